@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace gloomers {
+
+class JsonNode;
+
+/// A point on the floor and a heading. In a file: `[x, y, z]` or `[x, y, z, yaw]`.
+struct Placement {
+    Vec3 position{0.0f};
+    float yaw = 0.0f; ///< Degrees about y; 0 faces +z.
+};
+
+/// A level rectangle in which bots appear and patrol. In a file: `{"centre": [x, y, z], "size": [x, z]}`.
+struct BotArea {
+    Vec3 centre{0.0f};
+    Vec2 size{10.0f};
+};
+
+/// What a dark map asks of the player before it lets them out.
+enum class ObjectiveKind {
+    Levers,  ///< "levers": hold each lever, then use the exit door.
+    GasCans, ///< "gasCans": carry each can to the truck, then drive away.
+    Notes,   ///< "notes": find five notes, open the chest, then fly away.
+};
+
+/// A door that opens for whoever comes near. It stands across its placement's heading and fills a gap
+/// 3 wide (double) or 2.4 wide (single) and 4.2 high.
+struct DoorLayout {
+    Placement at;
+    bool isDouble = true; ///< "double"
+};
+
+/// The objectives of a Jumpscare map.
+struct ObjectiveLayout {
+    ObjectiveKind kind = ObjectiveKind::Levers;
+    /// Variants of where the levers, cans or notes stand; one is drawn for each match. All have the same length.
+    std::vector<std::vector<Placement>> lists;
+    /// The exit door (4 wide, its back to a wall), the truck (3 by 7) or the helicopter (rotor 10 across).
+    /// The truck faces +z or -z and needs 50 of free road ahead; the helicopter needs open sky.
+    Placement exit;
+    Placement chest; ///< Notes only.
+    /// Where the closing scene is watched from. Truck and helicopter only.
+    Vec3 cutsceneCamera{0.0f};
+};
+
+/// The waves of a Survival map.
+struct WaveLayout {
+    std::vector<int> monsters; ///< One count for each wave, five at most.
+    int bosses = 0;            ///< They join the last wave.
+};
+
+/// What the rules of a match need to know of a map: the "match" object of its file, whose keys are the names below.
+/// Everything but `playerStarts` and `areas` may be left out. Points lie on the floor.
+struct MatchLayout {
+    /// Mazes draw one; other maps use the first. Keep them clear of both areas.
+    std::vector<Placement> playerStarts;
+    /// "areas": two entries at the same height. Bots of both sides start in either; in a Maze the humans start in
+    /// the first and everybody patrols the second, as Jumpscare gloomers do.
+    BotArea areaA;
+    BotArea areaB;
+    std::vector<Placement> gloomerPoints; ///< Jumpscare: where the gloomers start.
+
+    int humans = 0;            ///< Human bots.
+    int monsters = 0;          ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
+    float timeLimit = 180.0f;  ///< Seconds; Normal and Jumpscare only. 0 lets a Jumpscare map run without a clock.
+    float monsterSpeed = 1.0f; ///< Jumpscare: times 8 units a second.
+    float monsterSight = 1.0f; ///< Jumpscare: times the gloomer's own detection range.
+    float monsterSize = 1.0f;  ///< Jumpscare: 1 is about 4 units high and wide.
+    std::vector<int> gloomers; ///< Jumpscare: ids of the skins that haunt the map; empty for all.
+    WaveLayout waves;
+
+    std::vector<Placement> gunSpots;
+    std::vector<Placement> buffSpots;
+    std::vector<Placement> jetPackSpots;
+    std::vector<Placement> presents;
+    std::vector<DoorLayout> doors;
+
+    std::optional<Placement> goal;           ///< Maze: the way out, 5 across.
+    Vec3 overviewCamera{0.0f, 120.0f, 0.0f}; ///< Maze: the intro looks straight down from here, 60 degrees wide.
+    std::optional<ObjectiveLayout> objectives;
+
+    /// Reads and checks a map's "match" object.
+    static MatchLayout Read(const JsonNode& node);
+};
+
+} // namespace gloomers
