@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderable.h"
+
+namespace gloomers {
+
+/// The look of a band that always turns its face to the camera. A texture runs along it from left to right.
+struct RibbonStyle {
+    float startWidth = 0.1f;
+    float endWidth = 0.1f;
+    Color startColor{1, 1, 1, 1};
+    Color endColor{1, 1, 1, 1};
+    Texture texture;
+    Blend blend = Blend::Alpha;
+};
+
+/// A band through given points.
+class LineRenderer : public Renderable {
+public:
+    RibbonStyle style;
+    std::vector<Vec3> points;
+    bool worldSpace = true;
+
+    void Submit(DrawList& list) override;
+};
+
+} // namespace gloomers

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+
+namespace gloomers {
+
+class Camera;
+class Environment;
+class HeldView;
+class Light;
+class PostProcessVolume;
+class Renderable;
+class StaticGeometry;
+
+/// What there is to draw in a World, whether or not it has a renderer. Components list themselves here while they are
+/// enabled, in the order of their enabling.
+struct RenderScene {
+    static RenderScene& Get();
+
+    /// Raised with the frame's size in pixels after the cameras have drawn: the UI draws here. The frame's target and
+    /// viewport are set, depth test and culling are off, and blending is on, for premultiplied colours.
+    Event<int, int> overlay;
+
+    std::vector<Camera*> cameras;
+    std::vector<Renderable*> renderables;
+    std::vector<StaticGeometry*> staticGeometry;
+    std::vector<Light*> lights;
+    std::vector<Environment*> environments;
+    std::vector<HeldView*> heldViews;
+    std::vector<PostProcessVolume*> volumes;
+
+    /// Counts the particle systems that were started, to give each its own random numbers.
+    unsigned particleSeed = 0;
+};
+
+} // namespace gloomers

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace gloomers {
+
+/// A linked GL program. Sources are GLSL ES 3.00 without the version line; floats default to high precision.
+class ShaderProgram {
+public:
+    /// Throws with the compiler's message. `defines` is put in front of both sources.
+    ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
+    ~ShaderProgram();
+    ShaderProgram(const ShaderProgram&) = delete;
+    ShaderProgram& operator=(const ShaderProgram&) = delete;
+
+    /// From `assets/shaders/<name>.vert` and `.frag`.
+    static ShaderProgram Load(const std::string& name, std::string_view defines = {});
+
+    void Use() const;
+    /// -1, which GL ignores, for a uniform that the program does not use.
+    int Uniform(const char* name) const;
+    unsigned Handle() const { return program; }
+
+private:
+    unsigned program = 0;
+};
+
+} // namespace gloomers
