@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace gloomers {
+
+struct RaycastHit {
+    Ref<Collider> collider;
+    Vec3 point{0.0f};
+    Vec3 normal{0.0f};
+    float distance = 0.0f;
+};
+
+/// Whether a query sees triggers.
+enum class Triggers { Include, Ignore };
+
+/// Questions to the current world's colliders, as they stand at the moment of asking. Directions need not have unit
+/// length; a zero direction hits nothing. A cast misses the colliders that it starts in.
+namespace Physics {
+
+constexpr Vec3 Gravity{0.0f, -9.81f, 0.0f};
+constexpr float Unlimited = std::numeric_limits<float>::infinity();
+constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
+
+std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = Unlimited,
+                                  std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+
+/// Nearest first.
+std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Unlimited,
+                                   std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+
+std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
+                                     std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+
+/// In the order in which the colliders were created.
+std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, std::uint32_t layers = AllLayers,
+                                         Triggers triggers = Triggers::Include);
+
+/// In the order in which the colliders were created.
+std::vector<Ref<Collider>> OverlapShape(const RoundedBox& shape, std::uint32_t layers = AllLayers,
+                                        Triggers triggers = Triggers::Include);
+
+} // namespace Physics
+
+} // namespace gloomers
