@@ -1,0 +1,39 @@
+# Lays out the "assets" folder beside the programs: each SVG as a PNG, the fonts, and everything else as it is.
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(source_root ${PROJECT_SOURCE_DIR}/assets)
+set(built_root ${PROJECT_BINARY_DIR}/assets)
+set(built_assets "")
+
+macro(gloomers_asset source built)
+    cmake_path(SET folder ${built})
+    cmake_path(REMOVE_FILENAME folder)
+    file(MAKE_DIRECTORY ${folder})
+    add_custom_command(OUTPUT ${built} COMMAND ${ARGN} DEPENDS ${source} VERBATIM)
+    list(APPEND built_assets ${built})
+endmacro()
+
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${source_root} ${source_root}/*)
+foreach(file IN LISTS asset_files)
+    set(source ${source_root}/${file})
+    if(file MATCHES "^(.*)\\.svg$")
+        set(built ${built_root}/${CMAKE_MATCH_1}.png)
+        gloomers_asset(${source} ${built} ${RSVG_CONVERT} --output ${built} ${source})
+    else()
+        gloomers_asset(${source} ${built_root}/${file} cp ${source} ${built_root}/${file})
+    endif()
+endforeach()
+
+foreach(font Play-Regular.ttf Play-Bold.ttf BebasNeue-Bold.otf)
+    find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES truetype/play opentype/bebas-neue REQUIRED)
+    gloomers_asset(${FONT_${font}} ${built_root}/fonts/${font} cp ${FONT_${font}} ${built_root}/fonts/${font})
+endforeach()
+
+# An asset that was deleted or renamed must not live on in the build.
+file(GLOB_RECURSE stale_assets ${built_root}/*)
+list(REMOVE_ITEM stale_assets ${built_assets})
+if(stale_assets)
+    file(REMOVE ${stale_assets})
+endif()
+
+add_custom_target(assets DEPENDS ${built_assets})

@@ -1,0 +1,7 @@
+#include "content/Content.h"
+
+namespace gloomers {
+
+void RegisterContent() {}
+
+} // namespace gloomers

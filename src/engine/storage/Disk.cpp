@@ -1,0 +1,80 @@
+#include "engine/storage/Disk.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace gloomers {
+namespace {
+
+/// Makes a system call, again if a signal interrupts it, and throws if it fails.
+template <class Call>
+auto Checked(Call call) {
+    while (true) {
+        const auto result = call();
+        if (result >= 0)
+            return result;
+        if (errno != EINTR)
+            throw std::system_error(errno, std::generic_category());
+    }
+}
+
+class OpenFile {
+public:
+    OpenFile(const Disk::Path& file, int flags)
+        : descriptor(Checked([&] { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); })) {}
+    ~OpenFile() { ::close(descriptor); }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 16384> block{};
+        while (const auto count = Checked([&] { return ::read(descriptor, block.data(), block.size()); }))
+            bytes.append(block.data(), count);
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty())
+            bytes.remove_prefix(Checked([&] { return ::write(descriptor, bytes.data(), bytes.size()); }));
+    }
+
+    void Flush() const {
+        Checked([&] { return ::fsync(descriptor); });
+    }
+
+private:
+    int descriptor;
+};
+
+} // namespace
+
+std::string Disk::Read(const Path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
+
+void Disk::Write(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+}
+
+void Disk::Append(const Path& file, std::string_view bytes) {
+    OpenFile(file, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+}
+
+void Disk::Flush(const Path& file) {
+    OpenFile(file, O_RDONLY).Flush();
+}
+
+void Disk::Rename(const Path& from, const Path& to) {
+    Checked([&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+void Disk::Remove(const Path& file) {
+    Checked([&] { return ::unlink(file.c_str()); });
+}
+
+} // namespace gloomers

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace gloomers {
+
+/// The single file operations that Storage is made of. Each throws std::system_error when it fails.
+///
+/// A World uses the real disk unless another is provided, for instance one that runs full.
+class Disk {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~Disk() = default;
+
+    virtual std::string Read(const Path& file);
+    /// Creates or empties the file, and writes `bytes`.
+    virtual void Write(const Path& file, std::string_view bytes);
+    virtual void Append(const Path& file, std::string_view bytes);
+    /// Returns once the file or folder has reached the medium.
+    virtual void Flush(const Path& file);
+    virtual void Rename(const Path& from, const Path& to);
+    virtual void Remove(const Path& file);
+};
+
+} // namespace gloomers
