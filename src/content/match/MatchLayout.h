@@ -11,7 +11,7 @@ namespace gloomers {
 class JsonNode;
 
 /// A point on the floor and a heading. In a file: `[x, y, z]` or `[x, y, z, yaw]`.
-struct Placement {
+struct Spot {
     Vec3 position{0.0f};
     float yaw = 0.0f; ///< Degrees about y; 0 faces +z.
 };
@@ -29,10 +29,10 @@ enum class ObjectiveKind {
     Notes,   ///< "notes": find five notes, open the chest, then fly away.
 };
 
-/// A door that opens for whoever comes near. It stands across its placement's heading and fills a gap
+/// A door that opens for whoever comes near. It stands across its spot's heading and fills a gap
 /// 3 wide (double) or 2.4 wide (single) and 4.2 high.
 struct DoorLayout {
-    Placement at;
+    Spot at;
     bool isDouble = true; ///< "double"
 };
 
@@ -40,11 +40,11 @@ struct DoorLayout {
 struct ObjectiveLayout {
     ObjectiveKind kind = ObjectiveKind::Levers;
     /// Variants of where the levers, cans or notes stand; one is drawn for each match. All have the same length.
-    std::vector<std::vector<Placement>> lists;
+    std::vector<std::vector<Spot>> lists;
     /// The exit door (4 wide, its back to a wall), the truck (3 by 7) or the helicopter (rotor 10 across).
     /// The truck faces +z or -z and needs 50 of free road ahead; the helicopter needs open sky.
-    Placement exit;
-    Placement chest; ///< Notes only.
+    Spot exit;
+    Spot chest; ///< Notes only.
     /// Where the closing scene is watched from. Truck and helicopter only.
     Vec3 cutsceneCamera{0.0f};
 };
@@ -59,12 +59,12 @@ struct WaveLayout {
 /// Everything but `playerStarts` and `areas` may be left out. Points lie on the floor.
 struct MatchLayout {
     /// Mazes draw one; other maps use the first. Keep them clear of both areas.
-    std::vector<Placement> playerStarts;
+    std::vector<Spot> playerStarts;
     /// "areas": two entries at the same height. Bots of both sides start in either; in a Maze the humans start in
     /// the first and everybody patrols the second, as Jumpscare gloomers do.
     BotArea areaA;
     BotArea areaB;
-    std::vector<Placement> gloomerPoints; ///< Jumpscare: where the gloomers start.
+    std::vector<Spot> gloomerPoints; ///< Jumpscare: where the gloomers start.
 
     int humans = 0;            ///< Human bots.
     int monsters = 0;          ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
@@ -75,13 +75,13 @@ struct MatchLayout {
     std::vector<int> gloomers; ///< Jumpscare: ids of the skins that haunt the map; empty for all.
     WaveLayout waves;
 
-    std::vector<Placement> gunSpots;
-    std::vector<Placement> buffSpots;
-    std::vector<Placement> jetPackSpots;
-    std::vector<Placement> presents;
+    std::vector<Spot> gunSpots;
+    std::vector<Spot> buffSpots;
+    std::vector<Spot> jetPackSpots;
+    std::vector<Spot> presents;
     std::vector<DoorLayout> doors;
 
-    std::optional<Placement> goal;           ///< Maze: the way out, 5 across.
+    std::optional<Spot> goal;                ///< Maze: the way out, 5 across.
     Vec3 overviewCamera{0.0f, 120.0f, 0.0f}; ///< Maze: the intro looks straight down from here, 60 degrees wide.
     std::optional<ObjectiveLayout> objectives;
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "shooter/weapons/ItemType.h"
+
+namespace gloomers {
+
+class CharacterStats;
+
+namespace Ferrox {
+class InteractablesManager;
+struct AmmoProfileData;
+} // namespace Ferrox
+
+/// Armour, an ammunition box or a jetpack lying in the level. Whatever takes it returns it to its pool.
+class BuffItemController : public Component {
+public:
+    ItemType Type = ItemType::Armor;
+    bool isFree = false; ///< A jetpack that asks for no ad, even in the maze.
+
+    void BuffArmor(CharacterStats& sts);
+    /// Only the player on the human side can wear one.
+    void EquipJetPack(CharacterStats& sts);
+    void AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoProfileData* data, int amount);
+
+    void OnCreate() override;
+};
+
+} // namespace gloomers

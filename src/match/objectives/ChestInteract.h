@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "match/objectives/Waypoint.h"
+
+namespace gloomers {
+
+/// The chest with the helicopter's key. Touching it shows the code lock.
+class ChestInteract final : public Waypoint {
+public:
+    Ref<SceneObject> heli;      ///< Shown when the chest opens.
+    Ref<SceneObject> Indicator; ///< Hidden when the chest opens.
+    Ref<Transform> chestDoor;
+    Ref<Transform> Key;
+    AudioClip clip;
+
+    void StartProgress() override;
+    void UnlockChest();
+
+    void OnStart() override;
+};
+
+} // namespace gloomers
