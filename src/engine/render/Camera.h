@@ -1,13 +1,12 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
 
 namespace gloomers {
 
@@ -21,6 +20,8 @@ enum class CameraClear {
 /// one that a later camera covers is skipped.
 class Camera : public Component {
 public:
+    static constexpr std::string_view MainTag = "MainCamera";
+
     /// Vertical, in degrees.
     float fieldOfView = 60;
     float nearClip = 0.1f;
@@ -29,8 +30,7 @@ public:
     /// Half the height seen, in metres.
     float orthographicSize = 5;
     float depth = 0;
-    /// One bit for each layer that is drawn.
-    std::uint32_t cullingMask = ~0u;
+    LayerMask cullingMask = Layers::All;
     CameraClear clear = CameraClear::Sky;
     Color backgroundColor{0.08f, 0.09f, 0.16f, 1};
     /// When set (see Texture::Create), the camera draws there, multisampled, and not on the screen.
@@ -41,9 +41,8 @@ public:
 
     /// The size of the target or the screen.
     Vec2 PixelSize() const;
-    float Aspect() const;
     Mat4 ViewMatrix() const;
-    Mat4 ProjectionMatrix() const;
+    Mat4 ProjectionMatrix(float aspect) const;
     Frustum GetFrustum() const;
 
     /// x and y in pixels from the bottom left; z in metres in front of the camera, negative behind it.
@@ -52,7 +51,6 @@ public:
     /// As WorldToScreenPoint, with x and y from 0 to 1.
     Vec3 WorldToViewportPoint(Vec3 point) const;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -41,7 +41,6 @@ public:
     FogSettings fog;
     AmbientLight ambient;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -1,10 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <limits>
-
-#include <glm/mat3x3.hpp>
-#include <glm/matrix.hpp>
 
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
@@ -12,29 +8,10 @@
 
 namespace gloomers {
 
-/// A box that starts empty and grows around what is added to it.
-struct Box3 {
-    Vec3 min{std::numeric_limits<float>::max()};
-    Vec3 max{std::numeric_limits<float>::lowest()};
-
-    void Add(Vec3 point) {
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
-    void Add(const Box3& other) {
-        min = glm::min(min, other.min);
-        max = glm::max(max, other.max);
-    }
-    bool Empty() const { return min.x > max.x; }
-    Vec3 Centre() const { return (min + max) * 0.5f; }
-    float DistanceTo(Vec3 point) const { return glm::distance(point, glm::clamp(point, min, max)); }
-    Bounds ToBounds() const { return Empty() ? Bounds{} : Bounds::FromMinMax(min, max); }
-};
-
 /// Small sums that the render code shares.
 namespace Geometry {
 
-constexpr float FullTurn = 6.28318531f;
+constexpr float FullTurn = 2 * Math::Pi;
 
 inline Vec3 UnitOr(Vec3 vector, Vec3 fallback) {
     const float squared = glm::dot(vector, vector);
@@ -78,14 +55,6 @@ inline Vec2 ProjectAlongAxis(Vec3 position, Vec3 normal) {
     if (weight.x > weight.z + 0.001f)
         return {normal.x > 0 ? position.z : -position.z, position.y};
     return {normal.z > 0 ? -position.x : position.x, position.y};
-}
-
-inline Vec3 Rgb(Color color) {
-    return {color.r, color.g, color.b};
-}
-
-inline Vec4 Rgba(Color color) {
-    return {color.r, color.g, color.b, color.a};
 }
 
 inline Color ToColor(Vec4 rgba) {

@@ -16,7 +16,6 @@ public:
     /// Vertical, in degrees. Zero follows the camera.
     float fieldOfView = 0;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -22,7 +22,6 @@ public:
     /// only the two that matter most shine on the map. The sun is always baked.
     bool baked = false;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

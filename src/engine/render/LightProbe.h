@@ -4,23 +4,28 @@
 
 namespace gloomers {
 
+struct LocalLight;
+
 /// The light that reaches one moving thing, reduced to what the vertex shader takes.
 struct LightProbe {
     /// 0 in the map's shadow, 1 in the open sun.
     float sun = 1;
-    /// The sum of the point and spot lights, and the mean direction towards them.
-    Vec3 localColor{0};
-    Vec3 localDirection{0, 1, 0};
+    /// The sum of the point and spot lights, and of the directions towards them, each as long as its light is bright.
+    Vec3 lampColor{0};
+    Vec3 toLamps{0};
+
+    void Add(const LocalLight& lamp, Vec3 point);
+    void MoveTowards(const LightProbe& target, float share);
 };
 
 /// A renderer's memory of the baked light at its place, so that rays are cast only after it has moved.
 struct ProbeCache {
-    LightProbe baked;
+    LightProbe target;
+    /// Follows `target`, so that crossing a shadow's edge does not flicker.
+    LightProbe eased;
     Vec3 position{0};
-    /// The sun's share, eased so that crossing a shadow's edge does not flicker.
-    float easedSun = 1;
-    long lastFrame = -1;
-    unsigned bakeVersion = 0;
+    /// The renderer's count of frames when this was last used; zero for never.
+    long frame = 0;
 };
 
 } // namespace gloomers

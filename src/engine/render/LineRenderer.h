@@ -16,6 +16,9 @@ struct RibbonStyle {
     Color endColor{1, 1, 1, 1};
     Texture texture;
     Blend blend = Blend::Alpha;
+
+    /// Draws the band through points in the world.
+    void Submit(DrawList& list, const std::vector<Vec3>& points) const;
 };
 
 /// A band through given points.

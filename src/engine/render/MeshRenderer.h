@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Bounds.h"
 #include "engine/render/LightProbe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -18,6 +19,8 @@ public:
 
     /// `farMesh`, when given, is drawn instead while the object is small on screen.
     void SetMesh(SharedMesh newMesh, SharedMesh newFarMesh = nullptr);
+    /// The same, for a mesh whose bounds are known.
+    void SetMesh(SharedMesh newMesh, SharedMesh newFarMesh, const Bounds& bounds);
     const SharedMesh& GetMesh() const { return mesh; }
     Bounds WorldBounds() const;
 

@@ -27,6 +27,7 @@ public:
         std::size_t slot = 0;
         SharedMesh mesh;
         SharedMesh farMesh;
+        Bounds bounds;
     };
 
     struct Joint {
@@ -35,7 +36,6 @@ public:
         int parent = -1;
         Vec3 position{0};
         Quat rotation{1, 0, 0, 0};
-        Vec3 scale{1};
         bool hidden = false;
         std::vector<Part> parts;
     };

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <random>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
 
@@ -83,12 +83,12 @@ public:
     bool IsPlaying() const { return emitting || pendingBurst > 0 || !particles.empty(); }
     std::size_t ParticleCount() const { return particles.size(); }
 
+    /// The RenderScene calls this once a frame, after everything has moved.
+    void Advance(float seconds);
     void Submit(DrawList& list) override;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
-    void OnLateUpdate() override;
 
 private:
     struct Particle {
@@ -102,13 +102,12 @@ private:
     };
 
     void Restart();
-    void Advance(float seconds);
     Particle Spawn();
-    float Draw(Spread spread);
-    Vec3 DrawDirection();
+    float Draw(Spread spread) { return random.Range(spread.min, spread.max); }
+    Color ColorAt(float life) const;
 
     std::vector<Particle> particles;
-    std::minstd_rand random;
+    RandomGenerator random;
     bool emitting = false;
     /// Bursts wait for the end of the frame: a pooled effect is enabled first and moved afterwards.
     int pendingBurst = 0;

@@ -48,7 +48,6 @@ public:
     std::optional<Vignette> vignette;
     std::optional<ColorGrading> colorGrading;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -10,13 +10,16 @@ class Camera;
 class Environment;
 class HeldView;
 class Light;
+class ParticleSystem;
 class PostProcessVolume;
 class Renderable;
 class StaticGeometry;
+class World;
 
 /// What there is to draw in a World, whether or not it has a renderer. Components list themselves here while they are
 /// enabled, in the order of their enabling.
 struct RenderScene {
+    explicit RenderScene(World& world);
     static RenderScene& Get();
 
     /// Raised with the frame's size in pixels after the cameras have drawn: the UI draws here. The frame's target and
@@ -26,6 +29,7 @@ struct RenderScene {
     std::vector<Camera*> cameras;
     std::vector<Renderable*> renderables;
     std::vector<StaticGeometry*> staticGeometry;
+    std::vector<ParticleSystem*> particleSystems;
     std::vector<Light*> lights;
     std::vector<Environment*> environments;
     std::vector<HeldView*> heldViews;

@@ -13,7 +13,6 @@ public:
     /// Adds what the list's camera sees of this.
     virtual void Submit(DrawList& list) = 0;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

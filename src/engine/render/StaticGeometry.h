@@ -4,7 +4,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/Renderable.h"
+#include "engine/scene/Component.h"
 
 namespace gloomers {
 
@@ -16,7 +16,7 @@ struct BakeInput;
 /// lit once: sun and baked lights with their shadows, and ambient light that fades into corners. Large flat faces get
 /// a lightmap, so they need no subdividing; small ones are lit at their vertices. It also shades whatever moves
 /// through it, and catches blob shadows. Without a renderer nothing is merged or baked.
-class StaticGeometry : public Renderable {
+class StaticGeometry : public Component {
 public:
     StaticGeometry();
     ~StaticGeometry() override;
@@ -36,9 +36,6 @@ public:
     /// The merged and lit geometry, made at the first call after a change.
     const BakedScene& Baked();
 
-    void Submit(DrawList& list) override;
-
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -58,6 +58,8 @@ public:
 
     /// Empty for a run-time texture.
     const std::string& Path() const { return path; }
+    /// The PNG that an asset is read from.
+    std::string File() const;
     /// A positive number that depends only on the path, so it may be saved. Zero without a path.
     int Id() const { return id; }
     /// In pixels; zero for no texture. Throws when the asset is missing.

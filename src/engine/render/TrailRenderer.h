@@ -20,7 +20,6 @@ public:
 
     void Submit(DrawList& list) override;
 
-protected:
     void OnDisable() override;
     void OnLateUpdate() override;
 

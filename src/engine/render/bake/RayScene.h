@@ -36,7 +36,7 @@ private:
     /// A leaf holds `count` triangles from `first`. Otherwise `count` is zero, and the children are `first` and the
     /// next.
     struct Node {
-        Box3 box;
+        Bounds box;
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace gloomers {
 
@@ -11,11 +12,12 @@ public:
     /// Throws with the compiler's message. `defines` is put in front of both sources.
     ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines = {});
     ~ShaderProgram();
-    ShaderProgram(const ShaderProgram&) = delete;
-    ShaderProgram& operator=(const ShaderProgram&) = delete;
+    ShaderProgram(ShaderProgram&& other) noexcept : program(std::exchange(other.program, 0)) {}
+    ShaderProgram& operator=(ShaderProgram&&) = delete;
 
-    /// From `assets/shaders/<name>.vert` and `.frag`.
-    static ShaderProgram Load(const std::string& name, std::string_view defines = {});
+    /// From `assets/shaders/<vertexName>.vert` and `<fragmentName>.frag`.
+    static ShaderProgram Load(const std::string& vertexName, const std::string& fragmentName,
+                              std::string_view defines = {});
 
     void Use() const;
     /// -1, which GL ignores, for a uniform that the program does not use.

@@ -1,0 +1,157 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/PostPass.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+
+namespace gloomers {
+namespace {
+
+constexpr int TextureCameraSamples = 4;
+constexpr float SmallestRenderScale = 0.1f;
+constexpr float LargestRenderScale = 2;
+
+/// The cameras that show on the screen, in the order of drawing.
+std::vector<const Camera*> ScreenCameras() {
+    const std::vector<Camera*>& all = RenderScene::Get().cameras;
+    std::vector<const Camera*> cameras;
+    std::ranges::copy_if(all, std::back_inserter(cameras), [](const Camera* camera) { return !camera->targetTexture; });
+    std::ranges::stable_sort(cameras, {}, &Camera::depth);
+    const auto covering = std::find_if(cameras.rbegin(), cameras.rend(),
+                                       [](const Camera* camera) { return camera->clear != CameraClear::Depth; });
+    if (covering != cameras.rend())
+        cameras.erase(cameras.begin(), std::prev(covering.base()));
+    return cameras;
+}
+
+} // namespace
+
+struct Renderer::State {
+    GpuResources gpu;
+    CameraPass cameraPass{gpu};
+    PostPass postPass;
+    /// Holds the 3D picture when it cannot be drawn straight to the output.
+    std::unique_ptr<RenderTarget> sceneTarget;
+    long frame = 0;
+
+    void Draw(const Output& output) {
+        ++frame;
+        gpu.stats = {};
+        gpu.meshes.DropUnused();
+        gpu.textures.BeginFrame(Quality::Get(), gpu.limits);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        DrawTextureCameras();
+        DrawScreenCameras(output);
+
+        output.Bind();
+        Gl::ApplyState({.blend = Blend::Alpha, .twoSided = true, .depthTest = false});
+        glBindVertexArray(0);
+        RenderScene::Get().overlay.Raise(output.width, output.height);
+    }
+
+    void DrawTextureCameras() {
+        for (const Camera* camera : RenderScene::Get().cameras) {
+            if (!camera->targetTexture.RunTimePixels())
+                continue;
+            const RenderTarget& target =
+                gpu.textures.TargetOf(camera->targetTexture, std::min(TextureCameraSamples, gpu.limits.maxSamples));
+            cameraPass.Draw(*camera, target.GetOutput(), frame);
+            target.Resolve();
+        }
+    }
+
+    void DrawScreenCameras(const Output& output) {
+        const std::vector<const Camera*> cameras = ScreenCameras();
+        if (cameras.empty()) {
+            CameraPass::Clear(output, Colors::Black);
+            return;
+        }
+        const PipelineSettings& pipeline = Quality::Get().Pipeline();
+        const PostEffects effects = PostEffects::At(cameras.front()->GetTransform().Position());
+        const RenderTarget::Format format = SceneFormat(output, pipeline, effects);
+        if (effects.ChangeNothing() && format == RenderTarget::Format{output.width, output.height})
+            sceneTarget.reset();
+        else
+            RenderTarget::Ensure(sceneTarget, format);
+
+        const Output scene = sceneTarget ? sceneTarget->GetOutput() : output;
+        if (cameras.front()->clear == CameraClear::Depth)
+            CameraPass::Clear(scene, Colors::Black);
+        for (const Camera* camera : cameras)
+            cameraPass.Draw(*camera, scene, frame);
+        if (sceneTarget)
+            postPass.Draw(*sceneTarget, output, effects, pipeline);
+    }
+
+    RenderTarget::Format SceneFormat(const Output& output, const PipelineSettings& pipeline,
+                                     const PostEffects& effects) const {
+        const float scale = Math::Clamp(pipeline.renderScale, SmallestRenderScale, LargestRenderScale);
+        const auto scaled = [&](int pixels) {
+            return std::clamp(Math::RoundToInt(float(pixels) * scale), 1, gpu.limits.maxTextureSize);
+        };
+        return {.width = scaled(output.width),
+                .height = scaled(output.height),
+                .samples = std::max(1, std::min(pipeline.msaaSampleCount, gpu.limits.maxSamples)),
+                .halfFloat = pipeline.hdr && gpu.limits.drawsHalfFloats && !effects.ChangeNothing()};
+    }
+};
+
+Renderer& Renderer::Attach() {
+    return World::Current().Slot<Renderer>();
+}
+
+Renderer* Renderer::Find() {
+    return World::Current().Find<Renderer>();
+}
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::DrawFrame(int width, int height) {
+    if (width > 0 && height > 0)
+        state->Draw({0, width, height});
+}
+
+Bitmap Renderer::Capture(int width, int height) {
+    const RenderTarget target({width, height});
+    state->Draw(target.GetOutput());
+    target.GetOutput().Bind();
+    Bitmap picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return picture;
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+void Renderer::Bind(const Texture& texture, int unit) {
+    state->gpu.textures.Bind(texture, unit, Sampling::Overlay);
+}
+
+const FrameStats& Renderer::Stats() const {
+    return state->gpu.stats;
+}
+
+bool CaptureScreenshot(const std::string& file, int sizeFactor) {
+    Renderer* renderer = Renderer::Find();
+    const glm::ivec2 size = glm::ivec2(Screen::Size()) * std::max(sizeFactor, 1);
+    if (renderer && renderer->Capture(size.x, size.y).SavePng(file))
+        return true;
+    Log::Error("The screenshot {} could not be saved{}", file, renderer ? "" : ": nothing is being drawn");
+    return false;
+}
+
+} // namespace gloomers

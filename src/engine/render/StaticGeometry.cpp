@@ -1,0 +1,63 @@
+#include "engine/render/StaticGeometry.h"
+
+#include <algorithm>
+
+#include "engine/render/Model.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/bake/BakedScene.h"
+
+namespace gloomers {
+namespace {
+
+/// Lamps have no shadow maps; a lower resolution stands for a wider blur of their baked shadows.
+int LampBlur(int resolution) {
+    constexpr int Sharp = 1024;
+    return std::clamp(Sharp / std::max(resolution, 1), 1, 3);
+}
+
+} // namespace
+
+StaticGeometry::StaticGeometry() : input(std::make_unique<BakeInput>()) {}
+
+StaticGeometry::~StaticGeometry() = default;
+
+void StaticGeometry::Add(SharedMesh mesh, const Mat4& toWorld, const Material& material, bool castsShadows) {
+    input->pieces.push_back({std::move(mesh), toWorld, material, castsShadows});
+    baked.reset();
+}
+
+void StaticGeometry::Add(Mesh mesh, const Mat4& toWorld, const Material& material, bool castsShadows) {
+    Add(Share(std::move(mesh)), toWorld, material, castsShadows);
+}
+
+void StaticGeometry::Add(const Model& model, const Mat4& toWorld, Color tint, bool castsShadows) {
+    for (std::size_t joint = 0; joint < model.joints.size(); ++joint) {
+        if (!model.StartsVisible(joint))
+            continue;
+        for (const Model::Part& part : model.joints[joint].parts) {
+            Material material = model.slots[part.slot].material;
+            material.color = material.color * tint;
+            Add(part.mesh, toWorld * model.RestMatrix(joint), material, castsShadows);
+        }
+    }
+}
+
+const BakedScene& StaticGeometry::Baked() {
+    const PipelineSettings& pipeline = Quality::Get().Pipeline();
+    const BakeSettings settings{texelsPerMetre, occlusionStrength, occlusionDistance, pipeline.additionalLightShadows,
+                                LampBlur(pipeline.additionalLightShadowResolution)};
+    if (!baked || baked->Settings() != settings)
+        baked = std::make_unique<BakedScene>(*input, Lighting::Gather(), settings);
+    return *baked;
+}
+
+void StaticGeometry::OnEnable() {
+    RenderScene::Get().staticGeometry.push_back(this);
+}
+
+void StaticGeometry::OnDisable() {
+    std::erase(RenderScene::Get().staticGeometry, this);
+}
+
+} // namespace gloomers

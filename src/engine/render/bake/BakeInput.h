@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace gloomers {
+
+/// The meshes given to a StaticGeometry, as they were given.
+struct BakeInput {
+    struct Piece {
+        SharedMesh mesh;
+        Mat4 toWorld;
+        Material material;
+        bool castsShadows;
+    };
+
+    std::vector<Piece> pieces;
+};
+
+struct BakeSettings {
+    float texelsPerMetre = 4;
+    float occlusionStrength = 0.6f;
+    float occlusionDistance = 3;
+    bool lampShadows = true;
+    /// Texels over which the light of lamps is blurred, to each side.
+    int lampBlur = 1;
+
+    bool operator==(const BakeSettings&) const = default;
+};
+
+} // namespace gloomers

@@ -1,0 +1,209 @@
+#include "engine/render/bake/BakedScene.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "engine/render/bake/Lightmap.h"
+#include "engine/render/bake/ParallelFor.h"
+
+namespace gloomers {
+namespace {
+
+/// Faces shorter than this, in metres, are lit at their vertices.
+constexpr float SmallestChart = 1.4f;
+/// Level faces of at least this many square metres count as ground.
+constexpr float SmallestGround = 30;
+/// Triangles are batched by squares of the map this wide, so that those out of view can be left out.
+constexpr float CellSize = 24;
+constexpr int VertexOcclusionRays = 4;
+constexpr float VertexOcclusionDistance = 1;
+constexpr float ShadowlessGlow = 0.5f;
+constexpr std::uint32_t Unused = ~0u;
+
+/// One piece of the input on its way through the bake.
+struct Piece {
+    const BakeInput::Piece* source = nullptr;
+    /// In world space.
+    Mesh mesh;
+    std::vector<Face> faces;
+    /// For each face, its chart in the lightmap or `Unused`.
+    std::vector<std::uint32_t> charts;
+    /// The finished vertices. The faces' indices refer to these once they exist.
+    std::vector<StaticVertex> vertices;
+
+    float Glow(std::uint32_t vertex) const {
+        return source->material.shading == Shading::Lit ? mesh.vertices[vertex].glow : 1;
+    }
+};
+
+std::vector<Piece> PlacePieces(const BakeInput& input) {
+    std::vector<Piece> pieces(input.pieces.size());
+    ParallelFor(pieces.size(), [&](std::size_t i) {
+        pieces[i].source = &input.pieces[i];
+        pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
+        pieces[i].faces = FindFaces(pieces[i].mesh);
+    });
+    return pieces;
+}
+
+RayScene CollectCasters(const std::vector<Piece>& pieces) {
+    std::vector<RayScene::Triangle> triangles;
+    for (const Piece& piece : pieces) {
+        const Material& material = piece.source->material;
+        if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
+            continue;
+        const std::vector<std::uint32_t>& indices = piece.mesh.indices;
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
+            if (piece.Glow(indices[i]) < ShadowlessGlow)
+                triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
+        }
+    }
+    return RayScene(std::move(triangles));
+}
+
+/// Whether a face is the underside of something that stands on the ground, or of the ground itself.
+bool IsUnderside(const Face& face, const RayScene& rays) {
+    constexpr float Reach = 100;
+    if (face.normal.y > -0.95f)
+        return false;
+    return std::ranges::none_of(std::array{Vec2(0.5f), Vec2(0.1f, 0.2f), Vec2(0.9f, 0.8f)}, [&](Vec2 share) {
+        const auto below = rays.Nearest(face.PointAt(share) + face.normal * LightSampler::Lift, face.normal, Reach);
+        return below && below->normal.y > 0;
+    });
+}
+
+std::vector<const Face*> ChooseCharts(std::vector<Piece>& pieces, const RayScene& rays) {
+    std::vector<const Face*> charted;
+    for (Piece& piece : pieces) {
+        for (const Face& face : piece.faces) {
+            const bool wanted = std::max(face.size.x, face.size.y) >= SmallestChart &&
+                                piece.Glow(face.indices[0]) == 0 && !IsUnderside(face, rays);
+            piece.charts.push_back(wanted ? static_cast<std::uint32_t>(charted.size()) : Unused);
+            if (wanted)
+                charted.push_back(&face);
+        }
+    }
+    return charted;
+}
+
+Vec4 LightVertex(const Vertex& vertex, const Face& face, const LightSampler& sampler,
+                 const std::vector<LocalLight>& lamps) {
+    // Corners are often sunk into a neighbour; a little way towards the middle they are in the open.
+    const Vec3 inwards = glm::clamp((face.PointAt(Vec2(0.5f)) - vertex.position) * 0.2f, -0.1f, 0.1f);
+    const Vec3 point = vertex.position + inwards + vertex.normal * (2 * LightSampler::Lift);
+    const float facing = sampler.SunFacing(vertex.normal);
+    const float openness = sampler.Openness(point, vertex.normal, VertexOcclusionRays, VertexOcclusionDistance);
+    const Vec3 light = sampler.Ambient(vertex.normal) + sampler.LampLight(point, vertex.normal, lamps);
+    return {light * glm::mix(1.0f, openness, 0.6f), facing > 0 && sampler.SeesSun(point) ? facing : 0};
+}
+
+void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
+    const Material& material = piece.source->material;
+    Bounds box;
+    for (const Vertex& vertex : piece.mesh.vertices)
+        box.Add(vertex.position);
+    const std::vector<LocalLight> lamps = sampler.LampsNear(box);
+
+    const auto finish = [&](std::uint32_t index, const Face& face, std::uint32_t chart) {
+        const Vertex& vertex = piece.mesh.vertices[index];
+        const Vec2 uv =
+            material.tile > 0 ? Geometry::ProjectAlongAxis(vertex.position, face.normal) / material.tile : vertex.uv;
+        Vec2 lightmapUv = lightmap.NeutralCoordinates();
+        Vec4 light(1, 1, 1, 0);
+        if (chart != Unused) {
+            lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
+            light.a = sampler.SunFacing(vertex.normal);
+        } else if (piece.Glow(index) < 1) {
+            light = glm::mix(LightVertex(vertex, face, sampler, lamps), light, piece.Glow(index));
+        }
+        piece.vertices.push_back({vertex.position, vertex.normal,
+                                  Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
+                                  vertex.color.Rgba() * material.color.Rgba(), light});
+        return static_cast<std::uint32_t>(piece.vertices.size() - 1);
+    };
+
+    // Faces share a vertex unless they need their own texture or lightmap coordinates.
+    std::vector<std::uint32_t> finished(piece.mesh.vertices.size(), Unused);
+    std::vector<std::size_t> finishedFor(piece.mesh.vertices.size());
+    for (std::size_t i = 0; i < piece.faces.size(); ++i) {
+        const std::size_t owner = piece.charts[i] != Unused || material.tile > 0 ? i : piece.faces.size();
+        for (std::uint32_t& index : piece.faces[i].indices) {
+            if (finished[index] == Unused || finishedFor[index] != owner) {
+                finished[index] = finish(index, piece.faces[i], piece.charts[i]);
+                finishedFor[index] = owner;
+            }
+            index = finished[index];
+        }
+    }
+}
+
+/// What is left of a material once its colour and coordinates are in the vertices.
+Material BatchMaterial(const Material& material) {
+    Material shared;
+    shared.mainTexture = material.mainTexture;
+    shared.blend = material.IsTransparent() && material.blend != Blend::Additive ? Blend::Alpha : material.blend;
+    shared.twoSided = material.twoSided;
+    shared.fog = material.fog;
+    return shared;
+}
+
+void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
+    std::vector<Material> materials;
+    std::map<std::tuple<std::size_t, bool, int, int>, std::vector<std::uint32_t>> groups;
+    for (const Piece& piece : pieces) {
+        const Material material = BatchMaterial(piece.source->material);
+        const auto slot = static_cast<std::size_t>(std::ranges::find(materials, material) - materials.begin());
+        if (slot == materials.size())
+            materials.push_back(material);
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        for (const Face& face : piece.faces) {
+            const Vec3 cell = glm::floor(face.PointAt(Vec2(0.5f)) / CellSize);
+            const bool isGround = face.normal.y > 0.9f && face.size.x * face.size.y >= SmallestGround;
+            std::vector<std::uint32_t>& group = groups[{slot, isGround, int(cell.x), int(cell.z)}];
+            for (const std::uint32_t index : face.indices)
+                group.push_back(base + index);
+        }
+    }
+    for (const auto& [key, indices] : groups) {
+        StaticMesh::Batch batch{materials[std::get<0>(key)], {}, std::get<1>(key),
+                                static_cast<std::uint32_t>(mesh.indices.size()),
+                                static_cast<std::uint32_t>(indices.size())};
+        for (const std::uint32_t index : indices)
+            batch.bounds.Add(mesh.vertices[index].position);
+        mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
+        mesh.batches.push_back(std::move(batch));
+    }
+}
+
+} // namespace
+
+BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings)
+    : lighting(std::move(lightingNow)), settings(settings) {
+    std::vector<Piece> pieces = PlacePieces(input);
+    rays = CollectCasters(pieces);
+    const LightSampler sampler{rays, lighting, settings};
+    Lightmap lightmap = Lightmap::Bake(ChooseCharts(pieces, rays), sampler);
+    ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[i], lightmap, sampler); });
+
+    auto merged = std::make_shared<StaticMesh>();
+    Merge(pieces, *merged);
+    merged->lightmap = std::move(lightmap.bitmap);
+    mesh = std::move(merged);
+}
+
+LightProbe BakedScene::Probe(Vec3 point) const {
+    const LightSampler sampler{rays, lighting, settings};
+    LightProbe probe;
+    probe.sun = lighting.HasSun() && sampler.SeesSun(point) ? 1 : 0;
+    for (const LocalLight& lamp : lighting.baked) {
+        if (lamp.Reach(point) > 0 && sampler.SeesLamp(point, lamp))
+            probe.Add(lamp, point);
+    }
+    return probe;
+}
+
+} // namespace gloomers

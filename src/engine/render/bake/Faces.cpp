@@ -1,0 +1,106 @@
+#include "engine/render/bake/Faces.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+#include "engine/render/Geometry.h"
+
+namespace gloomers {
+namespace {
+
+/// A triangle's corner, rounded so that corners of one face which coincide compare equal.
+struct CornerKey {
+    std::array<int, 6> placeAndNormal;
+    std::uint32_t triangle;
+
+    auto operator<=>(const CornerKey&) const = default;
+};
+
+Vec3 TriangleNormal(const Mesh& mesh, const std::uint32_t* corners) {
+    return Geometry::FaceNormal(mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position,
+                                mesh.vertices[corners[2]].position);
+}
+
+/// For each triangle, the first triangle of its face.
+std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
+    std::vector<CornerKey> keys;
+    for (std::uint32_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
+        const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[triangle * 3]) * 200.0f));
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const glm::ivec3 p(glm::round(mesh.vertices[mesh.indices[triangle * 3 + corner]].position * 500.0f));
+            keys.push_back({{p.x, p.y, p.z, n.x, n.y, n.z}, triangle});
+        }
+    }
+    std::sort(keys.begin(), keys.end());
+
+    std::vector<std::uint32_t> leader(mesh.TriangleCount());
+    std::iota(leader.begin(), leader.end(), 0u);
+    const auto find = [&](std::uint32_t triangle) {
+        while (leader[triangle] != triangle)
+            triangle = leader[triangle] = leader[leader[triangle]];
+        return triangle;
+    };
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (keys[i].placeAndNormal != keys[i - 1].placeAndNormal)
+            continue;
+        const std::uint32_t a = find(keys[i].triangle);
+        const std::uint32_t b = find(keys[i - 1].triangle);
+        leader[std::max(a, b)] = std::min(a, b);
+    }
+    for (std::uint32_t triangle = 0; triangle < leader.size(); ++triangle)
+        leader[triangle] = find(triangle);
+    return leader;
+}
+
+/// Takes the smallest rectangle that runs along an edge of the first triangle.
+void FitRectangle(Face& face, const Mesh& mesh) {
+    const auto corner = [&](std::size_t i) { return mesh.vertices[face.indices[i]].position; };
+    face.normal = TriangleNormal(mesh, face.indices.data());
+    float smallest = std::numeric_limits<float>::max();
+    for (std::size_t edge = 0; edge < 3; ++edge) {
+        const Vec3 u = Geometry::UnitOr(corner((edge + 1) % 3) - corner(edge), Geometry::Perpendicular(face.normal));
+        const Vec3 v = glm::cross(face.normal, u);
+        Vec2 low(0);
+        Vec2 high(0);
+        for (std::size_t i = 1; i < face.indices.size(); ++i) {
+            const Vec2 at(glm::dot(corner(i) - corner(0), u), glm::dot(corner(i) - corner(0), v));
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        const Vec2 size = glm::max(high - low, Vec2(1e-4f));
+        if (size.x * size.y < smallest) {
+            smallest = size.x * size.y;
+            face.origin = corner(0) + u * low.x + v * low.y;
+            face.axisU = u;
+            face.axisV = v;
+            face.size = size;
+        }
+    }
+}
+
+} // namespace
+
+Vec2 Face::ShareOf(Vec3 point) const {
+    return Vec2(glm::dot(point - origin, axisU), glm::dot(point - origin, axisV)) / size;
+}
+
+std::vector<Face> FindFaces(const Mesh& mesh) {
+    const std::vector<std::uint32_t> leaders = GroupTriangles(mesh);
+    std::vector<std::size_t> faceOfLeader(leaders.size());
+    std::vector<Face> faces;
+    for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle) {
+        if (leaders[triangle] == triangle) {
+            faceOfLeader[triangle] = faces.size();
+            faces.emplace_back();
+        }
+        std::vector<std::uint32_t>& indices = faces[faceOfLeader[leaders[triangle]]].indices;
+        const std::uint32_t* corners = &mesh.indices[triangle * 3];
+        indices.insert(indices.end(), corners, corners + 3);
+    }
+    for (Face& face : faces)
+        FitRectangle(face, mesh);
+    return faces;
+}
+
+} // namespace gloomers

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Texture.h"
+#include "engine/render/bake/Faces.h"
+#include "engine/render/bake/LightSampler.h"
+
+namespace gloomers {
+
+/// One picture that holds the light of many faces, each in a rectangle of its own.
+struct Lightmap {
+    /// A face's rectangle. The outermost texels' centres lie on the face's edges.
+    struct Chart {
+        glm::ivec2 corner{0};
+        glm::ivec2 texels{0};
+    };
+
+    Bitmap bitmap;
+    /// In the order of the faces.
+    std::vector<Chart> charts;
+
+    static Lightmap Bake(const std::vector<const Face*>& faces, const LightSampler& sampler);
+
+    /// The texture coordinates of a point of a face; `share` is as in Face::PointAt.
+    Vec2 Coordinates(std::size_t chart, Vec2 share) const;
+    /// Coordinates that read a light of one in all four channels.
+    Vec2 NeutralCoordinates() const;
+};
+
+} // namespace gloomers

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <tuple>
+
+#include "engine/render/PostEffects.h"
+#include "engine/render/gl/GpuResources.h"
+#include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShaderVariants.h"
+
+namespace gloomers {
+
+struct PipelineSettings;
+
+/// Brings a picture that was drawn off the screen to the output, scaled to fit and with the effects applied.
+class PostPass {
+public:
+    void Draw(const RenderTarget& scene, const Output& output, const PostEffects& effects,
+              const PipelineSettings& pipeline);
+
+private:
+    struct Program {
+        explicit Program(const std::string& defines) : shader(ShaderProgram::Load("screen", "post", defines)) {}
+
+        ShaderProgram shader;
+    };
+
+    struct Blur {
+        std::unique_ptr<RenderTarget> across;
+        std::unique_ptr<RenderTarget> result;
+    };
+
+    /// Returns a small, blurred texture of what is brighter than `threshold`.
+    GLuint DrawBlur(Blur& blur, const RenderTarget& scene, float threshold);
+    void BindGradingTable(const PostEffects::Grading& grading, int size, float brightest);
+
+    GlVertexArray noVertices;
+    ShaderVariants<Program> programs;
+    std::optional<ShaderProgram> blurProgram;
+    Blur depthOfField;
+    Blur bloom;
+    GlTexture gradingTable;
+    /// What the table was last filled for.
+    std::tuple<PostEffects::Grading, int, float> tableKey;
+};
+
+} // namespace gloomers

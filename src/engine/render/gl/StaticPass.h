@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/bake/StaticMesh.h"
+#include "engine/render/gl/GpuResources.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShaderVariants.h"
+#include "engine/render/gl/ShadowPass.h"
+
+namespace gloomers {
+
+/// Draws the static geometry that a camera sees. A batch pays for moving shadows and lamps only where they may reach it.
+class StaticPass {
+public:
+    explicit StaticPass(GpuResources& gpu) : gpu(gpu) {}
+
+    /// Takes what the next draws are about; `list` must outlive them.
+    void Begin(const DrawList& list, FogUniforms fog, std::optional<ShadowPass::Lookup> shadows);
+    void DrawOpaque() { Draw(false); }
+    void DrawTransparent() { Draw(true); }
+
+private:
+    struct Program {
+        explicit Program(const std::string& defines);
+
+        ShaderProgram shader;
+        GLint fog = shader.Uniform("uFog");
+        GLint fogColor = shader.Uniform("uFogColor");
+    };
+
+    void Draw(bool transparent);
+    const Program& ProgramFor(const StaticMesh::Batch& batch);
+    void SetFrameUniforms(const ShaderProgram& shader) const;
+
+    GpuResources& gpu;
+    ShaderVariants<Program> programs;
+
+    const DrawList* list = nullptr;
+    FogUniforms fog;
+    std::optional<ShadowPass::Lookup> shadows;
+    std::vector<LocalLight> lamps;
+    /// The programs that have this frame's uniforms already.
+    std::vector<const Program*> prepared;
+};
+
+} // namespace gloomers

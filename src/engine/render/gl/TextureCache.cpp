@@ -1,0 +1,124 @@
+#include "engine/render/gl/TextureCache.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Quality.h"
+#include "engine/render/gl/Device.h"
+
+#include <GLES2/gl2ext.h>
+
+namespace gloomers {
+namespace {
+
+constexpr long FramesUntilFreed = 3600;
+constexpr float MildAnisotropy = 4;
+
+void Premultiply(std::vector<std::uint8_t>& rgba) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        for (std::size_t channel = 0; channel < 3; ++channel)
+            rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * rgba[i + 3] + 127) / 255);
+    }
+}
+
+/// Fills the bound texture.
+void Upload(Bitmap bitmap) {
+    const bool rgba = bitmap.format == PixelFormat::Rgba;
+    if (rgba)
+        Premultiply(bitmap.bytes);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
+                 GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    if (rgba)
+        glGenerateMipmap(GL_TEXTURE_2D);
+    else
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+}
+
+Bitmap ReadOrWhite(const Texture& texture) {
+    try {
+        if (texture)
+            return Bitmap::LoadPng(texture.File());
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+    }
+    Bitmap white(1, 1);
+    std::ranges::fill(white.bytes, 255);
+    return white;
+}
+
+float Anisotropy(AnisotropicFiltering setting, Sampling sampling, float most) {
+    if (setting == AnisotropicFiltering::ForcedOn)
+        return most;
+    return setting == AnisotropicFiltering::On && sampling == Sampling::Repeated ? std::min(MildAnisotropy, most) : 1;
+}
+
+} // namespace
+
+TextureCache::TextureCache() {
+    for (std::size_t i = 0; i < samplers.size(); ++i) {
+        const GLint wrap = static_cast<Sampling>(i) == Sampling::Repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glSamplerParameteri(samplers[i], GL_TEXTURE_WRAP_S, wrap);
+        glSamplerParameteri(samplers[i], GL_TEXTURE_WRAP_T, wrap);
+        glSamplerParameteri(samplers[i], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    }
+}
+
+void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits) {
+    ++frame;
+    std::erase_if(assets, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesUntilFreed; });
+    std::erase_if(runTime, [](const auto& entry) { return entry.second.source.expired(); });
+
+    for (const Sampling sampling : {Sampling::Clamped, Sampling::Repeated}) {
+        const GLuint sampler = samplers[static_cast<std::size_t>(sampling)];
+        const float anisotropy = Anisotropy(quality.anisotropicFiltering, sampling, limits.maxAnisotropy);
+        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(std::max(quality.textureMipmapLimit, 0)));
+        glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
+                            anisotropy > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
+        if (limits.maxAnisotropy > 1)
+            glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    }
+}
+
+void TextureCache::Bind(const Texture& texture, int unit, Sampling sampling) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (texture.RunTimePixels())
+        BindRunTime(texture);
+    else
+        BindAsset(texture);
+    glBindSampler(unit, samplers[static_cast<std::size_t>(sampling)]);
+}
+
+void TextureCache::BindAsset(const Texture& texture) {
+    const auto [entry, isNew] = assets.try_emplace(texture.Id());
+    entry->second.lastUsed = frame;
+    glBindTexture(GL_TEXTURE_2D, entry->second.texture);
+    if (isNew)
+        Upload(ReadOrWhite(texture));
+}
+
+void TextureCache::BindRunTime(const Texture& texture) {
+    RunTime& entry = EntryOf(texture);
+    if (entry.target) {
+        glBindTexture(GL_TEXTURE_2D, entry.target->Color());
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    const Texture::Canvas& canvas = *texture.RunTimePixels();
+    if (!entry.uploaded || entry.version != canvas.version)
+        Upload(canvas.bitmap);
+    entry.uploaded = true;
+    entry.version = canvas.version;
+}
+
+RenderTarget& TextureCache::TargetOf(const Texture& texture, int samples) {
+    return RenderTarget::Ensure(EntryOf(texture).target, {texture.Width(), texture.Height(), samples});
+}
+
+TextureCache::RunTime& TextureCache::EntryOf(const Texture& texture) {
+    RunTime& entry = runTime[texture.RunTimePixels().get()];
+    entry.source = texture.RunTimePixels();
+    return entry;
+}
+
+} // namespace gloomers

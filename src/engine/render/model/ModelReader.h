@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/JsonNode.h"
+#include "engine/render/Model.h"
+
+namespace gloomers {
+
+/// `path` is relative to the assets, with or without ".json".
+JsonNode OpenModelFile(std::string_view path);
+
+/// Builds the model that a document describes (docs/models.md). Throws an AssetError that names the field.
+Model ReadModel(const JsonNode& file);
+
+} // namespace gloomers
