@@ -29,7 +29,8 @@ void AddSpot(DrawList& list, Vec3 centre, Vec3 normal, float radius, float opaci
     for (int side = 0; side < Sides; ++side) {
         list.AddQuad({at(side, Core, opacity), at(side, 1.1f, 0), at(side + 1, 1.1f, 0), at(side + 1, Core, opacity)});
         if (side % 2 == 0)
-            list.AddQuad({at(0, 0, opacity), at(side, Core, opacity), at(side + 1, Core, opacity), at(side + 2, Core, opacity)});
+            list.AddQuad(
+                {at(0, 0, opacity), at(side, Core, opacity), at(side + 1, Core, opacity), at(side + 2, Core, opacity)});
     }
 }
 

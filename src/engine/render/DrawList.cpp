@@ -10,6 +10,7 @@
 #include "engine/render/HeldView.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Renderable.h"
 #include "engine/render/StaticGeometry.h"
 #include "engine/render/bake/BakedScene.h"
 #include "engine/scene/SceneObject.h"

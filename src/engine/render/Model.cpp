@@ -34,8 +34,9 @@ Ref<ModelInstance> Model::Instantiate(Ref<SceneObject> parent) const {
         instance.slots.push_back({slot.name, slot.material.color, std::make_shared<Material>(slot.material)});
 
     for (const Joint& joint : joints) {
-        SceneObject& object =
-            joint.parent < 0 ? root : instance.joints[std::size_t(joint.parent)]->CreateChild(joint.name, joint.position);
+        SceneObject& object = joint.parent < 0
+                                  ? root
+                                  : instance.joints[std::size_t(joint.parent)]->CreateChild(joint.name, joint.position);
         object.GetTransform().SetLocalRotation(joint.rotation);
         object.SetActive(!joint.hidden);
         instance.joints.emplace_back(object);

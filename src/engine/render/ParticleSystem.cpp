@@ -151,7 +151,8 @@ void ParticleSystem::Submit(DrawList& list) {
             const Vec3 across = Geometry::UnitOr(glm::cross(centre - view.position, along), up);
             list.AddQuad(centre + reach, reach, across * half, ColorAt(life));
         } else if (list.Sees(centre, half * 1.5f)) {
-            const Vec2 turn = Vec2(std::cos(glm::radians(particle.rotation)), std::sin(glm::radians(particle.rotation))) * half;
+            const Vec2 turn =
+                Vec2(std::cos(glm::radians(particle.rotation)), std::sin(glm::radians(particle.rotation))) * half;
             list.AddQuad(centre, right * turn.x + up * turn.y, up * turn.x - right * turn.y, ColorAt(life));
         }
     }

@@ -37,9 +37,9 @@ public:
 
     void AddStars() {
         for (int star = 0; star < sky.starCount; ++star) {
-            const float bearing = random.Range(0, FullTurn);
-            const Vec3 direction = Direction(bearing, std::asin(random.Range(0.1f, 1)));
-            const float brightness = random.Range(0.35f, 1);
+            const float bearing = random.Range(0.0f, FullTurn);
+            const Vec3 direction = Direction(bearing, std::asin(random.Range(0.1f, 1.0f)));
+            const float brightness = random.Range(0.35f, 1.0f);
             const Vec4 color = glm::mix(Gradient(direction), Vec4(1, 1, 0.92f, 1), brightness);
             AddDisc(direction, 0.0016f + 0.0018f * brightness, 4, color, [&](Vec3) { return color; });
         }
@@ -55,8 +55,8 @@ public:
 
     /// A row of half discs on one base line, highest in the middle.
     void AddCloud(int number) {
-        const float bearing = FullTurn * (float(number) + random.Range(0, 0.7f)) / float(sky.cloudCount);
-        const float elevation = glm::radians(number % 2 == 0 ? random.Range(7, 16) : random.Range(18, 36));
+        const float bearing = FullTurn * (float(number) + random.Range(0.0f, 0.7f)) / float(sky.cloudCount);
+        const float elevation = glm::radians(number % 2 == 0 ? random.Range(7.0f, 16.0f) : random.Range(18.0f, 36.0f));
         const float size = random.Range(0.035f, 0.06f) * (0.7f + elevation);
         const Vec3 base = Direction(bearing, elevation);
         const Vec3 right = Geometry::Perpendicular(base) * size;
@@ -67,7 +67,7 @@ public:
         const int puffs = 3 + number % 3;
         for (int puff = 0; puff < puffs; ++puff) {
             const float along = float(puff) - float(puffs - 1) / 2;
-            const float radius = (1.35f - 1.1f * std::abs(along) / float(puffs)) * random.Range(0.65f, 1);
+            const float radius = (1.35f - 1.1f * std::abs(along) / float(puffs)) * random.Range(0.65f, 1.0f);
             const std::uint32_t centre = Add(base + right * along, shade(0));
             for (int step = 0; step <= DiscSides / 2; ++step) {
                 const float angle = FullTurn * float(step) / DiscSides;

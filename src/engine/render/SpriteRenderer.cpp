@@ -12,7 +12,8 @@ Mat4 Faced(const Transform& own, const Transform& root, Facing facing, const Vie
     if (facing == Facing::Fixed)
         return own.LocalToWorld();
     const Vec3 level = Geometry::UnitOr(glm::cross(view.right, Axis::Up), Axis::Forward);
-    const Quat toCamera = facing == Facing::Camera ? Math::LookRotation(view.forward, view.up) : Math::LookRotation(level);
+    const Quat toCamera =
+        facing == Facing::Camera ? Math::LookRotation(view.forward, view.up) : Math::LookRotation(level);
     // The root keeps its own roll, so that it can still wobble.
     const Quat turn = toCamera * Math::Euler(0, 0, root.LocalEulerAngles().z) * glm::conjugate(root.Rotation());
     const Vec3 pivot = root.Position();
@@ -40,7 +41,14 @@ void SpriteRenderer::Submit(DrawList& list) {
         const Vec3 brightness = glm::min(lighting.ambientSky + lighting.sunColor * light.sun + light.lampColor, 1.0f);
         shown = color * Geometry::ToColor(Vec4(glm::mix(Vec3(1), brightness, lightInfluence), 1));
     }
-    list.BeginQuads({.mainTexture = sprite.GetTexture(), .flash = flash, .blend = blend, .fog = fog, .depthTest = depthTest},
+    const Vec2 cellStart = sprite.TextureUv(Vec2(0));
+    list.BeginQuads({.mainTexture = sprite.GetTexture(),
+                     .textureOffset = cellStart,
+                     .textureScale = sprite.TextureUv(Vec2(1)) - cellStart,
+                     .flash = flash,
+                     .blend = blend,
+                     .fog = fog,
+                     .depthTest = depthTest},
                     root.Position(), sortingOrder);
     list.AddQuad(centre, right, up, shown);
 }

@@ -87,7 +87,8 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
         throw std::logic_error("Only a run-time texture can be written to");
     Bitmap& bitmap = canvas->bitmap;
     const auto rowBytes = static_cast<std::size_t>(width * bitmap.Channels());
-    const bool inside = std::min({x, y, width, height}) >= 0 && x + width <= bitmap.width && y + height <= bitmap.height;
+    const bool inside =
+        std::min({x, y, width, height}) >= 0 && x + width <= bitmap.width && y + height <= bitmap.height;
     if (!inside || pixels.size() < rowBytes * static_cast<std::size_t>(height))
         throw std::out_of_range("The pixels do not fit the texture");
     for (int row = 0; row < height; ++row)

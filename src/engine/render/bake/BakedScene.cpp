@@ -169,7 +169,9 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
         }
     }
     for (const auto& [key, indices] : groups) {
-        StaticMesh::Batch batch{materials[std::get<0>(key)], {}, std::get<1>(key),
+        StaticMesh::Batch batch{materials[std::get<0>(key)],
+                                {},
+                                std::get<1>(key),
                                 static_cast<std::uint32_t>(mesh.indices.size()),
                                 static_cast<std::uint32_t>(indices.size())};
         for (const std::uint32_t index : indices)

@@ -64,7 +64,7 @@ public:
         : face(face), chart(chart), sampler(sampler), sun(chart.texels),
           rawOpenness((chart.texels + OcclusionStep - 2) / OcclusionStep + 1), openness(rawOpenness.size) {
         Bounds box;
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)})
             box.Add(face.PointAt(corner));
         lamps = sampler.LampsNear(box);
         if (!lamps.empty())
@@ -134,13 +134,13 @@ private:
 
     /// At the edge of a shadow, more rays find how much of the texel is covered.
     float SoftSun(Point texel) const {
-        static constexpr Vec2 Offsets[] = {{-0.7f, -0.3f}, {-0.3f, 0.7f},  {0.7f, 0.3f},  {0.3f, -0.7f},
+        static constexpr Vec2 Offsets[] = {{-0.7f, -0.3f}, {-0.3f, 0.7f}, {0.7f, 0.3f},   {0.3f, -0.7f},
                                            {-0.45f, 0.2f}, {0.2f, 0.45f}, {0.45f, -0.2f}, {-0.2f, -0.45f}};
         float seen = sun.Clamped(texel);
         const auto differs = [&](int x, int y) { return sun.Clamped(texel + Point(x, y)) != sun.Clamped(texel); };
         if (!differs(1, 0) && !differs(-1, 0) && !differs(0, 1) && !differs(0, -1))
             return seen;
-        for (const Vec2 offset : Offsets)
+        for (const Vec2& offset : Offsets)
             seen += float(sampler.SeesSun(SamplePoint(sun.Share(Vec2(texel) + offset))));
         return seen / float(std::size(Offsets) + 1);
     }

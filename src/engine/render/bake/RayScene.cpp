@@ -106,7 +106,7 @@ RayScene::RayScene(std::vector<Triangle> unsorted) {
     std::vector<Item> items;
     for (const Triangle& triangle : unsorted) {
         Bounds box;
-        for (const Vec3 offset : {Vec3(0), triangle.edge1, triangle.edge2})
+        for (const Vec3& offset : {Vec3(0), triangle.edge1, triangle.edge2})
             box.Add(triangle.corner + offset);
         items.push_back({box, box.Center(), static_cast<std::uint32_t>(items.size())});
     }
@@ -127,9 +127,9 @@ void RayScene::Split(std::vector<Item>& items, std::uint32_t node, int depth) {
     }
     if (count <= LeafSize || depth == MaxDepth)
         return;
-    const Cut cut = std::min({BestCut<Item>(own, centres, 0), BestCut<Item>(own, centres, 1),
-                              BestCut<Item>(own, centres, 2)},
-                             [](const Cut& a, const Cut& b) { return a.cost < b.cost; });
+    const Cut cut =
+        std::min({BestCut<Item>(own, centres, 0), BestCut<Item>(own, centres, 1), BestCut<Item>(own, centres, 2)},
+                 [](const Cut& a, const Cut& b) { return a.cost < b.cost; });
     const auto middle =
         std::partition(own.begin(), own.end(), [&](const Item& item) { return item.centre[cut.axis] < cut.position; });
     const auto below = static_cast<std::uint32_t>(middle - own.begin());

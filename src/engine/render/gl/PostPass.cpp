@@ -33,7 +33,8 @@ void PostPass::Draw(const RenderTarget& scene, const Output& output, const PostE
     const int tableSize = std::min(pipeline.gradingLutSize, LargestTable);
     const bool grades = tableSize >= 2 && effects.grading != PostEffects::Grading{};
 
-    const ShaderProgram& shader = programs.Get({{"BLUR", blurred != 0}, {"BLOOM", glow != 0}, {"GRADING", grades}}).shader;
+    const ShaderProgram& shader =
+        programs.Get({{"BLUR", blurred != 0}, {"BLOOM", glow != 0}, {"GRADING", grades}}).shader;
     shader.Use();
     const auto bind = [&](const char* name, Unit unit, GLuint texture) {
         Gl::BindPlain(unit, texture);

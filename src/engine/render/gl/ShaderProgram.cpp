@@ -50,7 +50,8 @@ ShaderProgram::~ShaderProgram() {
 
 ShaderProgram ShaderProgram::Load(const std::string& vertexName, const std::string& fragmentName,
                                   std::string_view defines) {
-    return {Assets::Read("shaders/" + vertexName + ".vert"), Assets::Read("shaders/" + fragmentName + ".frag"), defines};
+    return {Assets::Read("shaders/" + vertexName + ".vert"), Assets::Read("shaders/" + fragmentName + ".frag"),
+            defines};
 }
 
 void ShaderProgram::Use() const {

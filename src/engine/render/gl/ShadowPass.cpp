@@ -67,7 +67,7 @@ std::optional<ShadowPass::Lookup> ShadowPass::Draw(const DrawList& list) {
 void ShadowPass::PrepareMap(const PipelineSettings& pipeline) {
     const int size = std::clamp(pipeline.mainLightShadowResolution, SmallestMap, gpu.limits.maxTextureSize);
     if (!map)
-        map.emplace();
+        map = std::make_unique<Map>();
     Gl::BindPlain(0, map->depth);
     Gl::SetPlainFilter(pipeline.softShadows ? GL_LINEAR : GL_NEAREST);
     if (map->size == size)
@@ -84,7 +84,8 @@ void ShadowPass::DrawCascade(const DrawList& list, Lookup& lookup, int cascade) 
     const float zoom = lookup.cascades[cascade].z;
     const auto tileSize = static_cast<int>(float(map->size) * lookup.cascades[cascade].w);
     glViewport(cascade % 2 * tileSize, cascade / 2 * tileSize, tileSize, tileSize);
-    const Mat4 worldToClip = glm::translate(glm::scale(Mat4(1), {zoom, zoom, 2}), Vec3(-centre, -0.5f)) * lookup.worldToSun;
+    const Mat4 worldToClip =
+        glm::translate(glm::scale(Mat4(1), {zoom, zoom, 2}), Vec3(-centre, -0.5f)) * lookup.worldToSun;
     const GLint toClip = map->program.Uniform("uToClip");
 
     for (const DrawList::Caster& caster : list.Casters()) {

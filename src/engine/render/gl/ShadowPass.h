@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,7 +49,7 @@ private:
     void DrawCascade(const DrawList& list, Lookup& lookup, int cascade);
 
     GpuResources& gpu;
-    std::optional<Map> map;
+    std::unique_ptr<Map> map;
 };
 
 } // namespace gloomers

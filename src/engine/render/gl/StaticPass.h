@@ -12,7 +12,8 @@
 
 namespace gloomers {
 
-/// Draws the static geometry that a camera sees. A batch pays for moving shadows and lamps only where they may reach it.
+/// Draws the static geometry that a camera sees. A batch pays for moving shadows and lamps only where they may reach
+/// it.
 class StaticPass {
 public:
     explicit StaticPass(GpuResources& gpu) : gpu(gpu) {}

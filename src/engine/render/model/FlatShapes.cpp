@@ -46,7 +46,7 @@ void AddBoxBevels(Mesh& mesh) {
 /// Adds one flat end of an extrusion, and returns its first vertex.
 std::uint32_t AddLid(Mesh& mesh, std::span<const Vec2> points, std::span<const std::uint32_t> triangles, float z) {
     const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Vec2 point : points)
+    for (const Vec2& point : points)
         mesh.AddVertex({Vec3(point, z), {0, 0, z < 0 ? -1 : 1}, point});
     for (const std::uint32_t index : triangles)
         mesh.indices.push_back(base + index);
@@ -90,7 +90,7 @@ Mesh Wedge(Vec3 size) {
 
 Mesh Quad(Vec2 size) {
     Mesh mesh;
-    for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
+    for (const Vec2& uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)})
         mesh.AddVertex({Vec3((uv - 0.5f) * size, 0), {0, 0, -1}, uv});
     mesh.AddQuad(0, 1, 2, 3);
     return mesh;

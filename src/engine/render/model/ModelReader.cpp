@@ -70,8 +70,10 @@ Material ReadMaterial(const JsonNode& node) {
     node.Read("tile", material.tile);
     material.shading = node.Get("unlit", false) ? Shading::Unlit : Shading::Lit;
     if (const auto blend = node.Find("blend")) {
-        material.blend = blend->OneOf<Blend>(
-            {{"opaque", Blend::Opaque}, {"cutout", Blend::Cutout}, {"alpha", Blend::Alpha}, {"additive", Blend::Additive}});
+        material.blend = blend->OneOf<Blend>({{"opaque", Blend::Opaque},
+                                              {"cutout", Blend::Cutout},
+                                              {"alpha", Blend::Alpha},
+                                              {"additive", Blend::Additive}});
     }
     return material;
 }
@@ -120,7 +122,8 @@ private:
 
     /// `includer` is the piece that names this file, if any.
     void ReadFile(const JsonNode& file, const std::optional<JsonNode>& includer, Context context) {
-        file.AllowOnly({"pieces", "palette", "materials", "scale", "clips", "extends", "start", "transitions", "overlays"});
+        file.AllowOnly(
+            {"pieces", "palette", "materials", "scale", "clips", "extends", "start", "transitions", "overlays"});
         Palette palette;
         AddEntries(palette, file);
         if (includer)
@@ -138,10 +141,11 @@ private:
 
     void ReadPieces(const JsonNode& list, const Context& context) {
         for (const JsonNode& piece : list.Items()) {
-            piece.AllowOnly({"box",   "wedge", "sphere", "dome",  "cylinder", "cone",   "capsule",  "torus",  "lathe",
-                             "extrude", "tube", "quad",  "model", "palette",  "bevel",  "taper",    "lean",   "arc",
-                             "depth", "axis",  "sides",  "flat",  "at",       "turn",   "scale",    "pieces", "joint",
-                             "hidden", "color", "fade",  "gloss", "glow",     "material", "mirror", "repeat"});
+            piece.AllowOnly({"box",   "wedge", "sphere",  "dome",  "cylinder", "cone",   "capsule",
+                             "torus", "lathe", "extrude", "tube",  "quad",     "model",  "palette",
+                             "bevel", "taper", "lean",    "arc",   "depth",    "axis",   "sides",
+                             "flat",  "at",    "turn",    "scale", "pieces",   "joint",  "hidden",
+                             "color", "fade",  "gloss",   "glow",  "material", "mirror", "repeat"});
             ReadCopies(piece, context);
             if (const auto axis = piece.Find("mirror")) {
                 Context mirrored = context;

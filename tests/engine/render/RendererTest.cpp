@@ -1,0 +1,208 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/platform/Screen.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Environment.h"
+#include "engine/render/HeldView.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/render/Shapes.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticGeometry.h"
+#include "engine/scene/SceneObject.h"
+#include "support/Pictures.h"
+#include "support/WorldFixture.h"
+
+namespace gloomers {
+namespace {
+
+Texture Checks() {
+    constexpr int Size = 64;
+    Bitmap bitmap(Size, Size);
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const std::uint8_t shade = (x / 8 + y / 8) % 2 == 0 ? 235 : 215;
+            std::ranges::copy(std::array<std::uint8_t, 4>{shade, shade, shade, 255}, bitmap.At(x, y));
+        }
+    }
+    return Texture(std::move(bitmap));
+}
+
+Mat4 At(Vec3 position) {
+    return Math::Compose(position, {}, Vec3(1));
+}
+
+/// A checked yard with a blue wall on the left. The sun shines from the left, so the wall shades x from -4 to 0.
+class RenderPicture : public WorldFixture {
+protected:
+    RenderPicture() {
+        Screen::Current().SetResolution(640, 360);
+        Quality::Get().SetLevel(1);
+        yard.AddComponent<Environment>();
+        sun.type = LightType::Sun;
+        sun.intensity = 0.5f;
+        sun.GetTransform().SetEulerAngles({45, 90, 0});
+        geometry.Add(Shapes::Box({60, 1, 60}), At({0, -0.5f, 0}), {.mainTexture = Checks(), .tile = 4});
+        geometry.Add(Shapes::Box({1, 4, 12}, 0.1f), At({-4.5f, 2, 4}), {.color = Color::Hex(0x4C8DF0)});
+        camera.GetObject().SetTag(Camera::MainTag);
+        camera.GetTransform().SetPositionAndRotation({2, 4, -8}, Math::Euler(12, 0, 0));
+    }
+
+    MeshRenderer& AddBall(Vec3 position, Color color) {
+        auto& ball = yard.CreateChild("Ball", position).AddComponent<MeshRenderer>();
+        ball.SetMesh(Share(Shapes::Sphere(1, 16).Paint(color, 0.8f)));
+        return ball;
+    }
+
+    Color Seen(const Bitmap& picture, Vec3 point) const {
+        return Pictures::ColorAt(picture, camera.WorldToViewportPoint(point));
+    }
+    float Brightness(const Bitmap& picture, Vec3 point) const { return Seen(picture, point).g; }
+
+    SceneObject& yard = SceneObject::Create("Yard");
+    StaticGeometry& geometry = yard.AddComponent<StaticGeometry>();
+    Light& sun = yard.CreateChild("Sun").AddComponent<Light>();
+    Camera& camera = yard.CreateChild("Camera").AddComponent<Camera>();
+};
+
+TEST_F(RenderPicture, TheMapShadesItselfAndWhatStandsInIt) {
+    AddBall({-2.5f, 1, 7}, Colors::Green);
+    AddBall({6, 1, 7}, Colors::Green);
+    const Bitmap picture = Pictures::Save("render-yard");
+
+    EXPECT_LT(Brightness(picture, {-1, 0, 2}), Brightness(picture, {1, 0, 2}) - 0.25f) << "the wall's shadow";
+    EXPECT_LT(Brightness(picture, {-3.8f, 0, 2}), Brightness(picture, {-1, 0, 2}) - 0.08f) << "the corner";
+    EXPECT_LT(Brightness(picture, {-3, 1.6f, 6.4f}), Brightness(picture, {5.5f, 1.6f, 6.4f}) - 0.1f) << "the balls";
+    const Color sky = Pictures::ColorAt(picture, {0.5f, 1});
+    EXPECT_GT(sky.b, 0.9f);
+}
+
+TEST_F(RenderPicture, ABakedLampStopsAtAWallAndAMovingOneFollows) {
+    sun.SetEnabled(false);
+    yard.GetComponent<Environment>()->ambient = {Colors::Black, Colors::Black};
+    auto& lamp = yard.CreateChild("Lamp", {-6, 2, 2}).AddComponent<Light>();
+    lamp.baked = true;
+    auto& torch = yard.CreateChild("Torch", {6, 3, 2}).AddComponent<Light>();
+    torch.type = LightType::Spot;
+    torch.GetTransform().LookAt({6, 0, 2});
+
+    const Bitmap picture = Pictures::Take();
+    EXPECT_GT(Brightness(picture, {-6, 0, -2.5f}), 0.3f);
+    EXPECT_LT(Brightness(picture, {-3, 0, 2}), 0.03f);
+    EXPECT_GT(Brightness(picture, {6, 0, 2}), 0.5f);
+    EXPECT_LT(Brightness(picture, {3, 0, 2}), 0.03f);
+    torch.GetTransform().LookAt({3, 0, 2});
+    EXPECT_GT(Brightness(Pictures::Take(), {3, 0, 2}), 0.3f);
+}
+
+TEST_F(RenderPicture, AMovingThingHasARealShadowOrABlob) {
+    AddBall({3, 3, 2}, Colors::Red).GetObject().AddComponent<BlobShadow>().yieldsToRealShadows = true;
+    const Vec3 below(3, 0, 2);
+    const Vec3 downSun(6, 0, 2);
+
+    const Bitmap blob = Pictures::Take();
+    EXPECT_LT(Brightness(blob, below), Brightness(blob, downSun) - 0.15f);
+    Quality::Get().SetLevel(3);
+    const Bitmap real = Pictures::Take();
+    EXPECT_GT(Brightness(real, below), Brightness(real, downSun) + 0.1f);
+}
+
+TEST_F(RenderPicture, WhatIsHeldShowsThroughAWallAndToItsOwnCameraOnly) {
+    const Vec3 underground(2, -3, 4);
+    SceneObject& held = AddBall(underground, Colors::Red).GetObject();
+    EXPECT_GT(Brightness(Pictures::Take(), underground), 0.5f);
+
+    auto& view = held.AddComponent<HeldView>();
+    EXPECT_LT(Brightness(Pictures::Take(), underground), 0.3f);
+    view.camera = yard.CreateChild("Other").AddComponent<Camera>();
+    view.camera->depth = -1;
+    EXPECT_GT(Brightness(Pictures::Take(), underground), 0.5f);
+}
+
+TEST_F(RenderPicture, ASpriteFacesTheCameraAndAMaskHidesIt) {
+    auto& sprite = yard.CreateChild("Sprite", {2, 2, 0}).AddComponent<SpriteRenderer>();
+    Bitmap redThenBlue(2, 1);
+    redThenBlue.bytes = {255, 0, 0, 255, 0, 0, 255, 255};
+    sprite.sprite = Sprite(Texture(redThenBlue));
+    sprite.size = {2, 2};
+    sprite.facing = Facing::Upright;
+    sprite.GetTransform().SetEulerAngles({0, 130, 0});
+
+    const Bitmap picture = Pictures::Take();
+    EXPECT_EQ(Seen(picture, {1.2f, 2, 0}), Colors::Red);
+    EXPECT_EQ(Seen(picture, {2.8f, 2, 0}), Colors::Blue);
+    sprite.GetObject().SetLayer(9);
+    camera.cullingMask = ~Layers::Bit(9);
+    EXPECT_NE(Seen(Pictures::Take(), {1.2f, 2, 0}), Colors::Red);
+}
+
+TEST_F(RenderPicture, ACameraDrawsIntoATextureThatAnotherShows) {
+    auto& portrait = yard.CreateChild("Portrait", {0, 500, 0}).AddComponent<Camera>();
+    portrait.clear = CameraClear::Color;
+    portrait.backgroundColor = Colors::Magenta;
+    portrait.targetTexture = Texture::Create(32, 32);
+    auto& screen = yard.CreateChild("Screen", {2, 2, 0}).AddComponent<SpriteRenderer>();
+    screen.sprite = Sprite(portrait.targetTexture);
+
+    const Bitmap picture = Pictures::Take();
+    EXPECT_EQ(Seen(picture, {2, 2, 0}), Colors::Magenta);
+    EXPECT_NE(Seen(picture, {4, 2, 0}), Colors::Magenta);
+}
+
+TEST_F(RenderPicture, EverySettingChangesThePicture) {
+    AddBall({3, 1, 0}, Colors::Red);
+    auto& lamp = yard.CreateChild("Lamp", {-3, 2, -1}).AddComponent<Light>();
+    lamp.baked = true;
+    Quality& quality = Quality::Get();
+    PipelineSettings& pipeline = quality.Pipeline();
+    auto& volume = yard.AddComponent<PostProcessVolume>();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"shadows", [&] { pipeline.mainLightShadows = true; }},
+        {"shadow resolution", [&] { pipeline.mainLightShadowResolution = 256; }},
+        {"soft shadows", [&] { pipeline.softShadows = false; }},
+        {"cascades", [&] { pipeline.shadowCascadeCount = 3; }},
+        {"shadow distance", [&] { pipeline.shadowDistance = 0; }},
+        {"lamp shadow resolution", [&] { pipeline.additionalLightShadowResolution = 256; }},
+        {"lamp shadows", [&] { pipeline.additionalLightShadows = false; }},
+        {"more samples than there are", [&] { pipeline.msaaSampleCount = 64; }},
+        {"no samples", [&] { pipeline.msaaSampleCount = 0; }},
+        {"anisotropy", [&] { quality.anisotropicFiltering = AnisotropicFiltering::ForcedOn; }},
+        {"no anisotropy", [&] { quality.anisotropicFiltering = AnisotropicFiltering::Off; }},
+        {"mipmap limit", [&] { quality.textureMipmapLimit = 4; }},
+        {"render scale", [&] { pipeline.renderScale = 0.5f; }},
+        {"vignette", [&] { volume.vignette.emplace(); }},
+        {"bloom", [&] { volume.bloom = {.threshold = 0.95f}; }},
+        {"grading", [&] { volume.colorGrading = {.exposure = 0.6f, .contrast = 1.5f}; }},
+        {"hdr", [&] { pipeline.hdr = true; }},
+        {"hdr grading", [&] { pipeline.hdrGrading = true; }},
+        {"table size", [&] { pipeline.gradingLutSize = 0; }},
+        {"depth of field", [&] { volume.depthOfField.emplace(); }},
+        {"weight", [&] { volume.weight = 0.3f; }},
+        {"volume off", [&] { volume.SetEnabled(false); }}};
+
+    Bitmap before = Pictures::Take();
+    ASSERT_EQ(Pictures::CountDifferences(before, Pictures::Take()), 0);
+    for (const auto& [name, change] : changes) {
+        change();
+        Bitmap after = Pictures::Take();
+        EXPECT_GT(Pictures::CountDifferences(before, after), 40) << name;
+        before = std::move(after);
+    }
+}
+
+TEST_F(RenderPicture, AScreenshotIsSavedAtItsFactorOrReported) {
+    const std::string file = dataFolder / "shot.png";
+    EXPECT_FALSE(CaptureScreenshot(file));
+    Pictures::AttachRenderer();
+    EXPECT_FALSE(CaptureScreenshot(dataFolder / "missing" / "shot.png"));
+    EXPECT_EQ(log.TakeErrors("could not be saved"), 2);
+
+    ASSERT_TRUE(CaptureScreenshot(file, 2));
+    EXPECT_EQ(Bitmap::LoadPng(file).bytes, Renderer::Find()->Capture(1280, 720).bytes);
+}
+
+} // namespace
+} // namespace gloomers
