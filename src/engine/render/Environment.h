@@ -29,7 +29,7 @@ struct FogSettings {
 
 /// The light that comes from all around: `sky` on what faces up, `ground` on what faces down.
 struct AmbientLight {
-    Color sky{0.62f, 0.66f, 0.78f, 1};
+    Color sky{0.58f, 0.61f, 0.7f, 1};
     Color ground{0.5f, 0.46f, 0.46f, 1};
 };
 

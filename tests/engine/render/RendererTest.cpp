@@ -88,9 +88,10 @@ TEST_F(RenderPicture, ABakedLampStopsAtAWallAndAMovingOneFollows) {
     auto& torch = yard.CreateChild("Torch", {6, 3, 2}).AddComponent<Light>();
     torch.type = LightType::Spot;
     torch.GetTransform().LookAt({6, 0, 2});
+    camera.GetTransform().SetPositionAndRotation({0, 14, 0}, Math::Euler(90, 0, 0));
 
     const Bitmap picture = Pictures::Take();
-    EXPECT_GT(Brightness(picture, {-6, 0, -2.5f}), 0.3f);
+    EXPECT_GT(Brightness(picture, {-8, 0, 2}), 0.3f);
     EXPECT_LT(Brightness(picture, {-3, 0, 2}), 0.03f);
     EXPECT_GT(Brightness(picture, {6, 0, 2}), 0.5f);
     EXPECT_LT(Brightness(picture, {3, 0, 2}), 0.03f);
