@@ -44,7 +44,6 @@ public:
     std::optional<int> OffMeshLinkArea() const;
     NavPath CalculatePath(Vec3 destination) const;
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

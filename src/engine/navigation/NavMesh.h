@@ -48,7 +48,7 @@ constexpr float AnyDistance = std::numeric_limits<float>::infinity();
 int AreaFromName(std::string_view name);
 
 /// Replaces the mesh with one made from the solid colliders that have no rigid body, and from the `NavLink`s, of the
-/// objects that are enabled now. A scene under construction uses a `NavSurface` instead.
+/// objects that are active now.
 void Bake(const NavBakeSettings& settings = {});
 void Clear();
 

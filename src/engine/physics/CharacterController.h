@@ -40,6 +40,7 @@ public:
     Vec3 Velocity() const { return velocity; }
 
     RoundedBox WorldShape() const override;
+    bool MovesByItself() const override { return true; }
 
 private:
     CollisionFlags flags = CollisionFlags::None;

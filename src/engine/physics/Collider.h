@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 #include "engine/physics/RoundedBox.h"
 #include "engine/scene/Component.h"
@@ -27,8 +28,9 @@ public:
     Ref<RigidBody> AttachedBody() const;
     /// Call after changing the centre or size of a collider that has already taken part in a step or a query.
     void ShapeChanged();
+    /// True for a controller, which sets off triggers without a rigid body.
+    virtual bool MovesByItself() const { return false; }
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 

@@ -2,9 +2,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Layers.h"
 
-#include <cstdint>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -25,26 +24,29 @@ enum class Triggers { Include, Ignore };
 namespace Physics {
 
 constexpr Vec3 Gravity{0.0f, -9.81f, 0.0f};
-constexpr float Unlimited = std::numeric_limits<float>::infinity();
-constexpr std::uint32_t AllLayers = ~std::uint32_t{0};
+constexpr float Unlimited = Math::Infinity;
+constexpr LayerMask DefaultLayers = ~Layers::Bit(Layers::IgnoreRaycast);
 
 std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = Unlimited,
-                                  std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+                                  LayerMask layers = DefaultLayers, Triggers triggers = Triggers::Include);
 
 /// Nearest first.
 std::vector<RaycastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = Unlimited,
-                                   std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+                                   LayerMask layers = DefaultLayers, Triggers triggers = Triggers::Include);
 
 std::optional<RaycastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = Unlimited,
-                                     std::uint32_t layers = AllLayers, Triggers triggers = Triggers::Include);
+                                     LayerMask layers = DefaultLayers, Triggers triggers = Triggers::Include);
 
 /// In the order in which the colliders were created.
-std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, std::uint32_t layers = AllLayers,
+std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask layers = DefaultLayers,
                                          Triggers triggers = Triggers::Include);
 
 /// In the order in which the colliders were created.
-std::vector<Ref<Collider>> OverlapShape(const RoundedBox& shape, std::uint32_t layers = AllLayers,
+std::vector<Ref<Collider>> OverlapShape(const RoundedBox& shape, LayerMask layers = DefaultLayers,
                                         Triggers triggers = Triggers::Include);
+
+/// All layers meet each other at first. Two that ignore each other neither collide nor set off each other's triggers.
+void IgnoreLayerCollision(int a, int b, bool ignore = true);
 
 } // namespace Physics
 

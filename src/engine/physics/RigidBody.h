@@ -39,7 +39,6 @@ public:
     void AddExplosionForce(float force, Vec3 origin, float radius, float upwardsModifier = 0.0f,
                            ForceMode mode = ForceMode::Force);
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <LinearMath/btTransform.h>
+
+namespace gloomers {
+
+inline btVector3 ToBullet(Vec3 vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+inline btTransform ToBullet(Vec3 position, Quat rotation) {
+    return btTransform{btQuaternion{rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position)};
+}
+
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+inline Quat FromBullet(const btQuaternion& rotation) {
+    return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
+
+} // namespace gloomers
