@@ -56,8 +56,12 @@ void AddSolid(rcContext& context, rcHeightfield& field, const RoundedBox& solid,
     const Vec3 origin = glm::make_vec3(field.bmin);
     const Vec3 low = solid.centre - solid.Reach();
     const Vec3 high = solid.centre + solid.Reach();
-    const auto column = [&](float metres, int count) { return std::clamp(Math::FloorToInt(metres / field.cs), 0, count - 1); };
-    const auto level = [&](float y) { return std::clamp(Math::RoundToInt((y - origin.y) / field.ch), 0, RC_SPAN_MAX_HEIGHT - 1); };
+    const auto column = [&](float metres, int count) {
+        return std::clamp(Math::FloorToInt(metres / field.cs), 0, count - 1);
+    };
+    const auto level = [&](float y) {
+        return std::clamp(Math::RoundToInt((y - origin.y) / field.ch), 0, RC_SPAN_MAX_HEIGHT - 1);
+    };
 
     for (int z = column(low.z - origin.z, field.height); z <= column(high.z - origin.z, field.height); ++z) {
         for (int x = column(low.x - origin.x, field.width); x <= column(high.x - origin.x, field.width); ++x) {
@@ -105,7 +109,8 @@ Owned<rcCompactHeightfield> BuildOpenSpace(rcContext& context, std::span<const R
 
 /// The links as the parallel arrays that Detour takes.
 struct LinkArrays {
-    LinkArrays(std::span<const BakedLink> links, float radius) : radii(links.size(), radius), flags(links.size(), UsableFlag) {
+    LinkArrays(std::span<const BakedLink> links, float radius)
+        : radii(links.size(), radius), flags(links.size(), UsableFlag) {
         for (const BakedLink& link : links) {
             ends.insert(ends.end(), {link.start.x, link.start.y, link.start.z, link.end.x, link.end.y, link.end.z});
             directions.push_back(link.bidirectional ? DT_OFFMESH_CON_BIDIR : 0);
@@ -186,7 +191,8 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
         return nullptr;
 
     const Owned<rcPolyMeshDetail> detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
-    Check(rcBuildPolyMeshDetail(&context, *polygons, *open, DetailSpacing, settings.cellHeight * 1.5f, *detail), "heights");
+    Check(rcBuildPolyMeshDetail(&context, *polygons, *open, DetailSpacing, settings.cellHeight * 1.5f, *detail),
+          "heights");
     // Recast lifts the detail by one cell; walkers should stand on the floor itself.
     for (int vertex = 0; vertex < detail->nverts; ++vertex)
         detail->verts[vertex * 3 + 1] -= settings.cellHeight;

@@ -16,7 +16,8 @@ std::vector<RoundedBox> FindStaticSolids(LayerMask layers) {
     std::vector<RoundedBox> solids;
     for (const Ref<Collider>& collider : FindObjectsOfType<Collider>()) {
         const bool moves = collider->MovesByItself() || collider->AttachedBody();
-        if (collider->IsEnabled() && !collider->isTrigger && !moves && Layers::Contains(layers, collider->GetObject().Layer()))
+        if (collider->IsEnabled() && !collider->isTrigger && !moves &&
+            Layers::Contains(layers, collider->GetObject().Layer()))
             solids.push_back(collider->WorldShape());
     }
     return solids;
@@ -27,7 +28,8 @@ std::vector<BakedLink> FindLinks() {
     for (const Ref<NavLink>& link : FindObjectsOfType<NavLink>()) {
         const Transform& transform = link->GetTransform();
         if (link->IsEnabled())
-            links.push_back({transform.TransformPoint(link->start), transform.TransformPoint(link->end), link->bidirectional, link->area});
+            links.push_back({transform.TransformPoint(link->start), transform.TransformPoint(link->end),
+                             link->bidirectional, link->area});
     }
     return links;
 }

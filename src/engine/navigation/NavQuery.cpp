@@ -26,7 +26,7 @@ void NavQuery::KeepOnlyReachable(std::span<const Vec3> seeds) {
     const dtMeshTile& tile = *std::as_const(*mesh).getTile(0);
     std::vector<bool> reached(tile.header->polyCount);
     std::vector<dtPolyRef> open;
-    for (const Vec3 seed : seeds) {
+    for (const Vec3& seed : seeds) {
         if (const auto point = Nearest(seed))
             open.push_back(point->polygon);
     }

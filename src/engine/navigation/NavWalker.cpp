@@ -41,7 +41,8 @@ bool NavWalker::Place() {
     const Vec3 actual = agent.GetTransform().Position();
     if (isPlaced && actual == shownAt)
         return true;
-    const auto point = navigation.Mesh() ? navigation.Mesh()->Nearest(actual - Axis::Up * agent.baseOffset) : std::nullopt;
+    const auto point =
+        navigation.Mesh() ? navigation.Mesh()->Nearest(actual - Axis::Up * agent.baseOffset) : std::nullopt;
     isPlaced = point.has_value();
     if (!isPlaced)
         return false;
@@ -113,7 +114,8 @@ void NavWalker::Steer(float seconds) {
     std::array<unsigned char, CornersAhead> flags{};
     std::array<dtPolyRef, CornersAhead> polygons{};
     NavQuery& mesh = *navigation.Mesh();
-    const int count = corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), CornersAhead, mesh.Detour(), mesh.Filter());
+    const int count =
+        corridor.findCorners(&corners[0].x, flags.data(), polygons.data(), CornersAhead, mesh.Detour(), mesh.Filter());
     if (count == 0)
         return;
 
@@ -143,8 +145,9 @@ void NavWalker::Avoid(NavWalker& one, NavWalker& two) {
         return;
 
     // Agents dropped on the very same spot part in a direction of their own.
-    const Vec3 direction = distance > 1e-3f ? Math::Flat(offset) / distance
-                                            : Math::Euler(0.0f, static_cast<float>(two.Id() * 137 % 360), 0.0f) * Axis::Forward;
+    const Vec3 direction = distance > 1e-3f
+                               ? Math::Flat(offset) / distance
+                               : Math::Euler(0.0f, static_cast<float>(two.Id() * 137 % 360), 0.0f) * Axis::Forward;
     const float contact = one.agent.radius + two.agent.radius;
     const float closeness = Math::InverseLerp(range, contact, distance);
     one.Sidestep(direction, closeness, two.velocity);
@@ -208,7 +211,8 @@ void NavWalker::Show(float seconds) {
     Transform& transform = agent.GetTransform();
     transform.SetPosition(position + Axis::Up * agent.baseOffset);
     if (agent.updateRotation && glm::length(velocity) > TurningSpeed)
-        transform.SetRotation(Math::RotateTowards(transform.Rotation(), Math::LookRotation(velocity), agent.angularSpeed * seconds));
+        transform.SetRotation(
+            Math::RotateTowards(transform.Rotation(), Math::LookRotation(velocity), agent.angularSpeed * seconds));
     shownAt = transform.Position();
 }
 

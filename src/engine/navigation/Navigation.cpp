@@ -51,7 +51,9 @@ void Navigation::Update(float seconds) {
 
 /// Sorted along x, each walker needs to meet only the few that follow it within range.
 void Navigation::IntroduceNeighbours() {
-    std::ranges::sort(walkers, {}, [](const NavWalker* walker) { return std::pair{walker->Position().x, walker->Id()}; });
+    std::ranges::sort(walkers, {}, [](const NavWalker* walker) {
+        return std::pair{walker->Position().x, walker->Id()};
+    });
     float widest = 0.0f;
     for (const NavWalker* walker : walkers)
         widest = std::max(widest, walker->AwarenessRadius());

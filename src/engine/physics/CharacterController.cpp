@@ -65,7 +65,8 @@ public:
         Slide(way, [&](const Hit& hit) {
             const bool isCeiling = hit.contact.normal.y < -WallSlope;
             Note(hit, isCeiling ? CollisionFlags::Above : CollisionFlags::Sides);
-            way = hit.contact.normal.y < -rules->walkableNormalY ? Vec3{} : Math::ProjectOnPlane(way, hit.contact.normal);
+            way =
+                hit.contact.normal.y < -rules->walkableNormalY ? Vec3{} : Math::ProjectOnPlane(way, hit.contact.normal);
         });
     }
 
@@ -150,7 +151,8 @@ private:
         WalkFlat(way);
         Vec3 drop = Axis::Down * std::max(0.0f, capsule.centre.y - startHeight);
         const auto landing = Advance(drop);
-        return !landing || (Supports(*landing) && landing->contact.point.y - feet <= rules->stepOffset + ToleratedOverlap);
+        return !landing ||
+               (Supports(*landing) && landing->contact.point.y - feet <= rules->stepOffset + ToleratedOverlap);
     }
 
     /// The rim of a step is met at a slant, but carries like the face on top of it.
@@ -189,7 +191,8 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
     RoundedBox capsule = WorldShape();
     capsule.radius += skinWidth;
     const Vec3 reach = capsule.Reach() + glm::length(motion) + stepOffset + SearchMargin;
-    const MoveRules rules{FindObstacles(*this, capsule.centre, reach), std::cos(slopeLimit * Math::Deg2Rad), stepOffset};
+    const MoveRules rules{FindObstacles(*this, capsule.centre, reach), std::cos(slopeLimit * Math::Deg2Rad),
+                          stepOffset};
 
     MovingCapsule moving(capsule, rules);
     moving.PushOut();

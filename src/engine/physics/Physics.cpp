@@ -24,7 +24,8 @@ std::vector<RaycastHit> CastAll(const RoundedBox& ball, Vec3 direction, float ma
     direction = Math::Normalized(direction);
     if (direction == Vec3{0.0f})
         return hits;
-    for (const ColliderProxy* proxy : ColliderIndex::Current().Along(ball.centre, direction, maxDistance, ball.radius)) {
+    for (const ColliderProxy* proxy :
+         ColliderIndex::Current().Along(ball.centre, direction, maxDistance, ball.radius)) {
         if (!IsSeen(*proxy, layers, triggers))
             continue;
         if (const auto contact = Cast(ball, direction, maxDistance, proxy->shape))

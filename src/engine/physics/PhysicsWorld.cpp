@@ -32,8 +32,8 @@ std::vector<Touch> PhysicsWorld::FindTriggerTouches() {
             const bool isFoundFromOtherSide = other->isMover && other->serial <= mover->serial;
             if (isFoundFromOtherSide || !(mover->collider.isTrigger || other->collider.isTrigger))
                 continue;
-            const bool isSameThing =
-                (mover->body && mover->body == other->body) || &mover->collider.GetObject() == &other->collider.GetObject();
+            const bool isSameThing = (mover->body && mover->body == other->body) ||
+                                     &mover->collider.GetObject() == &other->collider.GetObject();
             if (!isSameThing && colliders.LayersMeet(layer, other->Layer()) && Overlap(mover->shape, other->shape))
                 touches.emplace_back(*mover, *other);
         }

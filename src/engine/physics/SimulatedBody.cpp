@@ -107,7 +107,8 @@ void SimulatedBody::ReadOwner() {
         body->activate();
     body->setGravity(ToBullet(gravity));
     body->setLinearVelocity(ToBullet(source.velocity * KeptShare(source.drag)));
-    body->setAngularVelocity(ToBullet(source.angularVelocity * (freezeRotation ? 0.0f : KeptShare(source.angularDrag))));
+    body->setAngularVelocity(
+        ToBullet(source.angularVelocity * (freezeRotation ? 0.0f : KeptShare(source.angularDrag))));
     body->setFriction(source.friction);
     body->setRestitution(source.bounciness);
 }
@@ -167,7 +168,8 @@ void SimulatedBody::Interpolate(float fraction) {
     if (!owner || !owner->interpolate || owner->isKinematic || !owner->IsActiveAndEnabled() || !body->isActive())
         return;
     ReadPose();
-    Show({Math::Lerp(before.position, after.position, fraction), Math::Lerp(before.rotation, after.rotation, fraction)});
+    Show(
+        {Math::Lerp(before.position, after.position, fraction), Math::Lerp(before.rotation, after.rotation, fraction)});
 }
 
 void SimulatedBody::Show(const Pose& pose) {

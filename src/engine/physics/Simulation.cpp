@@ -152,7 +152,8 @@ std::vector<Touch> Simulation::CollectTouches() {
             const ColliderProxy* one = ProxyOf(manifold.getBody0(), point.m_index0);
             const ColliderProxy* two = ProxyOf(manifold.getBody1(), point.m_index1);
             if (one && two && (point.getDistance() < TouchingGap || point.getAppliedImpulse() > 0.0f))
-                touches.emplace_back(*one, *two, FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB));
+                touches.emplace_back(*one, *two, FromBullet(point.m_positionWorldOnB),
+                                     FromBullet(point.m_normalWorldOnB));
         }
     }
     return touches;

@@ -51,7 +51,7 @@ private:
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     btRigidBody ground{0.0f, nullptr, nullptr}; ///< What a joint hangs from when its other body is not simulated.
 
-    std::map<std::uint64_t, std::unique_ptr<SimulatedBody>> bodies;       ///< By component id.
+    std::map<std::uint64_t, std::unique_ptr<SimulatedBody>> bodies;        ///< By component id.
     std::map<std::uint64_t, std::unique_ptr<SimulatedObstacle>> obstacles; ///< By the proxy's revision.
     std::map<std::uint64_t, std::unique_ptr<btTypedConstraint>> joints;    ///< By component id.
 };
