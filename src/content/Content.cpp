@@ -1,7 +1,11 @@
 #include "content/Content.h"
 
+#include "content/effects/Effects.h"
+
 namespace gloomers {
 
-void RegisterContent() {}
+void RegisterContent() {
+    Effects::RegisterEffects();
+}
 
 } // namespace gloomers

@@ -70,6 +70,8 @@ struct ParticleSettings {
 /// change how a match goes.
 class ParticleSystem : public Renderable {
 public:
+    explicit ParticleSystem(ParticleSettings settings = {}) : settings(std::move(settings)) {}
+
     ParticleSettings settings;
 
     /// Starts again from the burst, as do the systems below this object. Living particles stay.

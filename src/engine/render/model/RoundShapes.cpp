@@ -120,9 +120,10 @@ Mesh Lathe(std::span<const Vec2> profile, int sides) {
     if (profile.size() < 2)
         return {};
     std::vector<Vec2> points(profile.begin(), profile.end());
-    if (points.front().x > 0)
+    const bool isRing = points.front() == points.back();
+    if (!isRing && points.front().x > 0)
         points.insert(points.begin(), Vec2(0, points.front().y));
-    if (points.back().x > 0)
+    if (!isRing && points.back().x > 0)
         points.emplace_back(0, points.back().y);
     if (Outline::SignedArea(points) < 0)
         std::reverse(points.begin(), points.end());
