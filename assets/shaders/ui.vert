@@ -5,20 +5,20 @@ layout(location = 2) in vec4 color;
 uniform vec2 screenSize;
 
 out vec4 vColor;
-#if defined(PICTURE) || defined(GLYPHS)
+#ifndef PLAIN
 out vec2 vUv;
 #endif
-#ifdef GLYPHS
+#if defined(GLYPHS) || defined(ROUNDED)
 flat out vec2 vEdge;
 #endif
 
 void main() {
     gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0);
     vColor = color;
-#if defined(PICTURE) || defined(GLYPHS)
+#ifndef PLAIN
     vUv = uvAndEdge.xy;
 #endif
-#ifdef GLYPHS
+#if defined(GLYPHS) || defined(ROUNDED)
     vEdge = uvAndEdge.zw;
 #endif
 }

@@ -1,15 +1,14 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
 namespace gloomers {
 
-class Camera;
-
 enum class RenderMode {
     ScreenSpaceOverlay,
-    /// As an overlay, but under every overlay canvas.
+    /// Is drawn just as an overlay is.
     ScreenSpaceCamera,
     /// Stands in the world with its object's own size and pose, and takes no pointers.
     WorldSpace
@@ -29,7 +28,10 @@ public:
 
     /// Pixels to a canvas unit.
     float ScaleFactor() const;
-    bool IsRoot() const;
+    /// The outermost canvas, whose render mode and scaler count for all inside it.
+    const Canvas& Root() const;
+    bool IsRoot() const { return &Root() == this; }
+    bool IsOnScreen() const { return Root().renderMode != RenderMode::WorldSpace; }
     /// Sizes a root screen canvas to the screen now, as the UI does once a frame.
     void FitToScreen();
 

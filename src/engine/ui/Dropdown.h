@@ -39,7 +39,7 @@ public:
     void OnDisable() override;
 
 private:
-    void AddRow(SceneObject& parent, int index, Vec2 position, Vec2 size);
+    void AddRow(SceneObject& parent, int index, Vec2 size);
 
     int value = 0;
     Ref<SceneObject> list;

@@ -17,6 +17,7 @@ public:
 
     RectTransform& GetRect() const;
 
+    void OnCreate() override { GetRect(); }
     /// Draws in the object's own space.
     virtual void Paint(Painter& painter, const RectTransform& rect) = 0;
 };

@@ -34,7 +34,9 @@ public:
 
 private:
     void AddSprite(UiMesh& mesh, const Rect& box) const;
-    void CutToFill(UiMesh& mesh, const Rect& box) const;
+    Rect SpriteBox(const Rect& box) const;
+    /// The part of the box that a straight fill shows.
+    Rect FilledPart(const Rect& box) const;
 };
 
 } // namespace gloomers

@@ -43,7 +43,9 @@ public:
     void Refresh();
 
 private:
-    void AdoptMove();
+    Rect ParentRect() const;
+    /// Takes a move of the Transform into the placement, and tells whether there was one.
+    bool AdoptMove();
     void Arrange();
 
     Placement placement;
@@ -51,7 +53,7 @@ private:
     /// What the last arranging went by, and what it wrote into the Transform.
     Rect parentRect;
     Vec2 writtenPosition{0};
-    bool arranged = false;
+    const Transform* arrangedUnder = nullptr;
 };
 
 } // namespace gloomers

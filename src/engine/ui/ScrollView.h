@@ -24,8 +24,9 @@ public:
 
     /// Canvas units a second; exactly zero at rest.
     Vec2 Velocity() const;
-    void StopMovement() { speed = 0; }
+    void StopMovement();
     bool IsDragging() const { return dragPointer.has_value(); }
+    bool IsGliding() const { return glideTarget.has_value(); }
 
     /// 0 shows the content's left or bottom end, 1 the other.
     float NormalizedPosition() const;

@@ -4,7 +4,7 @@
 
 namespace gloomers {
 
-/// The look of an Image that has no sprite: a rounded box made of triangles, sharp at any size and cheap to fill.
+/// The look of an Image that has no sprite: a rounded box that is sharp at any size.
 /// Lengths are in canvas units. The default is a plain rectangle.
 struct ShapeStyle {
     /// A corner radius that makes a circle or a pill of any box.

@@ -1,35 +1,19 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/core/Rect.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/ShownGraphic.h"
 
 namespace gloomers {
 
 class Canvas;
-class Graphic;
 class PointerRouter;
-class RectTransform;
 class SceneObject;
 class ScreenPainter;
 class World;
-
-/// A shown graphic, with what it inherits from the objects above it.
-struct ShownGraphic {
-    Graphic& graphic;
-    const RectTransform& rect;
-    /// From its own space to the screen (to the world, on a world canvas), with the press feedback of its control.
-    Mat4 matrix;
-    /// In pixels.
-    Rect clip;
-    /// Multiplies its colours.
-    Vec4 tint;
-    bool blocksRaycasts;
-};
 
 /// A World's UI: lays out its canvases, hands them pointers and has them drawn. Only drawing needs a renderer.
 class UiSystem : public Tracked {
@@ -50,9 +34,7 @@ public:
     bool Reaches(Vec2 screenPoint, const SceneObject& object) const;
 
     /// Visits what the screen canvases show, back to front.
-    void ForEachShown(const std::function<void(const ShownGraphic&)>& visit) const;
-    /// The same for one canvas, without the canvases inside it.
-    static void ForEachShown(const Canvas& canvas, const std::function<void(const ShownGraphic&)>& visit);
+    void ForEachShown(const GraphicVisitor& visit) const;
 
 private:
     friend class Canvas;

@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/text/TextLayout.h"
 
@@ -26,9 +24,6 @@ public:
 
 private:
     TextLayout layout;
-    Color meshColor{0, 0, 0, 0};
-    SharedMesh mesh;
-    Material material;
 };
 
 } // namespace gloomers

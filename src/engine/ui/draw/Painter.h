@@ -11,7 +11,7 @@ class TextLayout;
 /// What a graphic draws with, on the screen or in the world. Positions are in the graphic's own space.
 class Painter {
 public:
-    /// The size of one screen pixel in the graphic's units.
+    /// The size of one screen pixel in the graphic's units; zero in the world.
     virtual float PixelSize() const = 0;
     /// Without a texture, the triangles have their vertices' colours alone.
     virtual void DrawMesh(const UiMesh& mesh, const Texture& texture) = 0;

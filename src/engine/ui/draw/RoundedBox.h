@@ -5,7 +5,8 @@
 
 namespace gloomers {
 
-/// Adds the box's triangles. Edges fade out over `pixel`, the size of a screen pixel in the box's units.
+/// Adds the box's triangles. Edges fade out over `pixel`, the size of a screen pixel in the box's units; where that is
+/// zero, edges are hard and corners square.
 void AddRoundedBox(UiMesh& mesh, const Rect& box, const ShapeStyle& style, Color color, float pixel);
 
 } // namespace gloomers

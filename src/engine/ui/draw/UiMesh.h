@@ -12,11 +12,15 @@ struct UiVertex {
     Vec2 position{0};
     Vec2 uv{0};
     Color color{1, 1, 1, 1};
+    /// In a rounded mesh, `uv` is the offset from a corner's centre, and the vertex shows where its length lies
+    /// between these two radii, all in pixels. For glyphs, see the shader.
+    Vec2 edge{0};
 };
 
 /// Flat triangles in a graphic's own space, three vertices to each.
 struct UiMesh {
     std::vector<UiVertex> vertices;
+    bool rounded = false;
 
     /// The corners go round the quad.
     void AddQuad(const UiVertex& a, const UiVertex& b, const UiVertex& c, const UiVertex& d);
