@@ -212,8 +212,8 @@ Popup MakePopup(Host parent, std::string name, std::string title, Vec2 size, Col
 }
 
 Button& CloseButton(Host card) {
-    Button& button =
-        IconButton(card, "Close", Placement::Around(Anchor::TopRight, {-22, -22}, Vec2(TouchSize)), "close", Palette::Red);
+    Button& button = IconButton(card, "Close", Placement::Around(Anchor::TopRight, {-22, -22}, Vec2(TouchSize)),
+                                "close", Palette::Red);
     button.GetComponent<Image>()->shape.cornerRadius = ShapeStyle::Round;
     return button;
 }

@@ -79,8 +79,13 @@ List<GridLayoutGroup> ScrollGrid(Host parent, std::string name, const Placement&
 Scrollbar& AddScrollbar(ScrollView& view) {
     const Placement place =
         view.vertical
-            ? Placement{Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {}, {ScrollbarThickness, -2 * ListPadding}}
-            : Placement{Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {}, {-2 * ListPadding, ScrollbarThickness}};
+            ? Placement{Anchor::BottomRight,
+                        Anchor::TopRight,
+                        Anchor::Right,
+                        {},
+                        {ScrollbarThickness, -2 * ListPadding}}
+            : Placement{
+                  Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom, {}, {-2 * ListPadding, ScrollbarThickness}};
     Image& track = Box(view, "Scrollbar", place, Palette::Ink.WithAlpha(0.6f), ShapeStyle::Round);
     track.raycastTarget = true;
     Scrollbar& bar = track.GetObject().AddComponent<Scrollbar>();

@@ -61,8 +61,8 @@ void Dropdown::Open() {
     const Rect control = RectTransform::Of(GetObject()).ScreenRect();
     const float height = std::min(control.Height() * static_cast<float>(options.size()), Screen::Size().y);
     const Vec2 corner{control.min.x, std::max(control.min.y - height, 0.0f)};
-    SceneObject& viewport =
-        AddChild(*list, "Viewport", Placement::At(Anchor::BottomLeft, corner / scale, Vec2(control.Width(), height) / scale));
+    SceneObject& viewport = AddChild(
+        *list, "Viewport", Placement::At(Anchor::BottomLeft, corner / scale, Vec2(control.Width(), height) / scale));
     viewport.AddComponent<RectMask>();
 
     const Vec2 rowSize = control.Size() / scale;

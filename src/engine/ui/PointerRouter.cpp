@@ -34,7 +34,8 @@ template <class Handler, class Parameter, class Argument>
 void Send(const Handlers& handlers, void (Handler::*notice)(Parameter), const Argument& argument) {
     for (const Ref<Component>& component : handlers) {
         if (component)
-            component->Notify("a pointer notice", [&](Component& each) { (dynamic_cast<Handler&>(each).*notice)(argument); });
+            component->Notify("a pointer notice",
+                              [&](Component& each) { (dynamic_cast<Handler&>(each).*notice)(argument); });
     }
 }
 

@@ -11,7 +11,8 @@ Tween Fade(CanvasGroup& group, float alpha, float seconds) {
 }
 
 Tween Fade(Graphic& graphic, float alpha, float seconds) {
-    return Tweens::Value(graphic, graphic.color.a, alpha, seconds, [&graphic](float value) { graphic.color.a = value; });
+    return Tweens::Value(graphic, graphic.color.a, alpha, seconds,
+                         [&graphic](float value) { graphic.color.a = value; });
 }
 
 Tween Tint(Graphic& graphic, Color color, float seconds) {
