@@ -61,7 +61,7 @@ RayScene CollectCasters(const std::vector<Piece>& pieces) {
                 triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
         }
     }
-    return RayScene(std::move(triangles));
+    return RayScene(triangles);
 }
 
 /// Whether a face is the underside of something that stands on the ground, or of the ground itself.

@@ -2,65 +2,106 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 namespace gloomers {
-
-struct RayScene::Item {
-    Bounds box;
-    Vec3 centre;
-    std::uint32_t triangle;
-};
-
 namespace {
 
-constexpr std::uint32_t LeafSize = 4;
-constexpr int MaxDepth = 48;
-constexpr int BinCount = 12;
+constexpr int Lanes = 4;
+/// Below this depth of the tree, items are simply halved, which bounds how deep it can get.
+constexpr int DeepestChoice = 16;
+constexpr int StackSize = 128;
+constexpr int BinCount = 8;
 constexpr float Miss = std::numeric_limits<float>::max();
+
+template <class Numbers>
+Numbers Min(Numbers a, Numbers b) {
+    return a < b ? a : b;
+}
+
+template <class Numbers>
+Numbers Max(Numbers a, Numbers b) {
+    return a > b ? a : b;
+}
+
+template <class Flags>
+bool Any(Flags flags) {
+    return __builtin_reduce_or(flags) != 0;
+}
+
+template <class A, class B>
+auto Dot(const A& a, const B& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+
+template <class A, class Wide>
+Wide Cross(const A& a, const Wide& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
+template <class Wide>
+Wide Minus(const Wide& a, Vec3 b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
 
 float HalfArea(const Bounds& box) {
     const Vec3 size = box.Size();
     return size.x * size.y + size.y * size.z + size.z * size.x;
 }
 
-struct Cut {
-    int axis = 0;
-    float position = 0;
-    float cost = Miss;
-};
-
-/// The cut along an axis after which rays have the least to test.
 template <class Item>
-Cut BestCut(std::span<const Item> items, const Bounds& centres, int axis) {
-    const float width = (centres.max[axis] - centres.min[axis]) / BinCount;
-    if (width < 1e-6f)
-        return {};
+Bounds BoundsOf(std::span<Item> items) {
+    Bounds box;
+    for (const Item& item : items)
+        box.Add(item.box);
+    return box;
+}
+
+/// Orders the items into two groups that leave rays the least to test, and returns the size of the first.
+template <class Item>
+std::size_t Divide(std::span<Item> items, bool choose) {
+    Bounds centres;
+    for (const Item& item : items)
+        centres.Add(item.box.Center());
+    const Vec3 size = centres.Size();
+    const int axis = size.x >= std::max(size.y, size.z) ? 0 : (size.y > size.z ? 1 : 2);
+    if (!choose || size[axis] < 1e-5f)
+        return items.size() / 2;
+
+    const auto binOf = [&, perMetre = BinCount / size[axis]](const Item& item) {
+        return std::min(int((item.box.Center()[axis] - centres.min[axis]) * perMetre), BinCount - 1);
+    };
     std::array<Bounds, BinCount> boxes;
-    std::array<int, BinCount> counts{};
+    std::array<std::size_t, BinCount> counts{};
     for (const Item& item : items) {
-        const int bin = std::min(int((item.centre[axis] - centres.min[axis]) / width), BinCount - 1);
-        boxes[bin].Add(item.box);
-        ++counts[bin];
+        boxes[binOf(item)].Add(item.box);
+        ++counts[binOf(item)];
     }
     std::array<Bounds, BinCount> above = boxes;
     for (int bin = BinCount - 2; bin >= 0; --bin)
         above[bin].Add(above[bin + 1]);
-    Cut best;
+
+    std::pair best(Miss, 1);
     Bounds below;
-    int countBelow = 0;
+    std::size_t countBelow = 0;
     for (int bin = 1; bin < BinCount; ++bin) {
         below.Add(boxes[bin - 1]);
         countBelow += counts[bin - 1];
         const float cost =
-            HalfArea(below) * float(countBelow) + HalfArea(above[bin]) * float(int(items.size()) - countBelow);
-        if (cost < best.cost)
-            best = {axis, centres.min[axis] + width * float(bin), cost};
+            HalfArea(below) * float(countBelow) + HalfArea(above[bin]) * float(items.size() - countBelow);
+        best = std::min(best, {cost, bin});
     }
-    return best;
+    return items.size() -
+           std::ranges::partition(items, [&](const Item& item) { return binOf(item) < best.second; }).size();
 }
 
-struct Ray {
+} // namespace
+
+struct RayScene::Item {
+    Bounds box;
+    const Triangle* triangle;
+};
+
+struct RayScene::Ray {
     Vec3 origin;
     Vec3 direction;
     Vec3 inverse;
@@ -70,98 +111,106 @@ struct Ray {
             inverse[axis] = 1 / (std::abs(direction[axis]) < 1e-9f ? 1e-9f : direction[axis]);
     }
 
-    bool Enters(const Bounds& box, float maxDistance) const {
-        const Vec3 a = (box.min - origin) * inverse;
-        const Vec3 b = (box.max - origin) * inverse;
-        const Vec3 entry = glm::min(a, b);
-        const Vec3 exit = glm::max(a, b);
-        return std::max(std::max(entry.x, entry.y), std::max(entry.z, 0.0f)) <=
-               std::min(std::min(exit.x, exit.y), std::min(exit.z, maxDistance));
+    auto Enters(const Node& node, float maxDistance) const {
+        Float4 entry{};
+        Float4 exit = Float4{} + maxDistance;
+        const auto clip = [&](Float4 low, Float4 high, int axis) {
+            low = (low - origin[axis]) * inverse[axis];
+            high = (high - origin[axis]) * inverse[axis];
+            entry = Max(entry, Min(low, high));
+            exit = Min(exit, Max(low, high));
+        };
+        clip(node.min.x, node.max.x, 0);
+        clip(node.min.y, node.max.y, 1);
+        clip(node.min.z, node.max.z, 2);
+        return entry <= exit;
     }
 
-    float DistanceTo(const RayScene::Triangle& triangle) const {
+    /// `Miss` for each triangle that the ray passes by.
+    Float4 DistancesTo(const Leaf& leaf) const {
         // Triangles are grown by a hair, so that no light slips between two that share an edge.
         constexpr float Hair = 1e-5f;
-        const Vec3 p = glm::cross(direction, triangle.edge2);
-        const float determinant = glm::dot(triangle.edge1, p);
-        if (std::abs(determinant) < 1e-10f)
-            return Miss;
-        const float scale = 1 / determinant;
-        const Vec3 offset = origin - triangle.corner;
-        const float u = glm::dot(offset, p) * scale;
-        if (u < -Hair || u > 1 + Hair)
-            return Miss;
-        const Vec3 q = glm::cross(offset, triangle.edge1);
-        const float v = glm::dot(direction, q) * scale;
-        const float distance = glm::dot(triangle.edge2, q) * scale;
-        return v < -Hair || u + v > 1 + Hair || distance <= 0 ? Miss : distance;
+        const Wide p = Cross(direction, leaf.edge2);
+        // A triangle seen edge on gives infinities or NaN, which fail the comparisons.
+        const Float4 scale = -1.0f / Dot(leaf.edge1, p);
+        const Wide toCorner = Minus(leaf.corner, origin);
+        const Wide q = Cross(toCorner, leaf.edge1);
+        const Float4 u = Dot(toCorner, p) * scale;
+        const Float4 v = Dot(direction, q) * scale;
+        const Float4 distance = Dot(leaf.edge2, q) * scale;
+        const auto hits = (u >= -Hair) & (v >= -Hair) & (u + v <= 1 + Hair) & (distance > 0);
+        return hits ? distance : Miss;
     }
 };
 
-} // namespace
-
-RayScene::RayScene(std::vector<Triangle> unsorted) {
-    if (unsorted.empty())
-        return;
-    std::vector<Item> items;
-    for (const Triangle& triangle : unsorted) {
-        Bounds box;
-        for (const Vec3& offset : {Vec3(0), triangle.edge1, triangle.edge2})
-            box.Add(triangle.corner + offset);
-        items.push_back({box, box.Center(), static_cast<std::uint32_t>(items.size())});
-    }
-    nodes.push_back({{}, 0, static_cast<std::uint32_t>(items.size())});
-    Split(items, 0, 0);
-    for (const Item& item : items)
-        triangles.push_back(unsorted[item.triangle]);
+void RayScene::Wide::Set(int lane, Vec3 vector) {
+    x[lane] = vector.x;
+    y[lane] = vector.y;
+    z[lane] = vector.z;
 }
 
-void RayScene::Split(std::vector<Item>& items, std::uint32_t node, int depth) {
-    const std::uint32_t first = nodes[node].first;
-    const std::uint32_t count = nodes[node].count;
-    const std::span<Item> own(&items[first], count);
-    Bounds centres;
-    for (const Item& item : own) {
-        nodes[node].box.Add(item.box);
-        centres.Add(item.centre);
+RayScene::RayScene(std::span<const Triangle> triangles) {
+    std::vector<Item> items;
+    items.reserve(triangles.size());
+    for (const Triangle& triangle : triangles) {
+        const Vec3 low = glm::min(glm::min(triangle.edge1, triangle.edge2), 0.0f);
+        const Vec3 high = glm::max(glm::max(triangle.edge1, triangle.edge2), 0.0f);
+        items.push_back({{triangle.corner + low, triangle.corner + high}, &triangle});
     }
-    if (count <= LeafSize || depth == MaxDepth)
-        return;
-    const Cut cut =
-        std::min({BestCut<Item>(own, centres, 0), BestCut<Item>(own, centres, 1), BestCut<Item>(own, centres, 2)},
-                 [](const Cut& a, const Cut& b) { return a.cost < b.cost; });
-    const auto middle =
-        std::partition(own.begin(), own.end(), [&](const Item& item) { return item.centre[cut.axis] < cut.position; });
-    const auto below = static_cast<std::uint32_t>(middle - own.begin());
-    if (below == 0 || below == count)
-        return;
-    const auto child = static_cast<std::uint32_t>(nodes.size());
-    nodes.push_back({{}, first, below});
-    nodes.push_back({{}, first + below, count - below});
-    nodes[node].first = child;
-    nodes[node].count = 0;
-    Split(items, child, depth + 1);
-    Split(items, child + 1, depth + 1);
+    if (!items.empty())
+        AddNode(items, 0);
+}
+
+int RayScene::AddNode(std::span<Item> items, int depth) {
+    std::array<std::span<Item>, Lanes> groups{items};
+    Node node;
+    for (node.childCount = 1; node.childCount < Lanes; ++node.childCount) {
+        std::span<Item>& largest = *std::ranges::max_element(groups, {}, &std::span<Item>::size);
+        if (largest.size() <= Lanes)
+            break;
+        const std::size_t first = Divide(largest, depth < DeepestChoice);
+        groups[node.childCount] = largest.subspan(first);
+        largest = largest.first(first);
+    }
+    const std::size_t index = nodes.size();
+    nodes.emplace_back();
+    for (int lane = 0; lane < node.childCount; ++lane) {
+        const Bounds box = BoundsOf(groups[lane]);
+        node.min.Set(lane, box.min);
+        node.max.Set(lane, box.max);
+        node.children[lane] = groups[lane].size() <= Lanes ? ~AddLeaf(groups[lane]) : AddNode(groups[lane], depth + 1);
+    }
+    nodes[index] = node;
+    return static_cast<int>(index);
+}
+
+int RayScene::AddLeaf(std::span<const Item> items) {
+    Leaf& leaf = leaves.emplace_back();
+    for (int lane = 0; const Item& item : items) {
+        leaf.corner.Set(lane, item.triangle->corner);
+        leaf.edge1.Set(lane, item.triangle->edge1);
+        leaf.edge2.Set(lane++, item.triangle->edge2);
+    }
+    return static_cast<int>(leaves.size() - 1);
 }
 
 template <class Enters, class Visit>
 bool RayScene::Walk(Enters enters, Visit visit) const {
-    if (nodes.empty())
-        return false;
-    std::uint32_t stack[MaxDepth + 2];
-    int size = 0;
-    stack[size++] = 0;
-    while (size > 0) {
-        const Node& node = nodes[stack[--size]];
-        for (std::uint32_t i = 0; i < node.count; ++i) {
-            if (visit(triangles[node.first + i]))
+    int stack[StackSize];
+    stack[0] = 0;
+    for (int size = nodes.empty() ? 0 : 1; size > 0;) {
+        const int next = stack[--size];
+        if (next < 0) {
+            if (visit(leaves[static_cast<std::size_t>(~next)]))
                 return true;
-        }
-        if (node.count > 0)
             continue;
-        for (const std::uint32_t child : {node.first, node.first + 1}) {
-            stack[size] = child;
-            size += enters(nodes[child].box) ? 1 : 0;
+        }
+        const Node& node = nodes[static_cast<std::size_t>(next)];
+        // A true flag is -1.
+        const auto entered = enters(node) & (Float4{0, 1, 2, 3} < float(node.childCount));
+        for (int lane = 0; lane < Lanes; ++lane) {
+            stack[size] = node.children[lane];
+            size -= entered[lane];
         }
     }
     return false;
@@ -169,40 +218,44 @@ bool RayScene::Walk(Enters enters, Visit visit) const {
 
 bool RayScene::Blocked(Vec3 origin, Vec3 direction, float maxDistance) const {
     const Ray ray(origin, direction);
-    return Walk([&](const Bounds& box) { return ray.Enters(box, maxDistance); },
-                [&](const Triangle& triangle) { return ray.DistanceTo(triangle) < maxDistance; });
+    return Walk([&](const Node& node) { return ray.Enters(node, maxDistance); },
+                [&](const Leaf& leaf) { return Any(ray.DistancesTo(leaf) < maxDistance); });
 }
 
 std::optional<RayScene::Hit> RayScene::Nearest(Vec3 origin, Vec3 direction, float maxDistance) const {
     const Ray ray(origin, direction);
-    const Triangle* nearest = nullptr;
-    Walk([&](const Bounds& box) { return ray.Enters(box, maxDistance); },
-         [&](const Triangle& triangle) {
-             const float distance = ray.DistanceTo(triangle);
-             if (distance < maxDistance) {
-                 maxDistance = distance;
-                 nearest = &triangle;
+    const Leaf* nearest = nullptr;
+    int nearestLane = 0;
+    Walk([&](const Node& node) { return ray.Enters(node, maxDistance); },
+         [&](const Leaf& leaf) {
+             const Float4 distances = ray.DistancesTo(leaf);
+             for (int lane = 0; Any(distances < maxDistance); ++lane) {
+                 if (distances[lane] < maxDistance) {
+                     maxDistance = distances[lane];
+                     nearest = &leaf;
+                     nearestLane = lane;
+                 }
              }
              return false;
          });
     if (!nearest)
         return std::nullopt;
-    return Hit{maxDistance, Geometry::FaceNormal(Vec3(0), nearest->edge1, nearest->edge2)};
+    return Hit{maxDistance, Geometry::FaceNormal({}, nearest->edge1.Get(nearestLane), nearest->edge2.Get(nearestLane))};
 }
 
 bool RayScene::AnythingAbove(Vec3 point, Vec3 normal, float distance) const {
-    const Vec3 low = point - distance;
-    const Vec3 high = point + distance;
-    return Walk(
-        [&](const Bounds& box) {
-            const Vec3 top = glm::mix(box.min, box.max, glm::greaterThan(normal, Vec3(0)));
-            return glm::all(glm::lessThan(box.min, high)) && glm::all(glm::greaterThan(box.max, low)) &&
-                   glm::dot(top - point, normal) > 0;
-        },
-        [&](const Triangle& triangle) {
-            const float rise = std::max({0.0f, glm::dot(triangle.edge1, normal), glm::dot(triangle.edge2, normal)});
-            return glm::dot(triangle.corner - point, normal) + rise > 0;
-        });
+    const auto isNearAndAbove = [&](const Node& node) {
+        const Wide low = Minus(node.min, point);
+        const Wide high = Minus(node.max, point);
+        const Float4 gap = Max(Max(Max(low.x, -high.x), Max(low.y, -high.y)), Max(low.z, -high.z));
+        const Wide top{normal.x > 0 ? high.x : low.x, normal.y > 0 ? high.y : low.y, normal.z > 0 ? high.z : low.z};
+        return (gap < distance) & (Dot(top, normal) > 0);
+    };
+    return Walk(isNearAndAbove, [&](const Leaf& leaf) {
+        const Float4 rise = Max(Max(Dot(leaf.edge1, normal), Dot(leaf.edge2, normal)), Float4{});
+        const auto isUsed = Dot(leaf.edge1, leaf.edge1) > 0;
+        return Any(isUsed & (Dot(Minus(leaf.corner, point), normal) + rise > 0));
+    });
 }
 
 } // namespace gloomers

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/Geometry.h"
 
 namespace gloomers {
 
-/// Triangles in a tree of boxes, for the rays that find shadows. Safe to query from many threads.
+/// Triangles in a tree of boxes, four to a node, for the rays that find shadows. Safe to query from many threads.
 class RayScene {
 public:
     struct Triangle {
@@ -24,7 +24,7 @@ public:
     };
 
     RayScene() = default;
-    explicit RayScene(std::vector<Triangle> triangles);
+    explicit RayScene(std::span<const Triangle> triangles);
 
     /// Directions are unit vectors.
     bool Blocked(Vec3 origin, Vec3 direction, float maxDistance) const;
@@ -33,22 +33,42 @@ public:
     bool AnythingAbove(Vec3 point, Vec3 normal, float distance) const;
 
 private:
-    /// A leaf holds `count` triangles from `first`. Otherwise `count` is zero, and the children are `first` and the
-    /// next.
+    /// Four numbers that the processor works on at once.
+    using Float4 = float __attribute__((vector_size(16)));
+
+    /// Four vectors, axis by axis.
+    struct Wide {
+        Float4 x{}, y{}, z{};
+
+        void Set(int lane, Vec3 vector);
+        Vec3 Get(int lane) const { return {x[lane], y[lane], z[lane]}; }
+    };
+
+    /// The boxes of up to four children. A child is a later node's index, or a leaf's index with its bits flipped.
     struct Node {
-        Bounds box;
-        std::uint32_t first = 0;
-        std::uint32_t count = 0;
+        Wide min;
+        Wide max;
+        int children[4]{};
+        int childCount = 0;
+    };
+
+    /// Four triangles; unused ones have no area.
+    struct Leaf {
+        Wide corner;
+        Wide edge1;
+        Wide edge2;
     };
 
     struct Item;
-    void Split(std::vector<Item>& items, std::uint32_t node, int depth);
-    /// Calls `visit` for the triangles of every leaf that `enters` lets in, until it returns true.
+    struct Ray;
+    int AddNode(std::span<Item> items, int depth);
+    int AddLeaf(std::span<const Item> items);
+    /// Calls `visit` for every leaf that `enters` lets in, until it returns true.
     template <class Enters, class Visit>
     bool Walk(Enters enters, Visit visit) const;
 
-    std::vector<Triangle> triangles;
     std::vector<Node> nodes;
+    std::vector<Leaf> leaves;
 };
 
 } // namespace gloomers
