@@ -1,1 +1,83 @@
-int main() {}
+#include "app/CommandLine.h"
+#include "content/Content.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+#include "engine/storage/Assets.h"
+
+#include <fmt/format.h>
+#include <spdlog/sinks/stdout_color_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <unistd.h>
+
+namespace gloomers {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int failure = 1;
+constexpr int badUsage = 2;
+
+/// The terminal gets warnings and errors only; the debug console has the whole log.
+Log::Listener LogToTerminal() {
+    const auto terminal = spdlog::stderr_color_mt("terminal");
+    terminal->set_pattern("%^%l%$: %v");
+    return Log::Listener([terminal](const Log::Line& line) {
+        if (line.level != Log::Level::Info)
+            terminal->log(line.level == Log::Level::Error ? spdlog::level::err : spdlog::level::warn, line.text);
+    });
+}
+
+void PrepareDataFolder(const fs::path& folder) {
+    if (folder.empty())
+        throw std::runtime_error("there is no folder for the saves; name one with --data-dir");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+        error.assign(errno, std::generic_category());
+    if (error)
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+}
+
+void RequireKnownScene(const std::string& name) {
+    const Scenes& scenes = Scenes::Current();
+    if (!name.empty() && scenes.IndexOf(name) < 0)
+        throw std::invalid_argument(
+            fmt::format("there is no scene \"{}\"; the scenes are {}", name, fmt::join(scenes.Names(), ", ")));
+}
+
+void Play(const Options& options) {
+    PrepareDataFolder(options.dataFolder);
+    // A file that was edited into nonsense is reported now, and not when some screen first needs it.
+    for (const std::string& file : Assets::List("", ".json"))
+        Assets::LoadJson(file);
+
+    std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
+    World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
+    RegisterContent();
+    RequireKnownScene(options.scene);
+
+    window.emplace("Gloomers", options.width, options.height).Connect(world);
+    StartGame(options.scene);
+    window->Run(world);
+}
+
+} // namespace
+} // namespace gloomers
+
+int main(int argc, char** argv) {
+    using namespace gloomers;
+    try {
+        KeepHeapWarm();
+        const Log::Listener terminal = LogToTerminal();
+        if (const auto options = ParseCommandLine(argc, argv))
+            Play(*options);
+        return 0;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "gloomers: %s\n", error.what());
+        return dynamic_cast<const std::invalid_argument*>(&error) ? badUsage : failure;
+    }
+}

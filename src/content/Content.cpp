@@ -1,11 +1,18 @@
 #include "content/Content.h"
 
+#include "engine/scene/Scenes.h"
+
 #include "content/effects/Effects.h"
 
 namespace gloomers {
 
 void RegisterContent() {
     Effects::RegisterEffects();
+}
+
+void StartGame(std::string_view sceneName) {
+    Scenes& scenes = Scenes::Current();
+    scenes.LoadNow(sceneName.empty() ? scenes.NameOf(0) : std::string(sceneName));
 }
 
 } // namespace gloomers

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+namespace gloomers {
+
+/// Stops the C library from handing freed memory back to the system between frames. A software rasteriser allocates
+/// and frees megabytes in each frame, and runs at half its speed without this. Call it first thing.
+void KeepHeapWarm();
+
+/// Where this user's saves belong: below $XDG_DATA_HOME, or else ~/.local/share. Empty when neither is known.
+std::filesystem::path DefaultDataFolder();
+
+} // namespace gloomers

@@ -1,0 +1,128 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
+#include "engine/platform/sdl/DebugConsole.h"
+#include "engine/platform/sdl/Display.h"
+#include "engine/platform/sdl/Gamepad.h"
+#include "engine/platform/sdl/InputEvents.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+namespace gloomers {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int pausedFrameRate = 10;
+
+void OpenAddress(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("Cannot open {}: {}", address, SDL_GetError());
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event, World& world) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        world.SetFocused(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Input::Current().FeedReleaseAll();
+        world.SetFocused(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        world.SetPaused(true);
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        world.SetPaused(false);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+struct Window::Parts {
+    Parts(const std::string& title, int width, int height) : display(title, width, height), console(display) {}
+
+    void PumpEvents(World& world);
+    void Draw();
+    void WaitOut(SteadyClock::time_point frameStart, World& world) const;
+
+    sdl::Display display;
+    sdl::DebugConsole console;
+    sdl::Gamepad gamepad;
+};
+
+void Window::Parts::PumpEvents(World& world) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            world.RequestQuit();
+        else if (event.type == SDL_WINDOWEVENT)
+            HandleWindowEvent(event.window, world);
+        else if (event.type == SDL_APP_WILLENTERBACKGROUND || event.type == SDL_APP_DIDENTERFOREGROUND)
+            world.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
+        else if (!console.Take(event) && !gamepad.Take(event))
+            sdl::FeedInput(event, display.PixelsPerPoint());
+    }
+}
+
+void Window::Parts::Draw() {
+    if (World::Current().IsPaused())
+        return;
+    const glm::ivec2 size = display.DrawableSize();
+    Renderer::Find()->DrawFrame(size.x, size.y);
+    console.Draw();
+}
+
+void Window::Parts::WaitOut(SteadyClock::time_point frameStart, World& world) const {
+    const int rate = world.IsPaused() ? pausedFrameRate : world.GetClock().targetFrameRate;
+    if (rate <= 0)
+        return;
+    // Where the display sets the pace, waking a little early keeps the two from beating against each other.
+    const double share = display.WaitsForRefresh() ? 0.9 : 1.0;
+    std::this_thread::sleep_until(frameStart + Duration(share / rate));
+}
+
+Window::Window(const std::string& title, int width, int height)
+    : parts(std::make_unique<Parts>(title, width, height)) {}
+
+Window::~Window() = default;
+
+void Window::Connect(World& world) {
+    parts->display.Describe(Screen::Current());
+
+    Device& device = Device::Current();
+    device.systemMemoryMb = device.graphicsMemoryMb = SDL_GetSystemRAM();
+    device.hasTouchscreen = false; // Until a finger shows otherwise.
+    device.urlRequested.Add(OpenAddress);
+    device.rumbleRequested.Add([this](float low, float high) { parts->gamepad.Rumble(low, high); });
+    device.vibrationRequested.Add([this](float strength, float seconds) { parts->gamepad.Buzz(strength, seconds); });
+
+    Renderer::Attach();
+    world.On(Phase::Draw, [this] { parts->Draw(); });
+}
+
+void Window::Run(World& world) {
+    auto lastStart = SteadyClock::now();
+    while (!world.IsQuitRequested()) {
+        const auto frameStart = SteadyClock::now();
+        parts->PumpEvents(world);
+        parts->display.Follow(Screen::Current(), parts->console.IsOpen());
+        world.Tick(Duration(frameStart - std::exchange(lastStart, frameStart)).count());
+        if (!world.IsPaused())
+            parts->display.Present();
+        parts->WaitOut(frameStart, world);
+    }
+}
+
+} // namespace gloomers
