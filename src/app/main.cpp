@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "content/Content.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
@@ -61,6 +62,7 @@ void Play(const Options& options) {
     RequireKnownScene(options.scene);
 
     window.emplace("Gloomers", options.width, options.height).Connect(world);
+    AudioSystem::Get().OpenDevice();
     StartGame(options.scene);
     window->Run(world);
 }

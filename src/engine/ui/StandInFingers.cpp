@@ -29,7 +29,7 @@ bool CanReach(const RectTransform& control, Vec2 point) {
 /// A place on the pad that none of the buttons and hints on top of it covers.
 std::optional<Vec2> FindFreePoint(const RectTransform& pad) {
     const Rect rect = pad.ScreenRect();
-    for (const Vec2 place : {Vec2{0.5f, 0.6f}, Vec2{0.15f, 0.5f}, Vec2{0.3f, 0.8f}, Vec2{0.2f, 0.25f}}) {
+    for (const Vec2& place : {Vec2{0.5f, 0.6f}, Vec2{0.15f, 0.5f}, Vec2{0.3f, 0.8f}, Vec2{0.2f, 0.25f}}) {
         if (const Vec2 point = rect.min + rect.Size() * place; CanReach(pad, point))
             return point;
     }

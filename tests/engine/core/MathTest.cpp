@@ -19,14 +19,14 @@ TEST(CoreMath, RotationsAreLeftHandedAndGoZThenXThenY) {
 
 TEST(CoreMath, EulerAnglesReadBackWithinOneTurn) {
     EXPECT_TRUE(Near(Math::EulerAngles(Math::Euler(-30, 400, -10)), {330, 40, 350}));
-    for (const Vec3 angles : {Vec3{90, 30, 20}, Vec3{-90, 200, 45}, Vec3{170, 10, 10}}) {
+    for (const Vec3& angles : {Vec3{90, 30, 20}, Vec3{-90, 200, 45}, Vec3{170, 10, 10}}) {
         const Quat rotation = Math::Euler(angles);
         EXPECT_LT(Math::Angle(Math::Euler(Math::EulerAngles(rotation)), rotation), 0.1f);
     }
 }
 
 TEST(CoreMath, DegenerateDirectionsGiveFiniteRotations) {
-    for (const Vec3 forward : {Axis::Up, Axis::Down, Axis::Back, Vec3{1, 2, 3}})
+    for (const Vec3& forward : {Axis::Up, Axis::Down, Axis::Back, Vec3{1, 2, 3}})
         EXPECT_TRUE(Near(Math::LookRotation(forward) * Axis::Forward, glm::normalize(forward)));
     EXPECT_EQ(Math::LookRotation({}), Quat{});
     EXPECT_TRUE(Near(Math::FromToRotation(Axis::Up, Axis::Down) * Axis::Up, Axis::Down));

@@ -27,7 +27,7 @@ protected:
 
     Routine Inner() {
         trace += "inner ";
-        co_await Until{[this] { return Time::FrameCount() >= 3; }};
+        co_await Until{[] { return Time::FrameCount() >= 3; }};
         throw std::runtime_error("inner failed");
     }
 
