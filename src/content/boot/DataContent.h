@@ -1,0 +1,14 @@
+#pragma once
+
+namespace gloomers {
+
+class AudioManager;
+class DataManager;
+
+/// Places the player-data service, which lasts for the whole run.
+DataManager& PlaceDataManager();
+
+/// Places the audio manager with the sounds of data/sounds.json. It lasts too, and comes after the data service.
+AudioManager& PlaceAudioManager();
+
+} // namespace gloomers

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gloomers {
+
+enum class TypeAudio { Music = 0, Sound = 1, Vibrate = 2 };
+
+/// One switch of the settings panel.
+class SettingButton : public Component {
+public:
+    TypeAudio AuType = TypeAudio::Music;
+    Ref<SceneObject> iconObject; ///< Shown while the setting is on.
+
+    /// Shows and applies the stored state.
+    void LoadSetting();
+    /// Flips the setting, and stores, shows and applies it.
+    void HandlerButtonClick();
+
+private:
+    void Apply(bool on);
+};
+
+} // namespace gloomers

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "match/base/Singleton.h"
+#include "match/data/SaveRecords.h"
+
+namespace gloomers {
+
+/// Reads and writes the JSON save files, each as a whole and with no cache.
+///
+/// A load gives nothing for a missing or empty file. One that does not parse is reported once, kept aside under
+/// another name, and counts as missing from then on.
+class SaveGameManager : public Singleton<SaveGameManager> {
+public:
+    static constexpr std::string_view playerPath = "/savePlayer.json";
+    static constexpr std::string_view skinPath = "/saveSkin.json";
+    static constexpr std::string_view skinBasePath = "/saveBaseSkin.json";
+    static constexpr std::string_view gBotPath = "/saveGBot.json";
+    static constexpr std::string_view gBotBasePath = "/saveBaseGBot.json";
+    static constexpr std::string_view rewardPath = "/saveReward.json";
+    static constexpr std::string_view rewardBasePath = "/saveBaseReward.json";
+
+    void SavePlayerData(const PlayerSaveData& record);
+    void SaveSkinData(const SkinWrapper& record);
+    void SaveBaseSkinData(const SkinBaseWrapper& record);
+    void SaveGBotData(const GloomerWrapper& record);
+    void SaveBaseGBotData(const GloomerBaseWrapper& record);
+    void SaveRewardData(const RewardWrapper& record);
+    void SaveBaseRewardData(const RewardBaseWrapper& record);
+
+    std::optional<PlayerSaveData> LoadPlayerData();
+    std::optional<SkinWrapper> LoadSkinData();
+    std::optional<SkinBaseWrapper> LoadBaseSkinData();
+    std::optional<GloomerWrapper> LoadGBotData();
+    std::optional<GloomerBaseWrapper> LoadBaseGBotData();
+    std::optional<RewardWrapper> LoadRewardData();
+    std::optional<RewardBaseWrapper> LoadBaseRewardData();
+};
+
+} // namespace gloomers

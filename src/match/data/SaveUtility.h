@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "match/data/PlayerModel.h"
+
+/// Keeps the progress record in the preference store, under the package identifier, as Base64 of its binary form.
+namespace gloomers::SaveUtility {
+
+/// Stores and returns a new record when there is none, or when the stored one is damaged; that one is kept aside.
+PlayerModel LoadGameData();
+void SaveGameData(const PlayerModel& saveData);
+
+std::vector<std::uint8_t> ToByteArray(const PlayerModel& data);
+/// Logs the reason and gives nothing when the bytes are no progress record.
+std::optional<PlayerModel> FromByteArray(std::span<const std::uint8_t> array);
+
+} // namespace gloomers::SaveUtility

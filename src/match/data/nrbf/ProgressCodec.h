@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "match/data/PlayerModel.h"
+
+namespace gloomers::nrbf {
+
+std::vector<std::uint8_t> WriteProgress(const PlayerModel& model);
+
+/// Accepts the stream of any conforming writer; members that it lacks keep their defaults. Throws `FormatError`.
+PlayerModel ReadProgress(std::span<const std::uint8_t> bytes);
+
+} // namespace gloomers::nrbf
