@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
 #include "match/base/Singleton.h"
 
 namespace gloomers {
@@ -21,7 +22,7 @@ struct Sound {
     float pitch = 1;
     float pitchVariance = 0.1f;
     bool loop = false;
-    std::string mixerGroup = "SoundFx"; ///< Or "Music".
+    MixerGroup mixerGroup = MixerGroup::SoundFx;
     Ref<AudioSource> source;            ///< Made at start-up.
 };
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "match/audio/SoundSwitches.h"
 
 namespace gloomers {
-
-enum class TypeAudio { Music = 0, Sound = 1, Vibrate = 2 };
 
 /// One switch of the settings panel.
 class SettingButton : public Component {

@@ -22,7 +22,7 @@ public:
 
 private:
     bool onceTime = false; ///< The survival radius has been set.
-    /// The gloomer whose voice was started, or else the latest that entered.
+    /// The gloomer whose voice is looping. One at a time: the others wait until it has been silenced.
     Ref<BaseBot> firstCollidingBot;
 };
 

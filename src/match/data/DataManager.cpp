@@ -1,0 +1,169 @@
+#include "match/data/DataManager.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "match/data/SaveGameManager.h"
+#include "match/data/SaveUtility.h"
+
+namespace gloomers {
+
+namespace {
+
+template <class Item>
+std::vector<Item*> UnlockedAmong(const std::vector<Item*>& items) {
+    std::vector<Item*> unlocked;
+    std::ranges::copy_if(items, std::back_inserter(unlocked), &Item::Unlock);
+    return unlocked;
+}
+
+struct TrackStop {
+    float upToRank;
+    float position;
+};
+
+constexpr TrackStop kTrackStops[] = {{500, 0}, {1000, 0.425f}, {1775, 0.862f}};
+
+} // namespace
+
+void DataManager::OnCreate() {
+    Singleton::OnCreate();
+    if (!IsInstance()) {
+        return;
+    }
+    listHumanBotUnlocked.HumanBots = UnlockedAmong(listHumanBotData.HumanBots);
+    InitializeData();
+    playerModel = SaveUtility::LoadGameData();
+    if (!playerModel.FindGun(Catalogues::kStartingGunId)) {
+        UnlockGunByCoin(Catalogues::kStartingGunId);
+    }
+}
+
+void DataManager::InitializeData() {
+    InitializeSkinDataBase();
+    InitializeRewardDataBase();
+    InitializeGBotDataBase();
+    InitializePlayerDataBase();
+}
+
+void DataManager::InitializeSkinDataBase() {
+    SaveGameManager& files = SaveGameManager::Ins();
+    const std::vector<PlayerSkin*>& skins = listHumanSkins.SkinList;
+    const auto stored = files.LoadBaseSkinData();
+    for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i) {
+        skins[i]->Unlock = stored->SkBaseWrapper[i].Unlock;
+    }
+    listHumanSkinsUnlocked.SkinList = UnlockedAmong(skins);
+    if (!files.LoadSkinData() || !stored) {
+        files.SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));
+    }
+    if (!stored) {
+        files.SaveBaseSkinData(SkinBaseWrapper(skins));
+    }
+}
+
+void DataManager::InitializeRewardDataBase() {
+    SaveGameManager& files = SaveGameManager::Ins();
+    if (!files.LoadBaseRewardData()) {
+        files.SaveBaseRewardData({rewardDataList.RewardDataList});
+    }
+}
+
+void DataManager::InitializeGBotDataBase() {
+    SaveGameManager& files = SaveGameManager::Ins();
+    const std::vector<Gloomer*>& gloomers = listGloomerData.Gloomers;
+    const auto stored = files.LoadBaseGBotData();
+    for (std::size_t i = 0; stored && i < std::min(gloomers.size(), stored->GBotBaseWrpper.size()); ++i) {
+        const GloomerSave& entry = stored->GBotBaseWrpper[i];
+        gloomers[i]->Unlock = entry.Unlock;
+        // A locked gloomer always has an ad left to watch, or it could never be earned.
+        const int mostAds = entry.Unlock ? gloomers[i]->TotalAds : gloomers[i]->TotalAds - 1;
+        gloomers[i]->CurrentAds = std::max(0, std::min(entry.CurrentAds, mostAds));
+    }
+    listGloomerUnlocked.Gloomers = UnlockedAmong(gloomers);
+    if (!stored) {
+        files.SaveBaseGBotData(GloomerBaseWrapper(gloomers));
+    }
+    if (!files.LoadGBotData() || !stored) {
+        files.SaveGBotData(GloomerWrapper(listGloomerUnlocked.Gloomers));
+    }
+}
+
+void DataManager::InitializePlayerDataBase() {
+    if (const auto stored = SaveGameManager::Ins().LoadPlayerData()) {
+        playerData.CurrentRank = stored->CurrentRank;
+        playerData.Gold = stored->Gold;
+    } else {
+        SavePlayerData();
+    }
+}
+
+void DataManager::SaveGameData() const {
+    SaveUtility::SaveGameData(playerModel);
+}
+
+void DataManager::SavePlayerData() const {
+    SaveGameManager::Ins().SavePlayerData(PlayerSaveData(playerData));
+}
+
+int DataManager::StoredGold() const {
+    const auto stored = SaveGameManager::Ins().LoadPlayerData();
+    return stored ? stored->Gold : playerData.Gold;
+}
+
+float DataManager::StoredRank() const {
+    const auto stored = SaveGameManager::Ins().LoadPlayerData();
+    return stored ? stored->CurrentRank : playerData.CurrentRank;
+}
+
+void DataManager::AddGold(int amount) {
+    playerData.Gold = Math::TruncateToInt(static_cast<double>(playerData.Gold) + amount);
+    SavePlayerData();
+}
+
+GunData* DataManager::FindGunByName(std::string_view name) const {
+    const auto found = std::ranges::find(listGunData.GunsDataList, name, &GunData::Name);
+    return found == listGunData.GunsDataList.end() ? nullptr : *found;
+}
+
+MapData* DataManager::SelectedMap() const {
+    const auto found = std::ranges::find(mapDataList.DataMaps, playerData.MapSelected, &MapData::MapName);
+    return found == mapDataList.DataMaps.end() ? nullptr : &*found;
+}
+
+const std::vector<MapData>& DataManager::GetMapData() {
+    std::vector<PlayerMapData> progress;
+    for (const MapData& map : mapDataList.DataMaps) {
+        const PlayerMapData* known = playerModel.FindMap(map.MapID);
+        progress.push_back(known ? *known : PlayerMapData{map.MapID, map.Unlock, map.UseAds, false});
+    }
+    if (progress != playerModel.playerMapdata) {
+        playerModel.playerMapdata = std::move(progress);
+        SaveGameData();
+    }
+    return mapDataList.DataMaps;
+}
+
+int DataManager::GetPlayerRankBand() const {
+    const double rank = StoredRank();
+    const std::vector<RankData>& bands = rankDataList.RankListData;
+    const auto found =
+        std::ranges::find_if(bands, [rank](const RankData& band) { return band.MinRank < rank && rank <= band.MaxRank; });
+    return found == bands.end() ? 0 : static_cast<int>(found - bands.begin());
+}
+
+Sprite DataManager::GetPlayerRankIcon() const {
+    return rankDataList.RankListData.at(static_cast<std::size_t>(GetPlayerRankBand())).RankIc;
+}
+
+float DataManager::RewardPosition() const {
+    const float rank = StoredRank();
+    for (const TrackStop& stop : kTrackStops) {
+        if (rank <= stop.upToRank) {
+            return stop.position;
+        }
+    }
+    return 1;
+}
+
+} // namespace gloomers

@@ -1,0 +1,69 @@
+#include "ads/remote/FirebaseRemoteData.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Random.h"
+#include "engine/ui/Image.h"
+#include "match/actors/CharacterStats.h"
+#include "match/audio/AudioManager.h"
+#include "match/base/ConstantString.h"
+#include "match/data/DataManager.h"
+#include "match/driver/GameManager.h"
+#include "screens/match/StatsController.h"
+#include "screens/match/UIController.h"
+#include "shooter/inventory/Inventory.h"
+
+namespace gloomers {
+
+void DataManager::Dress(CharacterStats& sts, const Gloomer& skin, int damage) {
+    sts.Damage = static_cast<float>(damage);
+    sts.IndexMonster = skin.Id;
+    sts.spriteRend->sprite = skin.Img;
+    sts.SoundFxBot = skin.SoundName;
+    sts.SoundFxBotAudio->clip = AudioManager::Instance()->SoundBot.at(skin.SoundName);
+    sts.spriteRend->GetComponent<Animator>()->SetController(skin.RuntimeAnimatorController);
+}
+
+GunData* DataManager::ChooseLoadoutGun() {
+    switch (playerData.PlayerModSelected) {
+    case GameMod::Normal:
+    case GameMod::DeathMatch:
+        if (!playerData.PlayerGunSelected) {
+            playerData.PlayerGunSelected = FindGun(Catalogues::kStartingGunId);
+        }
+        return playerData.PlayerGunSelected;
+    case GameMod::Survival:
+        return FindGun(Catalogues::kSurvivalGunId);
+    default:
+        return nullptr;
+    }
+}
+
+void DataManager::LoadPlayerData() {
+    if (playerData.Team != ConstantString::HUMAN_TAG) {
+        return;
+    }
+    const GunData* gun = ChooseLoadoutGun();
+    isRetry = false;
+    CharacterStats& player = *Vandor::GameManager::Ins().playerStats;
+    if (!gun) {
+        player.playerInvent->AddDefaultItemOnGame(noWeapon->GunItem, true);
+        return;
+    }
+    player.playerInvent->AddDefaultItemOnGame(gun->GunItem, false);
+    player.Damage = static_cast<float>(gun->Damage);
+    UIController& hud = UIController::Ins();
+    hud.statsControllerUI->gunIcon->sprite = gun->GunIconUI;
+    hud.HideAndShowButton(player.playerInvent->items, true);
+}
+
+void DataManager::InitializeGloomer(CharacterStats& sts) const {
+    Dress(sts, *Random::Pick(listNormalGloomerData.Gloomers), FirebaseRemoteData::GLOOMERDMGREMOTE());
+}
+
+void DataManager::InitializeGloomerUnlocked(CharacterStats& sts) const {
+    const Gloomer& skin = *Random::Pick(listGloomerUnlocked.Gloomers);
+    Dress(sts, skin, skin.Damage);
+}
+
+} // namespace gloomers

@@ -1,0 +1,50 @@
+#include "match/data/SaveUtility.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
+#include "match/data/Base64.h"
+#include "match/data/nrbf/Format.h"
+#include "match/data/nrbf/ProgressCodec.h"
+
+namespace gloomers::SaveUtility {
+namespace {
+
+/// What the copy of a damaged record is named after.
+constexpr std::string_view kCopyName = "progress.txt";
+
+} // namespace
+
+PlayerModel LoadGameData() {
+    if (Preferences::HasKey(Storage::PackageIdentifier)) {
+        const std::string text = Preferences::GetString(Storage::PackageIdentifier);
+        const auto bytes = Base64::Decode(text);
+        if (auto stored = bytes ? FromByteArray(*bytes) : std::nullopt) {
+            return std::move(*stored);
+        }
+        Log::Error("The progress record is damaged and starts afresh. Its copy: {}",
+                   Storage::KeepAside(kCopyName, text).value_or("none"));
+    }
+    PlayerModel fresh;
+    SaveGameData(fresh);
+    return fresh;
+}
+
+void SaveGameData(const PlayerModel& saveData) {
+    Preferences::SetString(Storage::PackageIdentifier, Base64::Encode(ToByteArray(saveData)));
+}
+
+std::vector<std::uint8_t> ToByteArray(const PlayerModel& data) {
+    return nrbf::WriteProgress(data);
+}
+
+std::optional<PlayerModel> FromByteArray(std::span<const std::uint8_t> array) {
+    try {
+        return nrbf::ReadProgress(array);
+    } catch (const nrbf::FormatError& error) {
+        Log::Warning("exception: {}", error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace gloomers::SaveUtility

@@ -1,0 +1,145 @@
+#include "screens/home/SpinController.h"
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "match/audio/AudioManager.h"
+#include "match/data/DataManager.h"
+#include "screens/home/RewardedAd.h"
+#include "screens/home/UIHomeController.h"
+#include "screens/tools/Show.h"
+
+namespace gloomers {
+
+namespace {
+
+constexpr double kPriceStep = 200;
+constexpr int kConsolationGold = 500;
+constexpr float kRewardSeconds = 4;
+constexpr float kGunPictureSize = 1000;
+constexpr float kSkinPictureSize = 500;
+constexpr float kAmountPictureSize = 300;
+
+int Price() {
+    return Math::TruncateToInt(kPriceStep * std::max(DataManager::Instance()->playerModel.gachaTime, 0) + kPriceStep);
+}
+
+} // namespace
+
+void SpinController::OnDisable() {
+    FinishAtOnce();
+    ShowIfSet(rewardGO, false);
+}
+
+void SpinController::SpinWheelGold() {
+    const Ref<DataManager> data = DataManager::Instance();
+    if (!isSpinning && data->playerData.Gold >= Price()) {
+        data->AddGold(-Price());
+        homeController->ShowGoldTxt();
+        SpinWheel();
+    }
+    data->playerModel.gachaTime = Math::TruncateToInt(data->playerModel.gachaTime + 1.0);
+    data->SaveGameData();
+    ShowPrice();
+}
+
+void SpinController::SpinWheelAds() {
+    if (!isSpinning) {
+        ShowRewardedFor(*this, "btn_watchads_freespin", [this] { SpinWheel(); });
+    }
+}
+
+void SpinController::SpinWheel() {
+    if (isSpinning) {
+        return;
+    }
+    isSpinning = true;
+    speed = maxSpinSpeed;
+    if (IsActiveAndEnabled()) {
+        StartRoutine(SpinAnimation());
+    } else {
+        OnDisable();
+    }
+}
+
+Routine SpinController::SpinAnimation() {
+    AudioManager::Instance()->Play("Spin");
+    while (IsTurning()) {
+        Turn(Time::Delta());
+        co_await NextFrame{};
+    }
+    co_await Seconds{kRewardSeconds};
+    rewardGO->SetActive(false);
+    isSpinning = false;
+}
+
+void SpinController::Turn(float seconds) {
+    speed -= spinAcceleration * seconds;
+    wheelTransform->Rotate({0, 0, speed * seconds});
+    if (!IsTurning()) {
+        const float sector = 360 / static_cast<float>(Slots.size());
+        const auto passed = static_cast<std::size_t>(Math::FloorToInt(wheelTransform->LocalEulerAngles().z / sector));
+        Log::Error("Wheel stopped on slot: {}", passed % Slots.size());
+        HandleSpinResult(passed % Slots.size());
+    }
+}
+
+void SpinController::FinishAtOnce() {
+    while (IsTurning()) {
+        Turn(Time::FixedDelta);
+    }
+    isSpinning = false;
+}
+
+void SpinController::HandleSpinResult(std::size_t slot) {
+    const Ref<DataManager> data = DataManager::Instance();
+    const SpinSlotData& prize = Slots[slot]->spinData;
+    switch (prize.SlotType) {
+    case SpinType::Gun:
+        if (data->playerModel.FindGun(prize.IdData)) {
+            data->AddGold(kConsolationGold);
+            ShowAmount(spriteCoin, kConsolationGold);
+        } else {
+            data->UnlockGunByCoin(prize.IdData);
+            ShowPrize(prize.SlotImg, kGunPictureSize);
+        }
+        break;
+    case SpinType::Skin:
+        data->GetUnlockHumanSkins(prize.IdData);
+        ShowPrize(prize.SlotImg, kSkinPictureSize);
+        break;
+    case SpinType::Gbot:
+        data->GetUnlockGloomer(prize.IdData);
+        ShowPrize(prize.SlotImg, kSkinPictureSize);
+        break;
+    case SpinType::Gold:
+        data->AddGold(prize.GoldAmount);
+        ShowAmount(prize.SlotImg, prize.GoldAmount);
+        break;
+    case SpinType::Rank:
+        data->playerData.CurrentRank += static_cast<float>(prize.RankAmount);
+        data->SavePlayerData();
+        ShowAmount(prize.SlotImg, prize.RankAmount);
+        break;
+    }
+    rewardGO->SetActive(true);
+}
+
+void SpinController::ShowPrize(const Sprite& picture, float size) {
+    itemSprite->sprite = picture;
+    itemSprite->GetRect().SetSizeDelta(Vec2(size));
+    rewardAmount->GetObject().SetActive(false);
+}
+
+void SpinController::ShowAmount(const Sprite& picture, int amount) {
+    ShowPrize(picture, kAmountPictureSize);
+    rewardAmount->text = std::to_string(amount);
+    rewardAmount->GetObject().SetActive(true);
+}
+
+void SpinController::ShowPrice() {
+    price->text = std::to_string(Price());
+}
+
+} // namespace gloomers

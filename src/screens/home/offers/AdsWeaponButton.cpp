@@ -1,0 +1,83 @@
+#include "screens/home/offers/AdsWeaponButton.h"
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Image.h"
+#include "match/data/DataManager.h"
+#include "screens/home/RewardedAd.h"
+#include "screens/home/UIHomeController.h"
+
+namespace gloomers {
+
+namespace {
+
+constexpr float kScaleSeconds = 0.5f;
+
+bool IsOwned(const GunData* gun) {
+    return DataManager::Instance()->playerModel.OwnsGun(gun->Id);
+}
+
+} // namespace
+
+void AdsWeaponButton::OnStart() {
+    UIHomeController::Instance()->OnUnlockWeapon.Add(this, &AdsWeaponButton::RefreshOffer);
+}
+
+void AdsWeaponButton::OnUpdate() {
+    interval -= Time::Delta();
+    if (interval < 0) {
+        interval = kSecondsPerGun;
+        Tweens::Scale(*tweenTransform, Vec3(0), kScaleSeconds).OnComplete([this] { OfferNextGun(); });
+    }
+}
+
+void AdsWeaponButton::OnDisable() {
+    Tweens::CompleteAll();
+}
+
+void AdsWeaponButton::OfferNextGun() {
+    gunIndex = gunIndex + 1 < gunDatats.size() ? gunIndex + 1 : 0;
+    SetUpGun();
+    Tweens::Scale(*tweenTransform, Vec3(1), kScaleSeconds);
+}
+
+void AdsWeaponButton::RefreshOffer() {
+    CheckAvailable();
+    SetUpGun();
+}
+
+void AdsWeaponButton::CheckAvailable() {
+    std::erase_if(gunDatats, IsOwned);
+    if (gunDatats.empty()) {
+        GetObject().SetActive(false);
+    } else if (gunIndex >= gunDatats.size()) {
+        gunIndex = 0;
+    }
+}
+
+void AdsWeaponButton::SetUpGun() {
+    if (const GunData* gun = OfferedGun()) {
+        gunImage->sprite = gun->GunImg;
+        gunUnlocked = IsOwned(gun);
+        unlock->SetActive(!gunUnlocked);
+        adsButton->SetActive(!gunUnlocked);
+    }
+}
+
+void AdsWeaponButton::OnUnlockGun() {
+    // The button goes on cycling behind the ad: the reward is for the gun that was shown at the press.
+    if (const GunData* gun = OfferedGun(); gun && !gunUnlocked) {
+        ShowRewardedFor(*this, "Popup_newWeapon_img", [this, gun] { Reward(*gun); });
+    }
+}
+
+void AdsWeaponButton::Reward(const GunData& gun) {
+    interval = kSecondsPerGun;
+    DataManager::Instance()->UnlockGunByAds(gun.Id);
+    LogItemEvent("skin_weapon_ads_shop", gun.Id);
+    rewardGunImage->sprite = gun.GunImg;
+    rewardGO->SetActive(true);
+    RefreshOffer();
+}
+
+} // namespace gloomers

@@ -1,0 +1,41 @@
+#include "screens/home/offers/UIGunPack.h"
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "match/data/DataManager.h"
+#include "screens/home/RewardedAd.h"
+#include "screens/home/UIHomeController.h"
+
+namespace gloomers {
+
+namespace {
+
+bool IsNew(const GunData* gun) {
+    return !DataManager::Instance()->playerModel.OwnsGun(gun->Id);
+}
+
+} // namespace
+
+bool UIGunPack::HasNewGun() const {
+    return std::ranges::any_of(guns, IsNew);
+}
+
+void UIGunPack::OnWatchAds() {
+    ShowRewardedFor(*this, "Popup_weapon_pack", [this] { GrantPack(); });
+}
+
+void UIGunPack::GrantPack() {
+    int position = 0;
+    for (const GunData* gun : guns) {
+        const Transform& row = rewardItems->guns->GetChild(position++);
+        row.GetObject().SetActive(IsNew(gun));
+        row.GetChild(1).GetComponent<Image>()->sprite = gun->GunThumb;
+        DataManager::Instance()->UnlockGunByAdsImediately(gun->Id);
+    }
+    GetObject().SetActive(false);
+    UIHomeController::Instance()->OnUnlockWeapon.Raise();
+    rewardItems->GetObject().SetActive(true);
+}
+
+} // namespace gloomers

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "match/data/CatalogueRecords.h"
+
+namespace gloomers {
+
+class TabButton;
+class UIShopItemDisplay;
+class UIShopSlot;
+
+/// The shop: guns, gloomers and human skins, for gold or for watched ads.
+/// A purchase is tested against the stored gold, and every change is written at once.
+class UIShopController : public Component {
+public:
+    /// Pistols, shotguns and submachine guns share the first look; then come rifles, snipers and heavy guns.
+    static constexpr std::size_t kGunLooks = 4;
+
+    /// Where one kind of item is listed, and its slot for each way of getting it.
+    struct Shelf {
+        Ref<Transform> container;
+        Template slotAds;
+        Template slotCoins;
+        Template slotRank;
+        Template slotPurchased;
+        std::vector<Ref<UIShopSlot>> slots;
+    };
+
+    Shelf guns;
+    Shelf skins;
+    Shelf gloomers;
+    Ref<TabButton> buttonGun;
+    Ref<TabButton> buttonSkin; ///< The second tab, which lists the gloomers.
+    Ref<UIShopItemDisplay> gunDisplay;
+    Ref<UIShopItemDisplay> botDisplay;
+    std::array<Sprite, kGunLooks> itemPanelSprite;
+    std::array<Sprite, kGunLooks> itemButtonSprite;
+    std::array<AnimatorController, 2> animatorControllers; ///< For odd and for even rows.
+    // Which tab is kept selected. The second wins when both are set.
+    bool GunSelected = true;
+    bool SkinSelected = false;
+
+    /// The gun tab. Its list is built anew on every call.
+    void InitializeGunShop();
+    /// The gloomer tab. Its list is built once.
+    void InitializeGBotShop();
+    /// The human skins' tab. Its list is built once.
+    void InitializeSkinShop();
+
+    void HandlerButtonClickGun(const GunData& gun, ArchiveType kind);
+    void HandlerButtonClickSkin(const PlayerSkin& skin, ArchiveType kind);
+    void HandlerButtonClickGBot(const Gloomer& gloomer, UIShopSlot& slot, ArchiveType kind);
+    void OnClickOwnedGun(int id);
+    void OnClickOwnedSkin(int gloomerId);
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnUpdate() override { CheckSelected(); }
+    void OnDisable() override;
+
+private:
+    void BuildGunList();
+    /// Null for an item that the shop does not offer.
+    UIShopSlot* AddSlot(Shelf& shelf, const Unlockable& offer, const std::string& name, const Sprite& picture);
+    void ChangeItemColor(UIShopSlot& slot, GunType family, int row) const;
+    void UpdateGunDisplay(const GunData& gun);
+    /// Marks the skins and gloomers that are owned by now, wherever they were got.
+    void MarkOwnedSlots();
+    void UpgradeAfterPurchased();
+    void CountGloomerAd(const Gloomer& gloomer, UIShopSlot& slot);
+    void CheckSelected();
+};
+
+} // namespace gloomers

@@ -1,0 +1,19 @@
+#include "screens/tools/Screenshot.h"
+
+#include <fmt/format.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Random.h"
+
+namespace gloomers {
+
+void Screenshot::OnUpdate() {
+    constexpr int kNumberLimit = 999999;
+    constexpr int kSizeFactor = 2;
+    if (Input::Current().WasPressed(Control::P)) {
+        CaptureScreenshot(fmt::format("Screen_{}.png", Random::Range(0, kNumberLimit)), kSizeFactor);
+    }
+}
+
+} // namespace gloomers

@@ -1,0 +1,31 @@
+#include "screens/tutorial/TutorialHand.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+
+namespace gloomers {
+
+void TutorialHand::OnEnable() {
+    hand->SetActive(false);
+}
+
+void TutorialHand::OnLateUpdate() {
+    // Right of and below the middle, where the hand does not cover the target's label.
+    constexpr Vec2 kSpot{0.72f, 0.42f};
+    for (const Ref<SceneObject>& target : targets()) {
+        if (!target || !target->IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect box = RectTransform::Of(*target).ScreenRect();
+        const Vec2 spot = box.min + box.Size() * kSpot;
+        if (UiSystem::Get().Reaches(spot, *target)) {
+            GetTransform().SetPosition({spot, 0});
+            hand->SetActive(true);
+            return;
+        }
+    }
+    hand->SetActive(false);
+}
+
+} // namespace gloomers

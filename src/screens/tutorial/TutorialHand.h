@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace gloomers {
+
+/// Keeps a pointing hand on the first of its targets that a finger could reach, and hides it while there is none.
+class TutorialHand : public Component {
+public:
+    /// A function, because cards are built after the scene.
+    std::function<std::vector<Ref<SceneObject>>()> targets;
+    Ref<SceneObject> hand; ///< A child, with the fingertip at this object's position.
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+};
+
+} // namespace gloomers
