@@ -12,15 +12,15 @@ inline void Write(Log::Level level, const std::string& text) {
 
 template <class... Args>
 void Info(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Log::Level::Info, fmt::format(format, std::forward<Args>(args)...));
+    AdLog::Write(Log::Level::Info, fmt::format(format, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Warning(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Log::Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+    AdLog::Write(Log::Level::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 template <class... Args>
 void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(Log::Level::Error, fmt::format(format, std::forward<Args>(args)...));
+    AdLog::Write(Log::Level::Error, fmt::format(format, std::forward<Args>(args)...));
 }
 
 } // namespace gloomers::KEVO::AdLog

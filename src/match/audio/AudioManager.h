@@ -23,7 +23,7 @@ struct Sound {
     float pitchVariance = 0.1f;
     bool loop = false;
     MixerGroup mixerGroup = MixerGroup::SoundFx;
-    Ref<AudioSource> source;            ///< Made at start-up.
+    Ref<AudioSource> source; ///< Made at start-up.
 };
 
 /// Plays the game's sounds by name, and applies the player's sound switches from the launch on.

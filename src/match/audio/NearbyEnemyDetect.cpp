@@ -16,7 +16,8 @@ void NearbyEnemyDetect::OnFixedUpdate() {
     if (match.Mod != GameMod::Jumpscare) {
         return;
     }
-    const bool near = !match.isGameOver && !Physics::OverlapSphere(GetTransform().Position(), mul * kRange, enemy).empty();
+    const bool near =
+        !match.isGameOver && !Physics::OverlapSphere(GetTransform().Position(), mul * kRange, enemy).empty();
     for (const Ref<AudioSource>& source : {audioBreath, audioScare}) {
         if (!near) {
             source->Stop();

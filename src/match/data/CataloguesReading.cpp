@@ -24,13 +24,18 @@ Enum ReadNamed(const JsonNode& node, Enum last) {
 
 ArchiveType ReadArchiveType(const JsonNode& node) {
     using enum ArchiveType;
-    return node.OneOf<ArchiveType>({{"Ads", Ads}, {"Coins", Coins}, {"Default", Default}, {"Rank", Rank}, {"Spin", Spin}});
+    return node.OneOf<ArchiveType>(
+        {{"Ads", Ads}, {"Coins", Coins}, {"Default", Default}, {"Rank", Rank}, {"Spin", Spin}});
 }
 
 GameMod ReadMode(const JsonNode& node) {
     using enum GameMod;
-    return node.OneOf<GameMod>({{"Normal", Normal}, {"DeathMatch", DeathMatch}, {"Maze", Maze}, {"Survival", Survival},
-                                {"Jumpscare", Jumpscare}, {"InfinityMaze", InfinityMaze}});
+    return node.OneOf<GameMod>({{"Normal", Normal},
+                                {"DeathMatch", DeathMatch},
+                                {"Maze", Maze},
+                                {"Survival", Survival},
+                                {"Jumpscare", Jumpscare},
+                                {"InfinityMaze", InfinityMaze}});
 }
 
 int ReadAtLeast(const JsonNode& node, int least) {
@@ -73,8 +78,8 @@ void ReadOffer(const JsonNode& entry, Unlockable& item) {
 }
 
 GunData ReadGun(const JsonNode& entry) {
-    entry.AllowOnly({"Id", "Name", "ShopName", "GunMainType", "Damage", "ArType", "Unlock", "Price", "TotalAds", "ArRank",
-                     "GunItem", "GunImg", "GunThumb", "GunIconUI"});
+    entry.AllowOnly({"Id", "Name", "ShopName", "GunMainType", "Damage", "ArType", "Unlock", "Price", "TotalAds",
+                     "ArRank", "GunItem", "GunImg", "GunThumb", "GunIconUI"});
     GunData gun;
     ReadOffer(entry, gun);
     gun.Id = entry.Get<int>("Id");
@@ -120,7 +125,8 @@ void Catalogues::ReadGloomers(const JsonNode& file) {
         gloomer.Damage = ReadAtLeast(entry["Damage"], 0);
         gloomer.SoundName = entry.Get<std::string>("SoundName");
         entry.Read("JumpscareSound", gloomer.JumpscareSound);
-        gloomer.RuntimeAnimatorController = AnimatorController::Load(entry.Get<std::string>("RuntimeAnimatorController"));
+        gloomer.RuntimeAnimatorController =
+            AnimatorController::Load(entry.Get<std::string>("RuntimeAnimatorController"));
         gloomers.Gloomers.push_back(&gloomer);
     }
     if (!FirstOwned(gloomers.Gloomers)) {
@@ -218,8 +224,8 @@ void Catalogues::ReadWheel(const JsonNode& file) {
     for (const JsonNode& entry : ReadEntries(file["slots"])) {
         SpinSlotData& slot = wheel.ListSlotData.emplace_back();
         slot.SlotImg = ReadSprite(entry, "SlotImg");
-        slot.SlotType =
-            entry["SlotType"].OneOf<SpinType>({{"Gun", Gun}, {"Skin", Skin}, {"Gbot", Gbot}, {"Gold", Gold}, {"Rank", Rank}});
+        slot.SlotType = entry["SlotType"].OneOf<SpinType>(
+            {{"Gun", Gun}, {"Skin", Skin}, {"Gbot", Gbot}, {"Gold", Gold}, {"Rank", Rank}});
         switch (slot.SlotType) {
         case Gun:
             slot.IdData = ReadPaidItem(entry, RewardType::Gun);

@@ -147,8 +147,8 @@ const std::vector<MapData>& DataManager::GetMapData() {
 int DataManager::GetPlayerRankBand() const {
     const double rank = StoredRank();
     const std::vector<RankData>& bands = rankDataList.RankListData;
-    const auto found =
-        std::ranges::find_if(bands, [rank](const RankData& band) { return band.MinRank < rank && rank <= band.MaxRank; });
+    const auto found = std::ranges::find_if(
+        bands, [rank](const RankData& band) { return band.MinRank < rank && rank <= band.MaxRank; });
     return found == bands.end() ? 0 : static_cast<int>(found - bands.begin());
 }
 

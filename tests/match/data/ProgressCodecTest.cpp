@@ -82,7 +82,8 @@ TEST(DataProgressCodec, WritesThePublishedLayout) {
     s.Header(1).Raw({12}).Ints({2}).Texts({library});
     s.Raw({5}).Ints({1}).Texts({"PlayerModel"}).Ints({12});
     s.Texts({"playerMapdata", "unlockedGun", "firstLoaded", "startTutorial", "ingameTutorial", "ingameTutorialLess"});
-    s.Texts({"trophyTutorial", "endLevelCoinTutorial", "interactTutorial", "shopTutorial", "mazeTutorial", "gachaTime"});
+    s.Texts(
+        {"trophyTutorial", "endLevelCoinTutorial", "interactTutorial", "shopTutorial", "mazeTutorial", "gachaTime"});
     s.Raw({3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}).Texts({maps, guns}).Raw({1, 1, 1, 1, 1, 1, 1, 1, 1, 8}).Ints({2});
     s.Raw({9}).Ints({3}).Raw({9}).Ints({4}).Raw({0, 1, 0, 0, 0, 0, 0, 1, 0}).Ints({3});
     s.Raw({4}).Ints({3}).Texts({maps}).Ints({3}).Texts({"_items", "_size", "_version"}).Raw({4, 0, 0});

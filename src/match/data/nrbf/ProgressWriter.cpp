@@ -47,8 +47,8 @@ private:
 
     void DescribeRoot() {
         using Root = Schema<PlayerModel>;
-        Describe<PlayerModel>(kRootId, {{Root::kMapList, ListClassOf<PlayerMapData>()},
-                                        {Root::kGunList, ListClassOf<GunModel>()}});
+        Describe<PlayerModel>(
+            kRootId, {{Root::kMapList, ListClassOf<PlayerMapData>()}, {Root::kGunList, ListClassOf<GunModel>()}});
     }
 
     struct ListMember {
