@@ -104,6 +104,8 @@ public:
     void DieEffect(BaseBot& bot);
     /// Has `hunter` lose its target when this gloomer dies.
     void AddHunter(CharacterStats& hunter);
+    /// Sets `detectRange` to a multiple of the template's, however often this bot has lived before.
+    void ScaleDetectRange(float factor) { detectRange = ownDetectRange * factor; }
 
     void OnThrowBomb();
     void AddBulletRewards();
@@ -137,6 +139,7 @@ private:
     Routine ThrowBomb();
     Routine WearOffArmor();
 
+    float ownDetectRange = 0;
     RoutineId armorBuffCor = RoutineId::None;
 };
 

@@ -17,7 +17,7 @@ public:
 
     /// Replaces whatever the hand shows with a copy of the template "Guns/<name>".
     void LoadGunPickUp(std::string_view name, WeaponGen type);
-    /// Leaves the hand empty.
+    /// Counts the hand as empty. A model that it shows stays until the next is loaded.
     void Clear();
 };
 

@@ -161,7 +161,6 @@ private:
     Vec3 playerSpawnPos{0};
     Vec3 saveStartCamPos{0};
     Vec3 saveStartCamRot{0};
-    RoutineId mazeOverview = RoutineId::None;
 
     std::map<int, int> MonsterPerWave; ///< By wave: the kills that it still asks for.
     std::map<int, int> BossPerWave;

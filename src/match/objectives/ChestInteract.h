@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "match/objectives/Waypoint.h"
 
 namespace gloomers {
@@ -12,7 +11,6 @@ public:
     Ref<SceneObject> Indicator; ///< Hidden when the chest opens.
     Ref<Transform> chestDoor;
     Ref<Transform> Key;
-    AudioClip clip;
 
     void StartProgress() override;
     void UnlockChest();

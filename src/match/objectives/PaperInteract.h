@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/audio/AudioClip.h"
 #include "match/objectives/Waypoint.h"
 
 namespace gloomers {
@@ -10,7 +9,6 @@ class PaperInteract final : public Waypoint {
 public:
     int index = 0; ///< The digit's place in the code.
     int passNumber = 0;
-    AudioClip clip;
 
     void StartProgress() override;
 };

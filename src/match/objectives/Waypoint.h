@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
 #include "match/objectives/InteractItem.h"
 
 namespace gloomers {
@@ -14,6 +15,7 @@ public:
     bool highlighted = false;
 
     // All optional.
+    AudioClip clip; ///< Played when it is done.
     Ref<SceneObject> lever;
     Ref<SceneObject> vfx;       ///< Shown until it is done.
     Ref<SceneObject> vfxEnable; ///< Shown once it is done.

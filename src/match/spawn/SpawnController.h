@@ -5,7 +5,6 @@
 #include "match/actors/CharacterType.h"
 #include "match/actors/PickupClaim.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,8 @@ public:
     void SpawnHumanDeadMatch();
     /// Brings back one fallen human in each period, for as long as there are fewer than `number`.
     Routine SpawnHumanDM(int number);
-    void SpawnGBotJumpscare(int number, float speedMul, float detectRangeMul, float sizeMul);
+    /// Their speed follows the driver's `monsterSpeedMulti`.
+    void SpawnGBotJumpscare(int number, float detectRangeMul, float sizeMul);
     /// Drops bots from the sky.
     void SpawnGBotInfiniteMaze(int number, CharacterType type);
     /// In a boss wave the bosses are the wave's own monster, and the others the previous wave's.
@@ -57,11 +57,13 @@ protected:
     void SpawnGun(float timeRespawn);
     void SpawnShield(float timeRespawn);
     void SpawnJetPack(float timeRespawn);
-    virtual void SpawnShieldPerSec();
+    virtual std::string DrawBuffName() const;
 
 private:
     enum class Side { A, B };
 
+    static Side DrawSide();
+    Ref<MapPatrolling> Area(Side side) const;
     Vec3 PositionByShape(Side side) const;
     Ref<CharacterStats> SpawnAt(const std::string& name, Vec3 position, Side patrol, bool monster3D = false,
                                 bool boss = false);
@@ -70,8 +72,6 @@ private:
     void SpawnSurvivalGroup(int count, int templateIndex, bool boss);
     Vec3 NextJumpscarePosition();
     Routine RespawnGloomers(int number);
-
-    void SpawnGunPerSec();
 
     // The pickup last placed on each spot, in the spots' order.
     std::vector<PickupClaim> pickUpGuns;
@@ -87,7 +87,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void SpawnShieldPerSec() override;
+    std::string DrawBuffName() const override;
 };
 
 } // namespace gloomers

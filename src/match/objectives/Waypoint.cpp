@@ -1,0 +1,81 @@
+#include "match/objectives/Waypoint.h"
+
+#include "engine/animation/Tweens.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Time.h"
+#include "match/driver/GameManager.h"
+#include "match/objectives/Switching.h"
+#include "match/objectives/WaypointContainer.h"
+#include "match/objectives/WaypointInteracter.h"
+#include "screens/match/UIController.h"
+
+namespace gloomers {
+
+void Waypoint::OnTriggerEnter(Collider& other) {
+    if (const auto player = WaypointInteracter::OfPlayer(other))
+        player->AssignWaypoint(this);
+}
+
+void Waypoint::OnTriggerExit(Collider& other) {
+    const auto player = WaypointInteracter::OfPlayer(other);
+    if (!player)
+        return;
+    EndProgress();
+    // Otherwise the next press, at the exit for one, would work this waypoint from afar.
+    if (player->waypoint == this)
+        player->waypoint = nullptr;
+}
+
+void Waypoint::StartProgress() {
+    currentProgress = 0;
+    isInteracting = true;
+}
+
+void Waypoint::OnFixedUpdate() {
+    if (!isInteracting || isTouchInteract)
+        return;
+    if (Vandor::GameManager::Ins().isGameOver) {
+        EndProgress();
+    } else if (currentProgress >= finishProgress) {
+        currentProgress = finishProgress;
+        FinishProgress();
+    } else {
+        currentProgress += Time::Delta();
+        UpdateProgress();
+    }
+}
+
+void Waypoint::UpdateProgress() {
+    UIController::Ins().UpdateInteract(currentProgress / finishProgress);
+}
+
+void Waypoint::EndProgress() {
+    isInteracting = false;
+    UIController::Ins().HideInteract();
+}
+
+void Waypoint::FinishProgress() {
+    constexpr Vec3 pulled{-175, 0, 0};
+    constexpr float pullSeconds = 1;
+
+    auto& game = Vandor::GameManager::Ins();
+    game.generators->ReachWaypoint();
+    game.generators->Remove(*this);
+    game.PlayAudioEvent(clip);
+    EndProgress();
+    if (lever)
+        Tweens::LocalRotate(lever->GetTransform(), pulled, pullSeconds);
+    SetActiveIfAny(vfxEnable, true);
+    SetActiveIfAny(vfx, false);
+    SetActiveIfAny(Arrow, false);
+    SetActiveIfAny(hudPivot, false);
+    GetComponent<SphereCollider>()->SetEnabled(false);
+}
+
+void Waypoint::ShowIndicator() {
+    highlighted = true;
+    SetActiveIfAny(Arrow, true);
+    SetActiveIfAny(hudPivot, true);
+}
+
+} // namespace gloomers
