@@ -38,6 +38,8 @@ struct DoorLayout {
 
 /// The objectives of a Jumpscare map.
 struct ObjectiveLayout {
+    static constexpr std::size_t NoteCount = 5;
+
     ObjectiveKind kind = ObjectiveKind::Levers;
     /// Variants of where the levers, cans or notes stand; one is drawn for each match. All have the same length.
     std::vector<std::vector<Spot>> lists;

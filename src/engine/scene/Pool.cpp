@@ -19,7 +19,7 @@ SceneObject& Pool::MakeHiddenCopy(Stock& stock) {
         copy = &stock.source.Instantiate(&GetTransform());
         copy->SetActive(false);
     });
-    copies[copy->Id()].stock = &stock;
+    copies[copy->Id()] = {copy, &stock};
     return *copy;
 }
 
@@ -51,6 +51,13 @@ void Pool::Despawn(SceneObject& object) {
     if (home) {
         object.GetTransform().SetParent(&GetTransform(), Keep::LocalPose);
         home->free.emplace_back(object);
+    }
+}
+
+void Pool::DespawnAll() {
+    for (const auto& [id, copy] : copies) {
+        if (copy.spawned && copy.object)
+            Despawn(*copy.object);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace gloomers {
@@ -20,6 +19,8 @@ public:
     Ref<SceneObject> Spawn(std::string_view name, Vec3 position = {}, Quat rotation = {}, Transform* parent = nullptr);
     /// Hides the object and keeps it for reuse. A second return is ignored; a stranger is only hidden.
     void Despawn(SceneObject& object);
+    /// Returns every copy that is out, the oldest first.
+    void DespawnAll();
     /// Whether the object has been taken from this pool and not yet returned.
     bool IsSpawned(const SceneObject& object) const;
 
@@ -29,6 +30,7 @@ private:
         std::vector<Ref<SceneObject>> free;
     };
     struct Copy {
+        Ref<SceneObject> object;
         Stock* stock = nullptr;
         bool spawned = false;
     };
@@ -36,7 +38,7 @@ private:
     SceneObject& MakeHiddenCopy(Stock& stock);
 
     std::map<std::string, Stock, std::less<>> stocks;
-    std::unordered_map<std::uint64_t, Copy> copies; ///< By object id.
+    std::map<std::uint64_t, Copy> copies; ///< By object id.
 };
 
 namespace Pools {

@@ -33,7 +33,7 @@ void BuffItemController::EquipJetPack(CharacterStats& sts) {
     MatchPools::Return(ConstantString::POOLPICKUP, GetObject());
 }
 
-void BuffItemController::AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoProfileData* data,
+void BuffItemController::AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoKind& data,
                                    int amount) {
     UIController& hud = UIController::Ins();
     hud.BonusAmmo->GetObject().SetActive(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "shooter/inventory/AmmoProfile.h"
 #include "shooter/weapons/ItemType.h"
 
 namespace gloomers {
@@ -9,7 +10,6 @@ class CharacterStats;
 
 namespace Ferrox {
 class InteractablesManager;
-struct AmmoProfileData;
 } // namespace Ferrox
 
 /// Armour, an ammunition box or a jetpack lying in the level. Whatever takes it returns it to its pool.
@@ -21,7 +21,7 @@ public:
     void BuffArmor(CharacterStats& sts);
     /// Only the player on the human side can wear one.
     void EquipJetPack(CharacterStats& sts);
-    void AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoProfileData* data, int amount);
+    void AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoKind& data, int amount);
 
     void OnCreate() override;
 };

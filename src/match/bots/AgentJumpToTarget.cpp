@@ -1,6 +1,6 @@
 #include "match/bots/AgentJumpToTarget.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/RigidBody.h"

@@ -9,7 +9,6 @@
 #include "match/base/CacheComponent.h"
 #include "match/base/ConstantString.h"
 #include "match/driver/GameManager.h"
-#include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/Projectile.h"
 
@@ -118,9 +117,7 @@ void BaseBot::Face(Vec3 point) {
 
 void BaseBot::OnHit(const Ferrox::HitInfo& hitInfo) {
     const auto& projectile = hitInfo.projectile;
-    if (!projectile || !projectile->source || !projectile->source->characterManager)
-        return;
-    const auto shooter = projectile->source->characterManager->GetComponent<CharacterStats>();
+    const Ref<CharacterStats> shooter = projectile && projectile->source ? projectile->source->Stat : nullptr;
     if (!shooter || (shooter->IsPlayer() && stats->type == CharacterType::AIHuman))
         return;
     stats->TakenDamage(shooter->Damage, shooter);

@@ -1,6 +1,6 @@
 #include "match/driver/Cutscenes.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Time.h"
 #include "match/driver/GameManager.h"

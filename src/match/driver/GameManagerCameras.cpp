@@ -2,7 +2,7 @@
 #include "match/driver/GameManager.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actors/CharacterStats.h"

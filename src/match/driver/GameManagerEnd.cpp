@@ -2,7 +2,7 @@
 #include "match/driver/GameManager.h"
 
 #include "ads/game/HandleFireBase.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Pool.h"
 #include "engine/scene/Time.h"

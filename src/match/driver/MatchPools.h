@@ -18,6 +18,8 @@ inline const std::string VFX = "VFX";
 // Pooled objects that `ConstantString` does not name.
 inline const std::string HitSplash = "Hit_Vfx";
 inline const std::string DeathPuff = "DeathPuff";
+inline const std::string Shell = "Grenadebullet";
+inline const std::string BlackHole = "Blackhole";
 inline const std::string Bomb = "Bomb";
 inline const std::string BombExplosion = "BombExplode";
 

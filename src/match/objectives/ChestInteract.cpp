@@ -1,6 +1,6 @@
 #include "match/objectives/ChestInteract.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
@@ -41,7 +41,7 @@ void ChestInteract::UnlockChest() {
     game.PlayAudioEvent(clip);
 
     Tweens::LocalRotate(*chestDoor, LidOpen, LidSeconds);
-    Tweens::LocalMove(*Key, Math::Flat(Key->LocalPosition()) + Axis::Up * KeyHeight, KeyRiseSeconds);
+    Tweens::LocalMoveAxis(*Key, Tweens::Along::Y, KeyHeight, KeyRiseSeconds);
     Tweens::LocalRotate(*Key, KeyHalfTurn, KeyHalfTurnSeconds)
         .SetEase(Ease::Linear)
         .SetLoops(KeyHalfTurns, LoopType::Incremental)

@@ -1,6 +1,6 @@
 #include "match/objectives/Doors.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
@@ -11,8 +11,9 @@ namespace {
 
 constexpr float SwingSeconds = 1;
 
-Tween Slide(Transform& leaf, float x) {
-    return Tweens::LocalMove(leaf, {x, leaf.LocalPosition().y, leaf.LocalPosition().z}, SwingSeconds);
+void Slide(Transform& leaf, float x) {
+    Tweens::Kill(leaf);
+    Tweens::LocalMoveAxis(leaf, Tweens::Along::X, x, SwingSeconds);
 }
 
 } // namespace
@@ -28,32 +29,29 @@ void AutomaticDoor::OnTriggerExit(Collider& other) {
 }
 
 void AutomaticDoor::OpenDoor() {
-    SetOpen(true);
+    doorOpened = true;
+    Swing(true);
     if (audioSource)
         audioSource->Play();
 }
 
 void AutomaticDoor::CloseDoor() {
-    SetOpen(false);
+    doorOpened = false;
+    Swing(false);
 }
 
-void AutomaticDoor::SetOpen(bool open) {
-    doorOpened = open;
-    for (Tween& move : moves)
-        move.Kill();
-    moves = Swing(open);
-}
-
-std::vector<Tween> DoubleDoor::Swing(bool open) {
+void DoubleDoor::Swing(bool open) {
     constexpr float openX = 2.15f;
     constexpr float closedX = 0.7260479f;
     const float x = open ? openX : closedX;
-    return {Slide(*Door, x), Slide(*Door2, -x)};
+    Slide(*Door, x);
+    Slide(*Door2, -x);
 }
 
-std::vector<Tween> SingleDoor::Swing(bool open) {
+void SingleDoor::Swing(bool open) {
     constexpr float openYaw = 90;
-    return {Tweens::LocalRotate(*Door, {0, open ? openYaw : 0, 0}, SwingSeconds)};
+    Tweens::Kill(*Door);
+    Tweens::LocalRotate(*Door, {0, open ? openYaw : 0, 0}, SwingSeconds);
 }
 
 } // namespace gloomers

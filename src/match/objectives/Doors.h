@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
-
-#include <vector>
 
 namespace gloomers {
 
@@ -23,12 +20,10 @@ public:
 
 private:
     /// Starts the leaves on their way.
-    virtual std::vector<Tween> Swing(bool open) = 0;
-    void SetOpen(bool open);
+    virtual void Swing(bool open) = 0;
 
     int insideCount = 0;
     bool doorOpened = false;
-    std::vector<Tween> moves;
 };
 
 /// Two leaves that slide apart.
@@ -38,7 +33,7 @@ public:
     Ref<Transform> Door2;
 
 private:
-    std::vector<Tween> Swing(bool open) override;
+    void Swing(bool open) override;
 };
 
 /// One leaf that turns about its origin.
@@ -47,7 +42,7 @@ public:
     Ref<Transform> Door;
 
 private:
-    std::vector<Tween> Swing(bool open) override;
+    void Swing(bool open) override;
 };
 
 } // namespace gloomers

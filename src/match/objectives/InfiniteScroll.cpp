@@ -1,6 +1,6 @@
 #include "match/objectives/InfiniteScroll.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "match/driver/GameManager.h"

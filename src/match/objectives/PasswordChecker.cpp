@@ -1,6 +1,6 @@
 #include "match/objectives/PasswordChecker.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "match/driver/GameManager.h"
 #include "match/objectives/InfiniteScroll.h"
 #include "match/objectives/WaypointContainer.h"

@@ -1,7 +1,7 @@
 #include "match/objectives/UIPassword.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "match/driver/GameManager.h"
@@ -52,7 +52,7 @@ void UIPassword::Blink() {
         return;
     for (const Ref<Text>& slot : texts) {
         slot->color = Colors::Black;
-        UiTweens::Tint(*slot, Colors::White, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+        UiTweens::Tint(*slot, Colors::White, BlinkSeconds).SetLoops(Tween::forever, LoopType::Yoyo);
     }
 }
 

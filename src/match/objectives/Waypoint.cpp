@@ -1,6 +1,6 @@
 #include "match/objectives/Waypoint.h"
 
-#include "engine/animation/Tweens.h"
+#include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "match/driver/GameManager.h"

@@ -28,6 +28,7 @@ using ConstantString::BOTNAMES;
 using Vandor::GameManager;
 
 constexpr float JumpscareScale = 1.3f;
+constexpr float BossScale = 1.6f;
 constexpr float DropHeight = 50;
 constexpr float DropDamage = 5;
 
@@ -229,6 +230,7 @@ void SpawnController::SpawnSurvivalGroup(int count, int templateIndex, bool boss
     for (int i = 0; i < count; ++i) {
         const Side side = DrawSide();
         CharacterStats& monster = *SpawnAt(name, PositionByShape(side), side, true, boss);
+        monster.GetTransform().SetLocalScale(Vec3(boss ? BossScale : 1));
         GiveRandomVoice(monster);
         EnlistBot(monster, i);
     }

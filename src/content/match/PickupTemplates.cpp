@@ -1,0 +1,85 @@
+#include "content/match/MatchTemplates.h"
+
+#include "content/effects/Effects.h"
+#include "content/match/Fittings.h"
+#include "content/weapons/Weapons.h"
+#include "engine/render/Model.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Pool.h"
+#include "match/actors/BuffItemController.h"
+#include "match/actors/GameLayers.h"
+#include "match/base/ConstantString.h"
+#include "match/data/Catalogues.h"
+#include "shooter/weapons/FirearmAttachmentsManager.h"
+
+#include <algorithm>
+
+namespace gloomers {
+namespace {
+
+constexpr float TouchRadius = 0.9f;
+/// Every gun is shown about this long, so that a pistol reads from as far as a bazooka.
+constexpr float ShownGunLength = 1.7f;
+
+constexpr Color GunGlow = Color::Hex(0xffcd2e);
+constexpr Color HeavyGunGlow = Color::Hex(0xff5a3c);
+constexpr Color AmmoGlow = Color::Hex(0x6fe84f);
+constexpr Color ShieldGlow = Color::Hex(0x45b8ff);
+constexpr Color JetPackGlow = Color::Hex(0xd07bff);
+
+void MakePickup(SceneObject& root, const std::string& tag, int layer, Color glow) {
+    Fittings::AddSensor(root, TouchRadius);
+    root.SetTag(tag);
+    root.SetLayer(layer);
+    Effects::AddPickupGlow(root.CreateChild("Floor", Axis::Down * PickupHeight), glow);
+}
+
+SceneObject& AddAdsIcon(SceneObject& root) {
+    SceneObject& icon = Fittings::HiddenChild(root, "AdsIcons", {0, 1.1f, 0});
+    auto& picture = icon.AddComponent<SpriteRenderer>();
+    picture.sprite = Sprite("sprites/match/AdBadge");
+    picture.size = {0.8f, 0.56f};
+    picture.facing = Facing::Camera;
+    return icon;
+}
+
+void AddGunModel(SceneObject& root) {
+    const std::string path = "models/guns/" + root.Name();
+    const Bounds bounds = Model::Load(path)->RestBounds();
+    const Vec3 size = bounds.max - bounds.min;
+    const float scale = ShownGunLength / std::max(size.z, 1.5f * size.y);
+    SceneObject& spinner = Fittings::AddSpinningModel(root, path, Vec3(0), scale);
+    spinner.GetTransform().GetChild(0).SetLocalPosition(-bounds.Center());
+}
+
+void BuildGunPickup(SceneObject& root) {
+    auto& gun = AddWeaponPickup(root, root.Name());
+    // Bots leave the heavy guns alone, and the player pays for one with an ad unless they own it.
+    const bool heavy = Catalogues::Get().FindGun(gun.weaponId)->GunMainType == GunType::Heavy;
+    MakePickup(root, heavy ? ConstantString::HEAVYWEAPON_TAG : ConstantString::WEAPON_TAG, GameLayers::Weapon,
+               heavy ? HeavyGunGlow : GunGlow);
+    AddGunModel(root);
+    gun.NoAds = !heavy;
+    gun.AdsIcon = AddAdsIcon(root);
+}
+
+Template Buff(const std::string& name, ItemType type, Color glow) {
+    return {name, [type, glow](SceneObject& root) {
+                MakePickup(root, ConstantString::BUFFITEM_TAG, GameLayers::Item, glow);
+                Fittings::AddSpinningModel(root, "models/pickups/" + root.Name(), Vec3(0), 1.2f);
+                root.AddComponent<BuffItemController>().Type = type;
+                AddAdsIcon(root).SetActive(type == ItemType::Armor);
+            }};
+}
+
+} // namespace
+
+void StockPickups(Pool& pool) {
+    for (const std::string& name : ConstantString::NAMEGUNS)
+        pool.Add(Template(name, BuildGunPickup));
+    pool.Add(Buff("Bullet", ItemType::Bullet, AmmoGlow));
+    pool.Add(Buff("Shield", ItemType::Armor, ShieldGlow));
+    pool.Add(Buff(ConstantString::JETPACK, ItemType::JetPack, JetPackGlow));
+}
+
+} // namespace gloomers

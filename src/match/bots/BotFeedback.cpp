@@ -1,0 +1,54 @@
+#include "match/bots/BotFeedback.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/scene/World.h"
+#include "match/actors/CharacterStats.h"
+#include "match/driver/MatchPools.h"
+
+namespace gloomers {
+namespace {
+
+constexpr float FlashSeconds = 0.18f;
+constexpr Color HitColor{1, 1, 1, 0.85f};
+constexpr Color ArmorColor{0.3f, 0.75f, 1, 0.35f};
+
+Vec3 Middle(const Component& actor) {
+    return actor.GetTransform().TransformPoint(actor.GetComponent<Collider>()->center);
+}
+
+} // namespace
+
+void BotFeedback::OnEnable() {
+    shownHealth = 0;
+    flash = 0;
+}
+
+void BotFeedback::OnLateUpdate() {
+    flash = stats->currentHealth < shownHealth ? 1 : Math::MoveTowards(flash, 0, Time::Delta() / FlashSeconds);
+    shownHealth = stats->currentHealth;
+    const Color overlay = stats->ArmorBuff ? ArmorColor : HitColor.WithAlpha(HitColor.a * flash);
+    if (sprite)
+        sprite->flash = overlay;
+    else
+        model->SetFlash(overlay);
+}
+
+void BotFeedback::OnDisable() {
+    if (stats->die && !World::Current().IsTearingDown())
+        MatchPools::Spawn(MatchPools::VFX, MatchPools::DeathPuff, Middle(*this));
+}
+
+void BotFeedback::ShowShot(CharacterStats& victim) {
+    muzzle->LookAt(Middle(victim));
+    flare->Play();
+    tracer->Play();
+    shotSound->Play();
+}
+
+} // namespace gloomers

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace gloomers {
+
+class AudioSource;
+class CharacterStats;
+class ModelInstance;
+class ParticleSystem;
+class SpriteRenderer;
+
+/// Shows what happens to a bot: it flashes when it is hit, shimmers under armour, flares when it shoots and goes up in
+/// a puff when it dies. Nothing depends on it.
+class BotFeedback : public Component {
+public:
+    Ref<CharacterStats> stats;
+    // A bot has one of these two.
+    Ref<SpriteRenderer> sprite;
+    Ref<ModelInstance> model;
+
+    // Humans only.
+    Ref<Transform> muzzle; ///< Carries the two below, and is aimed at each victim.
+    Ref<ParticleSystem> flare;
+    Ref<ParticleSystem> tracer;
+    Ref<AudioSource> shotSound;
+
+    void ShowShot(CharacterStats& victim);
+
+    void OnEnable() override;
+    void OnLateUpdate() override;
+    void OnDisable() override;
+
+private:
+    float shownHealth = 0;
+    float flash = 0; ///< 1 at a hit, and fading.
+};
+
+} // namespace gloomers
