@@ -1,6 +1,7 @@
 #include "content/effects/Effects.h"
 
 #include "content/effects/EffectParts.h"
+#include "content/effects/ReturnWhenPlayed.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shapes.h"
@@ -10,29 +11,6 @@
 #include "match/driver/MatchPools.h"
 
 namespace gloomers::Effects {
-namespace {
-
-/// Hands a hit effect back to its pool once it has played.
-class ReturnWhenPlayed : public Component {
-public:
-    explicit ReturnWhenPlayed(std::string poolName) : poolName(std::move(poolName)) {}
-
-    void OnEnable() override { StartRoutine(Return()); }
-
-private:
-    Routine Return() {
-        constexpr float LongestHit = 0.85f;
-        co_await Seconds{LongestHit};
-        if (const Ref<Pool> pool = Pools::Get(poolName))
-            pool->Despawn(GetObject());
-        else
-            GetObject().SetActive(false);
-    }
-
-    std::string poolName;
-};
-
-} // namespace
 
 Ref<SceneObject> AddSpeedLines(Ref<SceneObject> parent) {
     SceneObject& lines = parent->CreateChild("SpeedLines", {0, 0, 4});

@@ -34,10 +34,10 @@ namespace {
 struct BotTraits {
     float speed;
     float detectRange;
-    float reach;   ///< From its feet to its target's origin, which for the player is 1 above the floor.
-    float period;  ///< Seconds between attacks; a 3D monster's clip sets its own.
-    float damage;  ///< A human's comes with its gun, and a flat gloomer's with its skin.
-    float radius;  ///< Of what shots can hit.
+    float reach;  ///< From its feet to its target's origin, which for the player is 1 above the floor.
+    float period; ///< Seconds between attacks; a 3D monster's clip sets its own.
+    float damage; ///< A human's comes with its gun, and a flat gloomer's with its skin.
+    float radius; ///< Of what shots can hit.
     float height;
 };
 
@@ -175,7 +175,8 @@ void StockBots(Pool& pool) {
     for (const std::string& name : ConstantString::BOTNAMES)
         pool.Add(Template(name, name == ConstantString::BOTNAMES.back() ? BuildGloomer : BuildHuman));
     for (std::size_t i = 0; i < MonsterTraits.size(); ++i)
-        pool.Add(Template(ConstantString::BOT3DNAMES[i], [i](SceneObject& root) { BuildMonster(root, MonsterTraits[i]); }));
+        pool.Add(
+            Template(ConstantString::BOT3DNAMES[i], [i](SceneObject& root) { BuildMonster(root, MonsterTraits[i]); }));
 }
 
 void RegisterCarriedGuns() {

@@ -42,8 +42,8 @@ void FillColumn(PasswordScroll& wheel, Kit::Host window) {
 }
 
 PasswordScroll& BuildWheel(Kit::Host card, int index) {
-    SceneObject& object =
-        Kit::Node(card, "Wheel" + std::to_string(index), Placement::Centered({InRow(index, WheelPitch), 20}, {140, 400}));
+    SceneObject& object = Kit::Node(card, "Wheel" + std::to_string(index),
+                                    Placement::Centered({InRow(index, WheelPitch), 20}, {140, 400}));
     auto& wheel = object.AddComponent<PasswordScroll>();
     wheel.tweenTime = 0.12f;
     wheel.audioClip = AudioClip::Load("sounds/level/Dial");
@@ -73,7 +73,8 @@ void BuildLocker(UIPassword& password) {
         checker.passwordScrolls.emplace_back(BuildWheel(popup.card, i));
     Image& track = Kit::Well(popup.card, "Track", Placement::At(Anchor::Bottom, {0, 50}, {560, 44}));
     checker.LockSpite =
-        Kit::Picture(track, "Bolt", Placement::Centered({-65, 0}, {380, 87}), Sprite("sprites/match/Bolt")).GetTransform();
+        Kit::Picture(track, "Bolt", Placement::Centered({-65, 0}, {380, 87}), Sprite("sprites/match/Bolt"))
+            .GetTransform();
 }
 
 void BuildFoundDigits(UIPassword& password) {

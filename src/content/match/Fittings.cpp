@@ -72,9 +72,7 @@ SceneObject& AddSpinningModel(SceneObject& parent, std::string_view model, Vec3 
     SceneObject& spinner = parent.CreateChild("Spinner", position);
     spinner.GetTransform().SetLocalScale(Vec3(scale));
     AddModel(spinner, model);
-    auto& rotate = spinner.AddComponent<PickUpRotate>();
-    rotate.item = spinner.GetTransform();
-    rotate.rotateSpeed = 90;
+    spinner.AddComponent<PickUpRotate>().item = spinner.GetTransform();
     return spinner;
 }
 

@@ -26,7 +26,8 @@ void BuildDoor(SceneObject& level, const DoorLayout& layout) {
     SceneObject& doorway = Fittings::ChildAt(level, "Door", layout.at);
     // Deep enough that the leaves are mostly out of the way of somebody who runs at them.
     Fittings::AddBoxSensor(doorway, {4, 4, 10});
-    const auto model = AddModel(doorway, layout.isDouble ? "models/objectives/DoubleDoor" : "models/objectives/SingleDoor");
+    const auto model =
+        AddModel(doorway, layout.isDouble ? "models/objectives/DoubleDoor" : "models/objectives/SingleDoor");
     if (layout.isDouble) {
         auto& door = doorway.AddComponent<DoubleDoor>();
         door.Door = model->Joint("LeafR")->GetTransform();

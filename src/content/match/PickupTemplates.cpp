@@ -1,10 +1,10 @@
 #include "content/match/MatchTemplates.h"
 
+#include "content/ads/AdsContent.h"
 #include "content/effects/Effects.h"
 #include "content/match/Fittings.h"
 #include "content/weapons/Weapons.h"
 #include "engine/render/Model.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Pool.h"
 #include "match/actors/BuffItemController.h"
 #include "match/actors/GameLayers.h"
@@ -36,10 +36,7 @@ void MakePickup(SceneObject& root, const std::string& tag, int layer, Color glow
 
 SceneObject& AddAdsIcon(SceneObject& root) {
     SceneObject& icon = Fittings::HiddenChild(root, "AdsIcons", {0, 1.1f, 0});
-    auto& picture = icon.AddComponent<SpriteRenderer>();
-    picture.sprite = Sprite("sprites/match/AdBadge");
-    picture.size = {0.8f, 0.56f};
-    picture.facing = Facing::Camera;
+    AddAdIcon(icon, Vec3(0));
     return icon;
 }
 

@@ -1,6 +1,7 @@
 #include "content/match/MatchTemplates.h"
 
 #include "content/effects/Effects.h"
+#include "content/effects/ReturnWhenPlayed.h"
 #include "content/match/Fittings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -22,18 +23,6 @@ namespace {
 constexpr float RocketDamage = 60;
 constexpr int ShellDamage = 45;
 constexpr float BombDamage = 100;
-
-/// Hands its object back to the effects' pool when its burst is over.
-class ReturnAfterBurst : public Component {
-public:
-    void OnEnable() override { StartRoutine(Wait()); }
-
-private:
-    Routine Wait() {
-        co_await Seconds{Effects::BurstSeconds};
-        MatchPools::Return(MatchPools::VFX, GetObject());
-    }
-};
 
 template <class T>
 T& AddProjectile(SceneObject& root, const std::string& model, float scale) {
@@ -109,7 +98,7 @@ void BuildBlackHole(SceneObject& root) {
 void BuildDeathPuff(SceneObject& root) {
     Effects::AddDeathPuff(root);
     Fittings::AddSound(root, "hits/Pop", 80).playOnAwake = true;
-    root.AddComponent<ReturnAfterBurst>();
+    root.AddComponent<Effects::ReturnWhenPlayed>(MatchPools::VFX).seconds = Effects::BurstSeconds;
 }
 
 } // namespace

@@ -33,8 +33,7 @@ void BuffItemController::EquipJetPack(CharacterStats& sts) {
     MatchPools::Return(ConstantString::POOLPICKUP, GetObject());
 }
 
-void BuffItemController::AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoKind& data,
-                                   int amount) {
+void BuffItemController::AddBullet(Ferrox::InteractablesManager& source, const Ferrox::AmmoKind& data, int amount) {
     UIController& hud = UIController::Ins();
     hud.BonusAmmo->GetObject().SetActive(true);
     hud.BonusAmmo->text = "Ammos +" + std::to_string(amount);

@@ -1,7 +1,9 @@
 #include "match/actors/CharacterStats.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/HapticSource.h"
+#include "engine/render/SpriteRenderer.h"
 #include "match/actors/PickUpItem.h"
 #include "match/audio/AudioManager.h"
 #include "match/base/ConstantString.h"
@@ -89,6 +91,20 @@ void CharacterStats::InitializeStats(const GunData* gData, bool reward, bool mon
         hand->Clear();
     die = false;
     currentHealth = maxHealth;
+}
+
+void CharacterStats::Wear(const Gloomer& skin, int damage) {
+    Damage = static_cast<float>(damage);
+    IndexMonster = skin.Id;
+    spriteRend->sprite = skin.Img;
+    if (const auto animator = spriteRend->GetComponent<Animator>())
+        animator->SetController(skin.RuntimeAnimatorController);
+    SetVoice(skin.SoundName);
+}
+
+void CharacterStats::SetVoice(const std::string& name) {
+    SoundFxBot = name;
+    SoundFxBotAudio->clip = AudioManager::Instance()->SoundBot.at(name);
 }
 
 void CharacterStats::Heal() {

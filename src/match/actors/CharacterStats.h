@@ -23,6 +23,7 @@ class PickUpItem;
 class PickupClaim;
 class PlayerAtkMelee;
 class SpriteRenderer;
+struct Gloomer;
 struct GunData;
 
 namespace Ferrox {
@@ -104,6 +105,10 @@ public:
     void DieEffect(BaseBot& bot);
     /// Has `hunter` lose its target when this gloomer dies.
     void AddHunter(CharacterStats& hunter);
+    /// Gives a flat gloomer the skin's picture, animation, voice and id.
+    void Wear(const Gloomer& skin, int damage);
+    /// `name` is a key of the audio manager's voice table.
+    void SetVoice(const std::string& name);
     /// Sets `detectRange` to a multiple of the template's, however often this bot has lived before.
     void ScaleDetectRange(float factor) { detectRange = ownDetectRange * factor; }
 

@@ -133,7 +133,8 @@ void BaseBot::RunFarAway() {
 
 void BaseBot::PointToRunAway() {
     const Vec3 position = GetTransform().Position();
-    agent->SetDestination(position + awayDistance * Math::Normalized(position - stats->Hunter->GetTransform().Position()));
+    agent->SetDestination(position +
+                          awayDistance * Math::Normalized(position - stats->Hunter->GetTransform().Position()));
 }
 
 void BaseBot::StopChasing() {
@@ -150,7 +151,8 @@ void BaseBot::DetectTargetNoWeapon() {
         return;
     const bool anybody = GameManager::Ins().Mod != GameMod::Normal;
     const LayerMask opponents = Layers::Mask({stats->opponentTag});
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(GetTransform().Position(), stats->detectRange, opponents)) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(GetTransform().Position(), stats->detectRange, opponents)) {
         const auto other = CacheComponent<CharacterStats>::GetComponent(collider->GetObject());
         if (other && other->CompareTag(stats->opponentTag) && (anybody || !other->hand || !other->hand->HasWeapon)) {
             stats->CurrentTarget = other->GetObject();

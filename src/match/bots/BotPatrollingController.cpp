@@ -16,7 +16,8 @@ std::optional<Vec3> DrawPatrolPoint(const MapPatrolling& area) {
     constexpr float sphereReach = 2;
     if (area.Shape == AreaShape::Rect)
         return NavMesh::SamplePosition(area.RandomPointInRect(), rectReach);
-    return NavMesh::SamplePosition(area.GetTransform().Position() + Random::InsideUnitSphere() * area.range, sphereReach);
+    return NavMesh::SamplePosition(area.GetTransform().Position() + Random::InsideUnitSphere() * area.range,
+                                   sphereReach);
 }
 
 } // namespace

@@ -160,7 +160,8 @@ int GameManager::EnemyCount() const {
 }
 
 void GameManager::CountOnKill() {
-    UIController::Ins().textCountUnit->text = std::to_string(EnemyCount()) + (IsMonsterSide() ? " Humans" : " Gloomers");
+    UIController::Ins().textCountUnit->text =
+        std::to_string(EnemyCount()) + (IsMonsterSide() ? " Humans" : " Gloomers");
 }
 
 void GameManager::KillHumanTextShow() {

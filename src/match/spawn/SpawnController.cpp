@@ -1,11 +1,9 @@
 #include "match/spawn/SpawnController.h"
 
 #include "ads/remote/FirebaseRemoteData.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/Random.h"
 #include "match/actors/CharacterStats.h"
-#include "match/audio/AudioManager.h"
 #include "match/audio/NearbyEnemyDetect.h"
 #include "match/base/ConstantString.h"
 #include "match/bots/BaseBot.h"
@@ -57,11 +55,6 @@ void EnlistBot(CharacterStats& bot, int index) {
     bot.killCountEvent.Remove(board);
     bot.killCountEvent.Add(board, &UIScoreBoard::UpdateKillCountBoard);
     game.boardTeam.emplace_back(bot);
-}
-
-void GiveRandomVoice(CharacterStats& monster) {
-    monster.SoundFxBot = Random::Pick(ConstantString::SOUNDBOTNAME);
-    monster.SoundFxBotAudio->clip = AudioManager::Instance()->SoundBot.at(monster.SoundFxBot);
 }
 
 } // namespace
@@ -190,8 +183,7 @@ void SpawnController::SpawnGBotJumpscare(int number, float detectRangeMul, float
             nearby->AddEnemyToList(gloomer);
 
         const Gloomer& skin = *Random::Pick(gloomers);
-        DataManager::Dress(gloomer, skin, FirebaseRemoteData::GLOOMERDMGREMOTE());
-        gloomer.IndexMonster = skin.Id;
+        gloomer.Wear(skin, FirebaseRemoteData::GLOOMERDMGREMOTE());
 
         BaseBot& bot = *gloomer.GetComponent<BaseBot>();
         bot.botAttackController->SetSpeed(bot);
@@ -231,7 +223,7 @@ void SpawnController::SpawnSurvivalGroup(int count, int templateIndex, bool boss
         const Side side = DrawSide();
         CharacterStats& monster = *SpawnAt(name, PositionByShape(side), side, true, boss);
         monster.GetTransform().SetLocalScale(Vec3(boss ? BossScale : 1));
-        GiveRandomVoice(monster);
+        monster.SetVoice(Random::Pick(ConstantString::SOUNDBOTNAME));
         EnlistBot(monster, i);
     }
 }

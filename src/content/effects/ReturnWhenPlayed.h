@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "match/driver/MatchPools.h"
+
+#include <string>
+#include <utility>
+
+namespace gloomers::Effects {
+
+/// Hands an effect back to its pool once it has played.
+class ReturnWhenPlayed : public Component {
+public:
+    float seconds = 0.85f;
+
+    explicit ReturnWhenPlayed(std::string poolName) : poolName(std::move(poolName)) {}
+
+    void OnEnable() override { StartRoutine(Return()); }
+
+private:
+    Routine Return() {
+        co_await Seconds{seconds};
+        MatchPools::Return(poolName, GetObject());
+    }
+
+    std::string poolName;
+};
+
+} // namespace gloomers::Effects
