@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "match/driver/MatchPools.h"
+#include "engine/scene/Pool.h"
+#include "engine/scene/SceneObject.h"
 
 #include <string>
 #include <utility>
@@ -20,7 +21,10 @@ public:
 private:
     Routine Return() {
         co_await Seconds{seconds};
-        MatchPools::Return(poolName, GetObject());
+        if (const Ref<Pool> pool = Pools::Get(poolName))
+            pool->Despawn(GetObject());
+        else
+            GetObject().SetActive(false);
     }
 
     std::string poolName;
