@@ -11,7 +11,7 @@ add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -pthre
 add_compile_definitions(GLM_FORCE_LEFT_HANDED GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
 # Without a time stamp in them, precompiled headers can be cached.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+add_link_options(-fuse-ld=mold -Wl,--gc-sections)
 
 # Thin archives: a changed source file does not copy its whole layer again.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <OBJECTS>")
