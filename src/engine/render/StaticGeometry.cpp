@@ -43,6 +43,11 @@ void StaticGeometry::Add(const Model& model, const Mat4& toWorld, Color tint, bo
     }
 }
 
+void StaticGeometry::AddBackdrop(SharedMesh mesh, const Mat4& toWorld, const Material& material) {
+    Add(std::move(mesh), toWorld, material, false);
+    input->pieces.back().isBackdrop = true;
+}
+
 const BakedScene& StaticGeometry::Baked() {
     const PipelineSettings& pipeline = Quality::Get().Pipeline();
     const BakeSettings settings{texelsPerMetre, occlusionStrength, occlusionDistance, pipeline.additionalLightShadows,

@@ -32,6 +32,8 @@ public:
     void Add(Mesh mesh, const Mat4& toWorld, const Material& material = {}, bool castsShadows = true);
     /// Adds a model in its rest pose, with its colours multiplied by `tint`.
     void Add(const Model& model, const Mat4& toWorld, Color tint = {1, 1, 1, 1}, bool castsShadows = true);
+    /// Scenery beyond the player's reach. It neither casts nor catches shadows, and takes no room in the lightmap.
+    void AddBackdrop(SharedMesh mesh, const Mat4& toWorld, const Material& material = {});
 
     /// The merged and lit geometry, made at the first call after a change.
     const BakedScene& Baked();

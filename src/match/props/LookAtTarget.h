@@ -5,12 +5,15 @@
 
 namespace gloomers {
 
-/// Keeps its object turned to a target.
+/// Keeps its object facing the target, while there is one.
 class LookAtTarget : public Component {
 public:
     Ref<Transform> target;
 
-    void OnLateUpdate() override { GetTransform().LookAt(target->Position()); }
+    void OnUpdate() override {
+        if (target)
+            GetTransform().LookAt(target->Position());
+    }
 };
 
 } // namespace gloomers

@@ -6,13 +6,13 @@
 
 namespace gloomers {
 
-/// Turns a pickup about its own y axis.
+/// Keeps something turning about its own y axis.
 class PickUpRotate : public Component {
 public:
     Ref<Transform> item;
-    float rotateSpeed = 90; ///< Degrees a second.
+    float rotateSpeed = 0; ///< Degrees a second.
 
-    void OnUpdate() override { item->Rotate({0, rotateSpeed * Time::Delta(), 0}); }
+    void OnUpdate() override { item->Rotate(Axis::Up * (rotateSpeed * Time::Delta())); }
 };
 
 } // namespace gloomers

@@ -14,6 +14,7 @@ struct BakeInput {
         Mat4 toWorld;
         Material material;
         bool castsShadows;
+        bool isBackdrop = false;
     };
 
     std::vector<Piece> pieces;

@@ -79,7 +79,7 @@ std::vector<const Face*> ChooseCharts(std::vector<Piece>& pieces, const RayScene
     std::vector<const Face*> charted;
     for (Piece& piece : pieces) {
         for (const Face& face : piece.faces) {
-            const bool wanted = std::max(face.size.x, face.size.y) >= SmallestChart &&
+            const bool wanted = !piece.source->isBackdrop && std::max(face.size.x, face.size.y) >= SmallestChart &&
                                 piece.Glow(face.indices[0]) == 0 && !IsUnderside(face, rays);
             piece.charts.push_back(wanted ? static_cast<std::uint32_t>(charted.size()) : Unused);
             if (wanted)
@@ -117,7 +117,8 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
         } else if (piece.Glow(index) < 1) {
-            light = glm::mix(LightVertex(vertex, face, sampler, lamps), light, piece.Glow(index));
+            const Vec4 lit = piece.source->isBackdrop ? Vec4(sampler.Ambient(vertex.normal), sampler.SunFacing(vertex.normal)) : LightVertex(vertex, face, sampler, lamps);
+            light = glm::mix(lit, light, piece.Glow(index));
         }
         piece.vertices.push_back({vertex.position, vertex.normal,
                                   Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
