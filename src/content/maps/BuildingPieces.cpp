@@ -189,7 +189,8 @@ void Post(const Piece& piece, const JsonNode& size) {
         return;
     // Its lower cap is sunk into the floor, so that nothing wedges under it.
     const Vec3 neck = piece.Moved(Axis::Up * std::max(post.y - post.x, 0.0f)).Position();
-    piece.plan.solids.push_back(RoundedBox::Capsule(piece.Position(), neck, post.x * glm::length(Vec3(piece.toWorld[0]))));
+    piece.plan.solids.push_back(
+        RoundedBox::Capsule(piece.Position(), neck, post.x * glm::length(Vec3(piece.toWorld[0]))));
 }
 
 } // namespace gloomers::PieceKinds

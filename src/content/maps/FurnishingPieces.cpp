@@ -21,7 +21,8 @@ void Prop(const Piece& piece, const JsonNode& name) {
         name.Fail("there is no model \"" + path + "\"");
     const auto model = Model::Load(path);
     if (piece.node.Has("spin") || piece.node.Has("watches")) {
-        piece.plan.movers.push_back({model, piece.toWorld, piece.node.Get("spin", 0.0f), piece.node.Get("watches", false)});
+        piece.plan.movers.push_back(
+            {model, piece.toWorld, piece.node.Get("spin", 0.0f), piece.node.Get("watches", false)});
         return;
     }
 
@@ -54,7 +55,8 @@ void Sign(const Piece& piece, const JsonNode& text) {
 
 void Lamp(const Piece& piece, const JsonNode& color) {
     if (!piece.isBackdrop)
-        piece.plan.lamps.push_back({piece.Position(), color.As<Color>(), ReadSize<float>(piece.node["range"]), piece.node.Get("intensity", 1.0f)});
+        piece.plan.lamps.push_back({piece.Position(), color.As<Color>(), ReadSize<float>(piece.node["range"]),
+                                    piece.node.Get("intensity", 1.0f)});
 }
 
 void Stream(const Piece& piece, const JsonNode& size) {
@@ -62,19 +64,21 @@ void Stream(const Piece& piece, const JsonNode& size) {
     if (material.tile <= 0)
         piece.node.Fail("a stream needs a paint with a texture");
     material.shading = Shading::Unlit;
-    piece.plan.streams.push_back({piece.Moved(Axis::Up * StreamLift).toWorld, ReadSize<Vec2>(size), material, piece.node.Get<Vec2>("flow")});
+    piece.plan.streams.push_back(
+        {piece.Moved(Axis::Up * StreamLift).toWorld, ReadSize<Vec2>(size), material, piece.node.Get<Vec2>("flow")});
 }
 
 void Hurt(const Piece& piece, const JsonNode& size) {
     const Vec3 box = ReadSize<Vec3>(size);
-    piece.plan.hazards.push_back({piece.Moved(Axis::Up * (box.y / 2)).WorldBox(box), ReadSize<float>(piece.node["damage"])});
+    piece.plan.hazards.push_back(
+        {piece.Moved(Axis::Up * (box.y / 2)).WorldBox(box), ReadSize<float>(piece.node["damage"])});
 }
 
 void Motes(const Piece& piece, const JsonNode& box) {
     const Vec3 size = ReadSize<Vec3>(box);
     piece.plan.motes.push_back({piece.Position() + Axis::Up * (size.y / 2), size, piece.paint.material.color,
-                                std::clamp(piece.node.Get<int>("count"), 1, MostMotes), ReadSize<float>(piece.node["size"]),
-                                piece.node.Get("rise", 0.0f)});
+                                std::clamp(piece.node.Get<int>("count"), 1, MostMotes),
+                                ReadSize<float>(piece.node["size"]), piece.node.Get("rise", 0.0f)});
 }
 
 } // namespace gloomers::PieceKinds

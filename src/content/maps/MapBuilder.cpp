@@ -63,7 +63,9 @@ Collider& AddCollider(SceneObject& root, std::string name, const RoundedBox& sha
 
 void AddSolids(SceneObject& root, const MapPlan& plan) {
     const auto addGround = [&](std::string name, const RoundedBox& shape) {
-        AddCollider(root, std::move(name), shape, GameLayers::Environment).GetObject().SetTag(ConstantString::GROUND_TAG);
+        AddCollider(root, std::move(name), shape, GameLayers::Environment)
+            .GetObject()
+            .SetTag(ConstantString::GROUND_TAG);
     };
     for (const RoundedBox& solid : plan.solids)
         addGround("Solid", solid);

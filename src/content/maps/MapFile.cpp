@@ -42,7 +42,8 @@ void ReadWeather(const JsonNode& document, MapPlan& plan) {
 /// The ground of the playing field, and four strips around it that run out into the fog.
 void LayGround(const JsonNode& document, const MapLibrary& library, MapPlan& plan) {
     const Paint ground = library.FindPaint(document["ground"]);
-    plan.surfaces.push_back({ground.ApplyTo(Shapes::Plane(plan.size)), Mat4{1}, ground.material, MapPlan::Lighting::Full});
+    plan.surfaces.push_back(
+        {ground.ApplyTo(Shapes::Plane(plan.size)), Mat4{1}, ground.material, MapPlan::Lighting::Full});
 
     const auto outskirts = document.Find("outskirts");
     if (!outskirts)
@@ -64,7 +65,8 @@ MapFile MapFile::Load(std::string_view sceneName) {
 }
 
 MapFile::MapFile(JsonNode mapDocument) : document(std::move(mapDocument)) {
-    document.AllowOnly({"size", "height", "sky", "fog", "light", "ground", "outskirts", "paints", "prefabs", "pieces", "match"});
+    document.AllowOnly(
+        {"size", "height", "sky", "fog", "light", "ground", "outskirts", "paints", "prefabs", "pieces", "match"});
     plan.size = ReadSize<Vec2>(document["size"]);
     if (plan.size.x > LargestSide || plan.size.y > LargestSide)
         document["size"].Fail(fmt::format("a side may be {} at most", LargestSide));

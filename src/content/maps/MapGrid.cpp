@@ -52,7 +52,8 @@ std::vector<MapGrid::Area> MapGrid::Blocks(char symbol) const {
     std::vector<Area> blocks;
     std::vector<std::string> left = rows;
     for (std::size_t row = 0; row < left.size(); ++row) {
-        for (std::size_t column = left[row].find(symbol); column != std::string::npos; column = left[row].find(symbol)) {
+        for (std::size_t column = left[row].find(symbol); column != std::string::npos;
+             column = left[row].find(symbol)) {
             const std::size_t width = std::min(left[row].find_first_not_of(symbol, column), left[row].size()) - column;
             const std::string run(width, symbol);
             std::size_t depth = 0;

@@ -74,8 +74,8 @@ struct MapPlan {
         float rise; ///< Metres a second.
     };
 
-    Vec2 size{0};      ///< The playing field, centred on the origin.
-    float height = 0;  ///< Nothing flies higher than this.
+    Vec2 size{0};     ///< The playing field, centred on the origin.
+    float height = 0; ///< Nothing flies higher than this.
     SkySettings sky;
     FogSettings fog;
     AmbientLight ambient;

@@ -47,8 +47,9 @@ constexpr Kind Kinds[] = {
     {"motes", PieceKinds::Motes, {"count", "size", "rise"}},
 };
 
-constexpr std::string_view CommonMembers[] = {"at",   "turn", "scale", "spots",  "scatter", "repeat", "around", "mirror",
-                                              "vary", "name", "paint", "accent", "top",     "solid",  "backdrop"};
+constexpr std::string_view CommonMembers[] = {"at",     "turn",   "scale",  "spots", "scatter",
+                                              "repeat", "around", "mirror", "vary",  "name",
+                                              "paint",  "accent", "top",    "solid", "backdrop"};
 
 const Kind& KindOf(const JsonNode& node) {
     const Kind* kind = std::ranges::find_if(Kinds, [&](const Kind& each) { return node.Has(each.name); });
@@ -88,7 +89,8 @@ Piece Child(const Piece& parent, const JsonNode& node, std::size_t copy) {
 
 /// Chance is drawn from where the parent stands and what the piece says, so that editing one piece moves no other.
 RandomGenerator ChanceFor(const Piece& parent, const JsonNode& node) {
-    std::uint64_t seed = static_cast<std::uint32_t>(Math::RoundToInt(glm::dot(parent.Position(), Vec3{7919, 31, 104729})));
+    std::uint64_t seed =
+        static_cast<std::uint32_t>(Math::RoundToInt(glm::dot(parent.Position(), Vec3{7919, 31, 104729})));
     for (const auto& [key, value] : node.Members()) {
         for (const char letter : value.IsString() ? value.As<std::string>() : key)
             seed = seed * 131 + static_cast<unsigned char>(letter);

@@ -11,7 +11,8 @@ void CameraRotationTouch::OnUpdate() {
         return;
     const Touch& touch = touches.front();
     if (touch.phase == TouchPhase::Moved)
-        GetTransform().RotateAround(GetTransform().Position(), Axis::Up, rotateSpeed * (touchStart.x - touch.position.x));
+        GetTransform().RotateAround(GetTransform().Position(), Axis::Up,
+                                    rotateSpeed * (touchStart.x - touch.position.x));
     if (touch.phase == TouchPhase::Began || touch.phase == TouchPhase::Moved)
         touchStart = touch.position;
 }

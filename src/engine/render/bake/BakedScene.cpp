@@ -117,7 +117,9 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
         } else if (piece.Glow(index) < 1) {
-            const Vec4 lit = piece.source->isBackdrop ? Vec4(sampler.Ambient(vertex.normal), sampler.SunFacing(vertex.normal)) : LightVertex(vertex, face, sampler, lamps);
+            const Vec4 lit = piece.source->isBackdrop
+                                 ? Vec4(sampler.Ambient(vertex.normal), sampler.SunFacing(vertex.normal))
+                                 : LightVertex(vertex, face, sampler, lamps);
             light = glm::mix(lit, light, piece.Glow(index));
         }
         piece.vertices.push_back({vertex.position, vertex.normal,
