@@ -151,7 +151,8 @@ void DrawList::AddCaster(const Caster& caster) {
 }
 
 void DrawList::BeginQuads(Material material, Vec3 place, int order) {
-    material.shading = Shading::Unlit;
+    if (material.shading == Shading::Lit)
+        material.shading = Shading::Unlit;
     material.twoSided = true;
     items.push_back({.firstIndex = static_cast<std::uint32_t>(quads.indices.size()),
                      .material = std::move(material),

@@ -9,6 +9,7 @@ namespace {
 constexpr float SunDistance = 1000;
 /// A lamp's own housing, this close to it, casts no shadow.
 constexpr float LampClearance = 0.35f;
+constexpr float SunBounce = 0.55f;
 constexpr float DimmestLamp = 0.004f;
 constexpr int MaxOcclusionRays = 16;
 
@@ -33,7 +34,11 @@ float LightSampler::SunFacing(Vec3 normal) const {
 
 Vec3 LightSampler::Ambient(Vec3 normal) const {
     // Walls that meet at a right angle differ a little, so that corners show in the shade too.
-    return lighting.Ambient(normal) * (1 + 0.07f * (normal.z * normal.z - normal.x * normal.x));
+    const Vec3 direct = lighting.Ambient(normal) * (1 + 0.07f * (normal.z * normal.z - normal.x * normal.x));
+    // What turns away from the sun gets some of its light back from all around. In the colour of the sky, this keeps
+    // shade bright and cool rather than grey.
+    const float bounce = SunBounce * (1 - SunFacing(normal)) * std::min(1.0f, 1.3f - normal.y);
+    return direct + lighting.ambientSky * lighting.sunColor.g * bounce;
 }
 
 float LightSampler::Openness(Vec3 point, Vec3 normal, int rayCount, float distance) const {
