@@ -27,7 +27,8 @@ public:
 private:
     int PointerId = 0;
     Vec2 PointerOld{0};
-    Vec2 pointerNow{0};
+    /// Since the last frame's `TouchDist`.
+    Vec2 travelled{0};
 };
 
 } // namespace gloomers

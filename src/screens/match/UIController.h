@@ -28,6 +28,8 @@ class UIController : public Singleton<UIController> {
 public:
     /// Seconds of an ordinary armour.
     static constexpr float ArmorSeconds = 15;
+    /// Seconds of the shield that an advertisement buys.
+    static constexpr float AdShieldSeconds = 60;
 
     /// The match clock, in seconds. The driver sets it in every mode but Normal.
     float timeCount = 180;
@@ -40,7 +42,7 @@ public:
     float staminaTotal = 10;
     bool isInfiStamina = false;
     /// How fast the armour bar and the stamina ease, per second.
-    float smoothNess = 2;
+    float smoothNess = 1.5f;
     /// Seconds of one move of the wave bar.
     float updateTimeSmoothly = 0.4f;
 
@@ -109,7 +111,7 @@ public:
     void UpdateScaleWave(float percent);
     /// `count` is the number of objectives left.
     void SetWaypointCount(const std::string& text, int count);
-    void SwitchTitleWin(const std::vector<Ref<CharacterStats>>& boardTeam, Ref<CharacterStats> player,
+    void SwitchTitleWin(std::vector<Ref<CharacterStats>>& boardTeam, Ref<CharacterStats> player,
                         const std::string& currentTeam);
     void ShowKillHumanText();
     /// Hides `BonusAmmo` in half a second.
@@ -124,6 +126,7 @@ public:
     void ShowInteractButton();
     /// Shows the shoot button once the player has a weapon. It never hides it.
     void HideAndShowButton(const std::vector<Ref<Ferrox::Item>>& items, bool hasWeapon);
+    /// Fifteen seconds in which running costs nothing.
     Routine OnInfiniteStamina();
     void StaminaHandlerEvent(CharacterStats& stats, bool moving);
     void HitEffectHandler();
@@ -158,6 +161,8 @@ private:
     void LeaveResult(bool won);
     void GoHome();
     Routine MoveWaveBar(float percent);
+
+    RoutineId waveBarMove = RoutineId::None;
 };
 
 } // namespace gloomers

@@ -10,6 +10,9 @@
 
 namespace gloomers {
 
+namespace Ferrox {
+class FirstPersonController;
+}
 class Image;
 class UIPopupOption;
 
@@ -56,6 +59,7 @@ private:
     void UpdateBoost();
 
     std::optional<RewardGunIngame> gun;
+    Ref<Ferrox::FirstPersonController> playerController;
     float originalSpeed = 0;
     /// Seconds of boost left.
     float speedTimer = 0;

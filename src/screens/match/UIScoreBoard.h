@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -16,6 +17,8 @@ public:
     /// One row, with a Text on or under its root.
     Template score;
     Ref<Transform> content;
+    /// Of the first row.
+    Color playerColor = Colors::Yellow;
     /// On the monster side the board is sorted only while this is above the number of monsters.
     int count = 0;
 
@@ -28,7 +31,7 @@ public:
 private:
     bool SortBoardCondition() const;
     void SaveListString();
-    void ShowListString();
+    void ShowListString() const;
 
     /// By scoreboard index.
     std::vector<Ref<Text>> scoresText;

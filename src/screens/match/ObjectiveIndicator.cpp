@@ -1,0 +1,52 @@
+#include "screens/match/ObjectiveIndicator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace gloomers {
+
+void ObjectiveIndicator::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const auto markers = camera ? FindObjectsOfType<ObjectiveMarker>() : std::vector<Ref<ObjectiveMarker>>();
+    while (pointers.size() < markers.size())
+        pointers.push_back(pointerTemplate.Instantiate(&GetTransform()).GetComponent<ObjectivePointer>());
+
+    for (std::size_t index = 0; index < pointers.size(); ++index) {
+        ObjectivePointer& pointer = *pointers[index];
+        pointer.GetObject().SetActive(index < markers.size());
+        if (index >= markers.size())
+            continue;
+        pointer.icon->sprite = markers[index]->icon;
+        Aim(pointer, markers[index]->GetTransform().Position(), *camera);
+    }
+}
+
+void ObjectiveIndicator::Aim(ObjectivePointer& pointer, Vec3 target, const Camera& camera) const {
+    const Rect area = RectTransform::Of(GetObject()).ScreenRect();
+    const Vec3 onScreen = camera.WorldToScreenPoint(target);
+    Vec2 place = onScreen;
+    float turn = 0;
+    if (onScreen.z <= 0 || !area.Contains(place)) {
+        // What lies behind is shown at the side to which the player should turn.
+        const Vec3 seen = camera.GetTransform().InverseTransformPoint(target);
+        const Vec2 behind{Math::Sign(seen.x) * std::max(std::abs(seen.x), -seen.z), seen.y};
+        const Vec2 direction = onScreen.z > 0 ? place - area.Center() : behind;
+        const Vec2 reach = glm::abs(direction) / (area.Size() / 2.0f);
+        place = area.Center() + direction / std::max({reach.x, reach.y, 1e-6f});
+        turn = std::atan2(direction.x, -direction.y) * Math::Rad2Deg;
+    }
+    pointer.GetTransform().SetPosition({place, 0});
+    pointer.arrow->SetLocalEulerAngles({0, 0, turn});
+    pointer.distance->text = fmt::format("{:.0f} m", glm::distance(target, camera.GetTransform().Position()));
+}
+
+} // namespace gloomers
