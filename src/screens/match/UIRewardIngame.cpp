@@ -93,7 +93,7 @@ void UIRewardIngame::UpdateBoost() {
     if (IsHumanSide())
         GameManager::Ins().playerStats->walkSpeed = originalSpeed * SpeedFactor();
     const bool boosted = speedTimer > 0;
-    ShowIfSet(speedFill, boosted);
+    speedBar->SetActive(boosted);
     speedFill->fillAmount = speedTimer / BoostSeconds;
     ShowIfSet(playerController->speedVFX, boosted && playerController->flStick->Direction() != Vec2(0));
 }

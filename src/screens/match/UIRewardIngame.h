@@ -32,7 +32,8 @@ public:
     Ref<UIPopupOption> normal;
     std::vector<RewardGunIngame> rewardGuns;
     Sprite iconSpeed;
-    /// Shown while the boost runs, with the share that is left.
+    /// Shown while the boost runs; its fill is the share that is left.
+    Ref<SceneObject> speedBar;
     Ref<Image> speedFill;
 
     void ShowPopup();
