@@ -40,7 +40,8 @@ void AddInteract(const Context& context, Kit::Host parent) {
     interact.button = Kit::Hide(button);
     interact.tutorial = Kit::PointingHand(button, "Lesson", {30, -20});
 
-    Image& disc = Kit::Box(group, "Holding", Placement::Centered({0, -170}, Vec2(170)), Palette::Glass, ShapeStyle::Round);
+    Image& disc =
+        Kit::Box(group, "Holding", Placement::Centered({0, -170}, Vec2(170)), Palette::Glass, ShapeStyle::Round);
     Kit::Icon(disc, "hand", Placement::Fill(42));
     interact.fill = Kit::Box(disc, "Fill", Placement::Fill(6), Palette::Green, ShapeStyle::Round);
     interact.fill->shape.ringWidth = 18;
@@ -85,8 +86,9 @@ void AddTools(const Context& context, Kit::Host parent) {
     auto& row = Kit::Row(parent, "Tools", Placement::At(Anchor::TopRight, {-30, top}, {700, ToolSize.y}), ToolSpacing);
     row.childAlignment = Anchor::Right;
 
-    hud.hint = AddTool(context, row, {"Hint", "hint", Palette::Purple, {Control::H, Control::PadSelect}, "H"},
-                       [&hud] { hud.ShowHint(); }).GetObject();
+    hud.hint = AddTool(context, row, {"Hint", "hint", Palette::Purple, {Control::H, Control::PadSelect}, "H"}, [&hud] {
+                   hud.ShowHint();
+               }).GetObject();
     Kit::AdBadge(*hud.hint);
     if (context.mod == GameMod::Maze)
         AddTool(context, row, {"Overview", "map", Palette::Blue, {Control::M, Control::PadSelect}, "M"},
@@ -103,8 +105,8 @@ void AddTools(const Context& context, Kit::Host parent) {
 } // namespace
 
 void AddActionButtons(const Context& context, Kit::Host parent) {
-    Button& settings =
-        Kit::IconButton(parent, "OpenSettings", Placement::At(Anchor::TopLeft, {24, -24}, Vec2(Kit::TouchSize)), "settings");
+    Button& settings = Kit::IconButton(parent, "OpenSettings",
+                                       Placement::At(Anchor::TopLeft, {24, -24}, Vec2(Kit::TouchSize)), "settings");
     settings.onClick.Add(&context.hud, &UIController::OpenSetting);
     BindKeys(context.keys, settings, {Control::Escape, Control::PadStart}, "ESC");
 

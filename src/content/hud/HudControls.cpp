@@ -33,8 +33,8 @@ void AddHoldFeedback(Kit::Host control) {
 
 void AddKeyCap(Kit::Host button, std::string keyName) {
     const float width = KeyCapHeight + 17 * static_cast<float>(keyName.size() - 1);
-    Image& cap = Kit::Box(button, "Key", Placement::Around(Anchor::Bottom, {0, -4}, {width, KeyCapHeight}),
-                          Palette::Cream, 11);
+    Image& cap =
+        Kit::Box(button, "Key", Placement::Around(Anchor::Bottom, {0, -4}, {width, KeyCapHeight}), Palette::Cream, 11);
     cap.shape.outlineWidth = 3;
     cap.shape.lip = 4;
     Kit::Paragraph(cap, "Name", Placement::Fill(0, 4, 0, 0), std::move(keyName), 24, Palette::Ink).style.wrap = false;
@@ -132,7 +132,8 @@ HudControls BuildControls(Kit::Host screen, Ferrox::FirstPersonController& body)
 }
 
 Image& AddControlDisc(Kit::Host parent, std::string name, Vec2 position, float size, std::string_view icon) {
-    Image& disc = Disc(parent, std::move(name), Placement::Around(Anchor::BottomRight, position, Vec2(size)), DiscColor);
+    Image& disc =
+        Disc(parent, std::move(name), Placement::Around(Anchor::BottomRight, position, Vec2(size)), DiscColor);
     disc.raycastTarget = true;
     Kit::Icon(disc, icon, Placement::Fill(size * 0.19f));
     return disc;

@@ -20,7 +20,8 @@ Image& AddOffer(const Context& context, Kit::Host card, const Offer& offer, std:
     SceneObject& root = Kit::Hide(Kit::Node(card, offer.name, Placement::Fill(40, 200, 40, 150)));
     Kit::Well(root, "Well", Placement::Fill());
     Kit::Rays(root, Placement::Around(Anchor::Left, {250, 0}, Vec2(440)));
-    Image& picture = Kit::Picture(root, "Picture", Placement::Around(Anchor::Left, {250, 0}, {420, 300}), offer.picture);
+    Image& picture =
+        Kit::Picture(root, "Picture", Placement::Around(Anchor::Left, {250, 0}, {420, 300}), offer.picture);
     Kit::Pulse(picture);
     Kit::Paragraph(root, "Pitch", Placement::At(Anchor::TopRight, {-36, -30}, {480, 190}), offer.pitch, 46);
 
@@ -34,14 +35,17 @@ Image& AddOffer(const Context& context, Kit::Host card, const Offer& offer, std:
 void AddOffers(const Context& context, Kit::Host card, UIKilledCanvas& screen) {
     const auto wholeOf = [](const Image& picture) { return Ref(picture.GetTransform().Parent()->GetObject()); };
     screen.gunContent = wholeOf(AddOffer(
-        context, card, {"GunOffer", Sprite("sprites/guns/Gatling"), "Come back with a <color=#ffcd2e>heavy gun!</color>", "RESPAWN"},
+        context, card,
+        {"GunOffer", Sprite("sprites/guns/Gatling"), "Come back with a <color=#ffcd2e>heavy gun!</color>", "RESPAWN"},
         [&screen] { screen.RespawnAndReward(UIKilledCanvas::GunRespawn); }));
-    screen.gBotImg = AddOffer(context, card, {"GloomerOffer", {}, "Your gloomer wants <color=#ffcd2e>another go!</color>", "RESPAWN"},
+    screen.gBotImg = AddOffer(context, card,
+                              {"GloomerOffer", {}, "Your gloomer wants <color=#ffcd2e>another go!</color>", "RESPAWN"},
                               [&screen] { screen.RespawnAndReward(UIKilledCanvas::GloomerRespawn); });
     screen.gBotContent = wholeOf(*screen.gBotImg);
-    screen.reviveContent = wholeOf(AddOffer(
-        context, card, {"ReviveOffer", Kit::IconSprite("heart_red"), "Get back up and <color=#ffcd2e>keep your progress!</color>", "REVIVE"},
-        [&screen] { screen.OnRevive(); }));
+    screen.reviveContent = wholeOf(AddOffer(context, card,
+                                            {"ReviveOffer", Kit::IconSprite("heart_red"),
+                                             "Get back up and <color=#ffcd2e>keep your progress!</color>", "REVIVE"},
+                                            [&screen] { screen.OnRevive(); }));
 }
 
 /// The ways on without an offer. They all appear with the "no thanks" button.

@@ -52,12 +52,14 @@ SceneObject& AddBriefing(const Context& context, Kit::Host parent, IngameTutoria
     Image& well = Kit::Well(popup.card, "Well", Placement::Fill(40, 200, 40, 90));
     Kit::Icon(well, context.settings.objectiveIcon, Placement::At(Anchor::Left, {40, 0}, Vec2(190)));
     const std::string& briefing = context.settings.briefing;
-    Text& text = Kit::Paragraph(well, "Text", Placement::Fill(270, 24, 36, 24), briefing.empty() ? MazeBriefing : briefing, 44);
+    Text& text =
+        Kit::Paragraph(well, "Text", Placement::Fill(270, 24, 36, 24), briefing.empty() ? MazeBriefing : briefing, 44);
     text.style.alignment = Anchor::Left;
 
     Button& go = Kit::TextButton(popup.card, "Go", Placement::At(Anchor::Bottom, {0, 44}, {440, 126}), "LET'S GO!",
                                  Palette::Green, "play");
-    go.onClick.Add(&tutorial, context.mod == GameMod::Maze ? &IngameTutorial::HideLevelTut : &IngameTutorial::HideLevelTutLess);
+    go.onClick.Add(&tutorial,
+                   context.mod == GameMod::Maze ? &IngameTutorial::HideLevelTut : &IngameTutorial::HideLevelTutLess);
     BindKeys(context.keys, go, {Control::Enter, Control::Space, Control::PadSouth}, "ENTER");
     return popup.root;
 }

@@ -16,9 +16,12 @@ constexpr Vec2 ChoiceSize{370, 560};
 constexpr float ChoiceSpacing = 26;
 
 constexpr std::pair<std::string_view, ItemType> OfferedGuns[] = {
-    {"Shotgun_1_AR", ItemType::Shotgun_1_AR},       {"Rifle_1_AKM", ItemType::Rifle_1_AKM},
-    {"Rifle_6_M4A1", ItemType::Rifle_6_M4A1},       {"Sniper_1_AWM", ItemType::Sniper_1_AWM},
-    {"Rocket_Launcher", ItemType::Rocket_Launcher}, {"Lazer", ItemType::Lazer},
+    {"Shotgun_1_AR", ItemType::Shotgun_1_AR},
+    {"Rifle_1_AKM", ItemType::Rifle_1_AKM},
+    {"Rifle_6_M4A1", ItemType::Rifle_6_M4A1},
+    {"Sniper_1_AWM", ItemType::Sniper_1_AWM},
+    {"Rocket_Launcher", ItemType::Rocket_Launcher},
+    {"Lazer", ItemType::Lazer},
     {"Gatling", ItemType::Gatling},
 };
 
@@ -46,7 +49,8 @@ ChoiceCard AddChoice(const Context& context, Kit::Host row, const Choice& choice
     stage.GetTransform().SetLocalScale(Vec3(0.85f));
     Kit::Rays(stage, Placement::Fill(), choice.costsAd ? Palette::Yellow : Palette::Blue);
     Image& picture = Kit::Icon(stage, choice.icon, Placement::Centered({}, Vec2(240)));
-    Kit::Paragraph(card, "Detail", Placement::At(Anchor::Bottom, {0, 156}, {340, 44}), choice.detail, 30, Palette::Mist);
+    Kit::Paragraph(card, "Detail", Placement::At(Anchor::Bottom, {0, 156}, {340, 44}), choice.detail, 30,
+                   Palette::Mist);
 
     Button& take = Kit::TextButton(card, "Take", Placement::At(Anchor::Bottom, {0, 28}, {310, 116}),
                                    choice.costsAd ? "GET" : "FREE", choice.costsAd ? Palette::Orange : Palette::Green,
@@ -85,9 +89,15 @@ UIPopupOption& AddPresent(const Context& context, Kit::Host parent, std::string 
 void AddPresentPopups(const Context& context, Kit::Host parent) {
     using Popup = UIRewardIngame;
     const Choice heal{"Heal", "HEAL", "heal", "Back to full health", &Popup::Heal, false, {Control::PadWest}};
-    const Choice speed{"SpeedUp", "SPEED UP", "speed", "Run faster for 30 s", &Popup::OnSpeedUp, false, {Control::PadSouth}};
-    const Choice prize{"Prize", "", "bolt", context.monsterSide ? "Tireless for 15 s" : "Swap for your gun",
-                       &Popup::OnRewardNormalMode, true, {Control::PadNorth}};
+    const Choice speed{"SpeedUp", "SPEED UP",         "speed", "Run faster for 30 s", &Popup::OnSpeedUp,
+                       false,     {Control::PadSouth}};
+    const Choice prize{"Prize",
+                       "",
+                       "bolt",
+                       context.monsterSide ? "Tireless for 15 s" : "Swap for your gun",
+                       &Popup::OnRewardNormalMode,
+                       true,
+                       {Control::PadNorth}};
     const Choice hint{"HintPrize", "HINT", "hint", "Shows you the way", &Popup::OnRevilHint, true, {Control::PadNorth}};
 
     UIRewardIngame& presents = *context.hud.rewardIngame;
@@ -106,13 +116,16 @@ void AddSettings(const Context& context, Kit::Host parent) {
     AddAdSlot(popup.root, popup.content, "mrec_setting");
     AddSettingSwitches(popup.card, Placement::At(Anchor::Top, {0, -100}, {720, 240}));
     ShowForTouchscreen(Kit::Paragraph(popup.card, "Keys", Placement::At(Anchor::Bottom, {0, 192}, {860, 44}),
-                                      "R reloads.  Hold ALT to free the cursor.", 30, Palette::Mist), false);
+                                      "R reloads.  Hold ALT to free the cursor.", 30, Palette::Mist),
+                       false);
 
     constexpr Vec2 buttonSize{400, 126};
-    Button& leave = Kit::TextButton(popup.card, "Leave", Placement::At(Anchor::Bottom, {-216, 48}, buttonSize), "LEAVE", Palette::Red, "home");
+    Button& leave = Kit::TextButton(popup.card, "Leave", Placement::At(Anchor::Bottom, {-216, 48}, buttonSize), "LEAVE",
+                                    Palette::Red, "home");
     leave.onClick.Add(&hud, &UIController::BackToMenuSetting);
     BindKeys(context.keys, leave, {Control::PadNorth});
-    Button& resume = Kit::TextButton(popup.card, "Resume", Placement::At(Anchor::Bottom, {216, 48}, buttonSize), "RESUME", Palette::Green, "play");
+    Button& resume = Kit::TextButton(popup.card, "Resume", Placement::At(Anchor::Bottom, {216, 48}, buttonSize),
+                                     "RESUME", Palette::Green, "play");
     resume.onClick.Add(&hud, &UIController::HideMrecUI);
     BindKeys(context.keys, resume, {Control::Escape, Control::Enter, Control::PadStart, Control::PadEast}, "ESC");
     hud.setting = popup.root;

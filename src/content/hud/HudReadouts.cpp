@@ -54,7 +54,8 @@ void AddGun(UIController& hud, Kit::Host parent, StatsController& stats) {
 }
 
 void AddBuffs(UIController& hud, Kit::Host parent) {
-    auto& column = Kit::Column(parent, "Buffs", Placement::At(Anchor::TopLeft, {StatusColumn + 290, TopRow + 8}, {230, 92}), 20);
+    auto& column =
+        Kit::Column(parent, "Buffs", Placement::At(Anchor::TopLeft, {StatusColumn + 290, TopRow + 8}, {230, 92}), 20);
     const Placement place = Placement::Centered({}, {230, 34});
     hud.imageFill = AddGauge(column, "Armor", place, "shield", Palette::Blue);
     hud.armorFillContainer = ParentOf(*hud.imageFill);
@@ -68,7 +69,8 @@ void AddBuffs(UIController& hud, Kit::Host parent) {
 
 void AddWaves(const Context& context, Kit::Host column) {
     UIController& hud = context.hud;
-    hud.waveText = Kit::Label(column, "Wave", Placement::Centered({}, {360, PillHeight}), "Wave 1", 64, Palette::Yellow);
+    hud.waveText =
+        Kit::Label(column, "Wave", Placement::Centered({}, {360, PillHeight}), "Wave 1", 64, Palette::Yellow);
     Kit::Hide(*hud.waveText);
     hud.scaleWaveUI = Kit::Bar(column, "WaveBar", Placement::Centered({}, {440, 44}), Palette::Purple);
     hud.scaleWaveUI->fillAmount = 0;
@@ -86,7 +88,8 @@ void AddTopMiddle(const Context& context, Kit::Host parent) {
     hud.timer = Kit::Counter(column, "Clock", pill, "clock", "", Palette::Glass);
     hud.timeCountCnt = ParentOf(*hud.timer);
     AddWaves(context, column);
-    hud.waypointCounterText = Kit::Counter(column, "Objectives", pill, context.settings.objectiveIcon, "", Palette::Glass);
+    hud.waypointCounterText =
+        Kit::Counter(column, "Objectives", pill, context.settings.objectiveIcon, "", Palette::Glass);
     hud.waypointCounter = ParentOf(*hud.waypointCounterText);
 }
 
@@ -110,7 +113,8 @@ void AddScoreBoard(UIController& hud, Kit::Host parent) {
 }
 
 Text& AddNotice(Kit::Host parent, std::string name, float height, std::string text, Color color) {
-    Text& label = Kit::Label(parent, std::move(name), Placement::Centered({0, height}, {700, 80}), std::move(text), 54, color);
+    Text& label =
+        Kit::Label(parent, std::move(name), Placement::Centered({0, height}, {700, 80}), std::move(text), 54, color);
     Kit::Hide(label);
     Kit::PopIn(label);
     return label;
@@ -140,8 +144,9 @@ void AddReadouts(const Context& context, Kit::Host parent) {
     AddTopMiddle(context, parent);
     AddScoreBoard(hud, parent);
 
-    hud.textCountUnit = Kit::Counter(parent, "Enemies", Placement::At(Anchor::TopRight, {-24, TopRow}, {400, PillHeight}),
-                                     context.monsterSide ? "human" : "gloomer", "", Palette::Glass);
+    hud.textCountUnit =
+        Kit::Counter(parent, "Enemies", Placement::At(Anchor::TopRight, {-24, TopRow}, {400, PillHeight}),
+                     context.monsterSide ? "human" : "gloomer", "", Palette::Glass);
     hud.EnemyCounter = ParentOf(*hud.textCountUnit);
 }
 
@@ -151,7 +156,8 @@ void AddNotices(const Context& context, Kit::Host parent) {
     hud.BonusAmmo = AddNotice(parent, "BonusAmmo", 140, "", Palette::Yellow);
     hud.ReloadTxt = AddNotice(parent, "Reloading", -220, "RELOADING...", Palette::White).GetObject();
     const Placement banner = Placement::At(Anchor::Bottom, {0, 160}, {480, 60});
-    hud.internetUI = Kit::Hide(ParentOf(Kit::Counter(parent, "Offline", banner, "offline", "No internet connection", Palette::Glass)));
+    hud.internetUI = Kit::Hide(
+        ParentOf(Kit::Counter(parent, "Offline", banner, "offline", "No internet connection", Palette::Glass)));
 }
 
 void AddIndicator(const Context& context, Kit::Host parent) {

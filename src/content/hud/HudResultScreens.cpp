@@ -27,10 +27,12 @@ Slider& AddBands(Kit::Host parent) {
     SceneObject& bar = Kit::Node(parent, "Bands", Placement::At(Anchor::Top, {0, -104}, {940, 92}));
     float start = 0;
     for (const UISlider::Band& band : UISlider::Bands) {
-        Image& slab = Kit::Panel(bar, "Band", {{start, 0}, {band.upTo, 1}, Anchor::Center, {}, {-2, 0}}, BandColors[band.multiplier - 1]);
+        Image& slab = Kit::Panel(bar, "Band", {{start, 0}, {band.upTo, 1}, Anchor::Center, {}, {-2, 0}},
+                                 BandColors[band.multiplier - 1]);
         slab.shape.cornerRadius = 20;
         slab.shape.gloss = 0.26f;
-        Kit::Label(slab, "Multiplier", Placement::Fill(0, 8, 0, 0), fmt::format("x{}", band.multiplier), 40 + 8.0f * band.multiplier);
+        Kit::Label(slab, "Multiplier", Placement::Fill(0, 8, 0, 0), fmt::format("x{}", band.multiplier),
+                   40 + 8.0f * band.multiplier);
         start = band.upTo;
     }
     Slider& slider = bar.AddComponent<Slider>();
@@ -44,7 +46,8 @@ void AddClaim(const Context& context, Kit::Host card, UISlider& bonus) {
     Button& claim = Kit::BlankButton(card, "Claim", Placement::At(Anchor::Bottom, {0, 44}, {440, 144}), Palette::Green);
     Kit::Label(claim, "Label", Placement::At(Anchor::Top, {0, -14}, {300, 44}), "CLAIM", 38);
     Kit::Icon(claim, "coin", Placement::Around(Anchor::Bottom, {-84, 52}, Vec2(68)));
-    bonus.gold = Kit::Label(claim, "Bonus", Placement::Around(Anchor::Bottom, {50, 52}, {180, 64}), "", 60, Palette::Yellow, Anchor::Left);
+    bonus.gold = Kit::Label(claim, "Bonus", Placement::Around(Anchor::Bottom, {50, 52}, {180, 64}), "", 60,
+                            Palette::Yellow, Anchor::Left);
     Image& adMark = Kit::AdBadge(claim);
     adMark.GetRect().SetSizeDelta(Vec2(84));
     bonus.adsIcon = adMark.GetObject();
@@ -57,12 +60,14 @@ void AddClaim(const Context& context, Kit::Host card, UISlider& bonus) {
 void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
     SceneObject& skips = Kit::Hide(Kit::Node(card, "Skips"));
     constexpr Vec2 size{270, Kit::TouchSize};
-    Button& home = Kit::TextButton(skips, "NoThanks", Placement::At(Anchor::BottomLeft, {40, 60}, size), "NO THANKS", Palette::Grey);
+    Button& home = Kit::TextButton(skips, "NoThanks", Placement::At(Anchor::BottomLeft, {40, 60}, size), "NO THANKS",
+                                   Palette::Grey);
     home.onClick.Add(&context.hud, bonus.IsLose ? &UIController::BackToMenu : &UIController::BackToMenuWin);
     BindKeys(context.keys, home, {Control::Escape, Control::PadEast}, "ESC");
     Kit::PopIn(home);
     if (!bonus.IsLose) {
-        Button& next = Kit::TextButton(skips, "NewMatch", Placement::At(Anchor::BottomRight, {-40, 60}, size), "NEW MATCH", Palette::Blue);
+        Button& next = Kit::TextButton(skips, "NewMatch", Placement::At(Anchor::BottomRight, {-40, 60}, size),
+                                       "NEW MATCH", Palette::Blue);
         next.onClick.Add(&context.hud, &UIController::ReplayGame);
         Kit::PopIn(next);
     }
@@ -73,7 +78,8 @@ ResultScreen AddResult(const Context& context, Kit::Host parent, bool won) {
     const Kit::Popup popup = Kit::MakePopup(parent, won ? "Win" : "Lose", won ? "VICTORY!" : "TIME'S UP", CardSize,
                                             won ? Palette::Yellow : Palette::Red);
     popup.root.GetComponent<Image>()->color = Colors::Clear;
-    AddAdSlot(popup.root, popup.content, fmt::format("mrec_{}{}", won ? "win" : "lose", context.mod == GameMod::Survival ? "_survival" : ""));
+    AddAdSlot(popup.root, popup.content,
+              fmt::format("mrec_{}{}", won ? "win" : "lose", context.mod == GameMod::Survival ? "_survival" : ""));
 
     const Placement emblem = Placement::Around(Anchor::TopLeft, {270, -240}, Vec2(250));
     if (won)
@@ -87,7 +93,8 @@ ResultScreen AddResult(const Context& context, Kit::Host parent, bool won) {
     gold.color = Palette::Yellow;
     Text& rank = Kit::Counter(prizes, "Rank", pill, "star", "", Palette::Ink.WithAlpha(0.55f));
 
-    Image& well = Kit::Well(popup.card, "Bonus", Placement::At(Anchor::Bottom, {0, 216}, {1040, 226}), Palette::Ink.WithAlpha(0.55f));
+    Image& well = Kit::Well(popup.card, "Bonus", Placement::At(Anchor::Bottom, {0, 216}, {1040, 226}),
+                            Palette::Ink.WithAlpha(0.55f));
     Kit::Label(well, "Caption", Placement::At(Anchor::Top, {0, -12}, {900, 48}), "STOP THE MARKER FOR BONUS GOLD", 34);
     UISlider& bonus = popup.root.AddComponent<UISlider>();
     bonus.IsLose = !won;

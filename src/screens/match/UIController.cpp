@@ -114,7 +114,8 @@ void UIController::SubscribeToPlayer() {
     player.killCountEvent.Add(&*board, &UIScoreBoard::UpdateKillCountBoard);
     StatsController& stats = *statsControllerUI;
     player.healthChangeUI.Add(&stats, &StatsController::HealthChangeOnUI);
-    player.gunIconChangeUI.Add(&stats, [&stats](WeaponMainType type) { stats.GunChangeIconUI(static_cast<int>(type)); });
+    player.gunIconChangeUI.Add(&stats,
+                               [&stats](WeaponMainType type) { stats.GunChangeIconUI(static_cast<int>(type)); });
 }
 
 void UIController::ShowTutorial() {

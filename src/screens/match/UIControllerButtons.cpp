@@ -46,7 +46,8 @@ void UIController::ShowHintUI() {
     if (game.Mod != GameMod::Jumpscare || !game.generators)
         return;
     const WaypointContainer& level = *game.generators;
-    if (level.remain <= 0 || (level.useCountItem ? AllHighlighted(level.countItems) : AllHighlighted(level.waypointItems)))
+    if (level.remain <= 0 ||
+        (level.useCountItem ? AllHighlighted(level.countItems) : AllHighlighted(level.waypointItems)))
         HideHintUI();
 }
 
