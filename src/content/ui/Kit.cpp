@@ -12,7 +12,7 @@ namespace {
 constexpr float OutlineWidth = 5;
 constexpr float PressedScale = 0.92f;
 constexpr float RaysSpeed = -14;
-constexpr Color SlabShade{0.8f, 0.8f, 0.88f, 1};
+constexpr Color SlabShade{0.88f, 0.86f, 0.92f, 1};
 
 Vec2 SizeOf(Host host) {
     return RectTransform::Of(host.object).Size();
