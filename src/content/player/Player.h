@@ -33,5 +33,7 @@ struct PlayerParts {
 
 /// Builds the player with empty hands, standing on `feet` and facing `yaw` degrees. Call it while a scene is built.
 PlayerParts BuildPlayer(Vec3 feet, float yaw);
+/// The same on an object that is placed already, with its position at the capsule's centre. It needs no match.
+PlayerParts BuildPlayerBody(SceneObject& body);
 
 } // namespace gloomers

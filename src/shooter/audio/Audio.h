@@ -2,11 +2,10 @@
 
 #include <memory>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 
 namespace gloomers {
-class AudioClip;
 class AudioSource;
 class SceneObject;
 } // namespace gloomers
@@ -20,8 +19,6 @@ using SharedAudioProfile = std::shared_ptr<AudioProfile>;
 /// With neither a source nor a target it does nothing.
 class Audio {
 public:
-    using Clip = std::shared_ptr<const AudioClip>;
-
     SharedAudioProfile audioProfile; ///< The last one applied.
     Ref<AudioSource> audioSource;
     Ref<SceneObject> target;
@@ -36,10 +33,10 @@ public:
     void PlayOneShot(const SharedAudioProfile& profile);
 
     // These always sound. A given clip stands in for the profile's.
-    void Play(const SharedAudioProfile& profile, Clip clip);
-    void Play(Ref<SceneObject> on, const SharedAudioProfile& profile, Clip clip = nullptr);
-    void PlayOneShot(const SharedAudioProfile& profile, Clip clip);
-    void PlayOneShot(Ref<SceneObject> on, const SharedAudioProfile& profile, Clip clip = nullptr);
+    void Play(const SharedAudioProfile& profile, const AudioClip& clip);
+    void Play(Ref<SceneObject> on, const SharedAudioProfile& profile, const AudioClip& clip = {});
+    void PlayOneShot(const SharedAudioProfile& profile, const AudioClip& clip);
+    void PlayOneShot(Ref<SceneObject> on, const SharedAudioProfile& profile, const AudioClip& clip = {});
 
     void Pause();
     void Unpause();
@@ -52,7 +49,7 @@ public:
 
 private:
     /// Everything of a play but the sound itself. False when there is nothing to play on.
-    bool Prepare(Ref<SceneObject> on, const SharedAudioProfile& profile, const Clip& clip);
+    bool Prepare(Ref<SceneObject> on, const SharedAudioProfile& profile, const AudioClip& clip);
 };
 
 } // namespace gloomers::Ferrox

@@ -97,8 +97,10 @@ public:
     void OnStart() override;
     void OnFixedUpdate() override;
     void OnUpdate() override;
+    void OnControllerColliderHit(const ControllerColliderHit& hit) override;
 
 private:
+    bool IsHalted() const;
     void ShowAvatar() const;
     void PlayLandSFX();
     void Steer(Vec2 stick);
@@ -114,6 +116,7 @@ private:
     Ref<CharacterInput> characterInput;
     Ref<Transform> Orientation;
 
+    CollisionFlags collisionFlags = CollisionFlags::None; ///< Of the last move.
     Vec3 desiredVelocity{0};
     Vec3 desiredVelocityRef{0};
     Vec3 slideVelocity{0};

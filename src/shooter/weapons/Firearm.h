@@ -92,6 +92,8 @@ public:
     bool IsRecharging() const;
     float GetReservePercentage() const;
     float FiringAmount() const;
+    /// One of the attachments' factors; 1 for a gun without a manager.
+    float AttachmentFactor(float (FirearmAttachmentsManager::*stat)() const) const;
     /// Whether the player holds it.
     bool isLocallyMine() const;
 

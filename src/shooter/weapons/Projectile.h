@@ -8,16 +8,15 @@
 
 namespace gloomers {
 class RigidBody;
-} // namespace gloomers
-
-namespace gloomers {
 struct RaycastHit;
-}
+} // namespace gloomers
 
 namespace gloomers::Ferrox {
 
+class Actor;
+class CharacterManager;
 class Firearm;
-class IDamageableGroup;
+struct FirearmData;
 struct Ray;
 
 /// A shot that flies as a rigid body, and in each frame hits whatever lies on the stretch that it has covered.
@@ -48,6 +47,8 @@ public:
     /// What one hit does now.
     float damage = 0;
 
+    /// Also keeps what it needs of the gun, which may be swapped away while the shot flies.
+    void SetSource(Firearm& firearm);
     /// Whether the player fired it.
     bool isLocallyMine() const;
 
@@ -63,10 +64,12 @@ private:
     void Sweep();
     void ProcessHit(const Ray& ray, const RaycastHit& hit);
     void HandleDamage(SceneObject& object) const;
-    void DamageHitBox(IDamageableGroup& group, float amount, bool countsKill) const;
-    void AddDecal(const RaycastHit& hit, const Template& decal) const;
     void ApplyImpactForce(const RaycastHit& hit) const;
 
+    std::shared_ptr<const FirearmData> preset;
+    Ref<CharacterManager> shooter;
+    Ref<Actor> attacker;
+    float damageFactor = 1; ///< Of the attachments.
     Ref<RigidBody> rb;
     Ref<Transform> Effects;
     Vec3 startPosition{0};

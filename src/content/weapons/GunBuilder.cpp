@@ -1,0 +1,163 @@
+#include "content/weapons/GunBuilder.h"
+
+#include "content/weapons/GunDefinition.h"
+#include "content/weapons/HeldRig.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelInstance.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "match/actors/GameLayers.h"
+#include "match/data/Catalogues.h"
+#include "shooter/weapons/FPSMotion.h"
+#include "shooter/weapons/Firearm.h"
+#include "shooter/weapons/FirearmAttachmentsManager.h"
+#include "shooter/weapons/WeaponEvents.h"
+#include "shooter/weapons/attachments/Attachment.h"
+
+namespace gloomers {
+namespace {
+
+using Ferrox::AttachmentSlots;
+
+/// Metres ahead at which shots from the hip cross the line of sight.
+constexpr float ZeroingDistance = 30;
+constexpr Vec3 GasCanBesideGun{-0.36f, -0.2f, 0.55f};
+constexpr Vec3 EmptyHandTurn{38, -14, 14};
+
+bool IsHitscan(ItemType kind) {
+    return kind < ItemType::Bazooka || kind == ItemType::Gatling;
+}
+
+SceneObject& AddHidden(SceneObject& parent, std::string_view model, Vec3 position = {}, Vec3 angles = {}) {
+    SceneObject& object = AddModel(parent, model)->GetObject();
+    object.GetTransform().SetLocalPosition(position);
+    object.GetTransform().SetLocalEulerAngles(angles);
+    object.SetActive(false);
+    return object;
+}
+
+/// The flash, and for a hitscan gun a streak towards the middle of the view.
+std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun,
+                                                Effects::MuzzleFlash flash) {
+    std::vector effects{Effects::AddMuzzleFlash(muzzle, flash)};
+    if (IsHitscan(gun.kind))
+        effects.push_back(Effects::AddTracer(muzzle));
+    return effects;
+}
+
+/// Returns the attachment's model.
+ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition& gun,
+                             const AttachmentDefinition& part) {
+    SceneObject& mount = part.joint.empty() ? gunModel.GetObject() : *gunModel.Joint(part.joint);
+    SceneObject& object = mount.CreateChild(part.name, part.offset);
+    ModelInstance& model = *AddModel(object, part.model);
+    object.AddComponent<Ferrox::Attachment>().Name = part.name;
+    auto& behavior = object.AddComponent<Ferrox::AttachementBehavior>();
+    for (const auto& [field, percent] : part.percentages)
+        behavior.*field = percent;
+
+    if (part.slot == &AttachmentSlots::sight) {
+        object.AddComponent<Ferrox::AttachmentSight>().presets = {{.fieldOfView = gun.view.aimFieldOfView}};
+    } else if (part.slot == &AttachmentSlots::muzzle) {
+        auto& muzzle = object.AddComponent<Ferrox::AttachmentMuzzle>();
+        muzzle.fireSFX = part.fireSFX;
+        muzzle.muzzleEffects = AddShotEffects(*model.Joint("Muzzle"), gun, Effects::MuzzleFlash::Suppressed);
+    } else if (part.slot == &AttachmentSlots::magazine) {
+        object.AddComponent<Ferrox::AttachmentMagazine>().capacity = part.capacity;
+    } else {
+        object.AddComponent<Ferrox::AttachmentStock>();
+    }
+    return model;
+}
+
+/// Where a joint of the model lies from the grip.
+Vec3 FromGrip(const HeldArms& arms, const SceneObject& joint) {
+    return arms.rig.GetTransform().InverseTransformPoint(joint.GetTransform().Position());
+}
+
+/// Shots that fly start on the barrel's line but beside the body, never beyond a wall that the barrel reaches into,
+/// and leave straight, however the gun sways.
+Transform& AddLaunchPoint(SceneObject& root, const GunView& view, Vec3 muzzleFromGrip) {
+    const Vec3 position = view.position + Vec3{muzzleFromGrip.x, muzzleFromGrip.y, 0};
+    Transform& point = root.CreateChild("Launch Point", position).GetTransform();
+    point.SetLocalRotation(Math::LookRotation(Axis::Forward * ZeroingDistance - position));
+    return point;
+}
+
+Ferrox::Firearm& AddFirearm(SceneObject& root, const GunDefinition& gun, const HeldRig& held, const HeldArms& arms) {
+    auto& firearm = root.AddComponent<Ferrox::Firearm>();
+    firearm.ItmType = gun.kind;
+    firearm.preset = gun.preset;
+    firearm.hitLayerMask = GameLayers::ShotTargets;
+    firearm.RecoilTranform = held.recoil.GetTransform();
+    firearm.skinnedMeshRenderer = arms.skin;
+    return firearm;
+}
+
+void FurnishEmptyHand(SceneObject& root, const GunDefinition& gun, const HeldRig& held, const HeldArms& arms) {
+    arms.right.GetTransform().SetLocalEulerAngles(EmptyHandTurn * Vec3{-0.3f, 1, 1});
+    arms.left.GetTransform().SetLocalPosition({-2 * gun.view.position.x, 0, 0});
+    AddFirearm(root, gun, held, arms).m_HUD = false;
+    auto& manager = AddGunManager(root, gun);
+    manager.Crowbar = AddHidden(arms.right, "models/held/Crowbar", {}, {EmptyHandTurn.x, 0, 0});
+    manager.GasTank = AddHidden(arms.left, "models/held/GasCan");
+}
+
+void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held, const HeldArms& arms) {
+    const ModelInstance& model = *AddModel(arms.rig, "models/guns/" + gun.name);
+    arms.left.GetTransform().SetLocalPosition(FromGrip(arms, *model.Joint("Support")));
+    arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
+    AddShotEffects(*model.Joint("Muzzle"), gun, gun.view.muzzleFlash);
+
+    // Before the firearm, so that a larger magazine is in place when it first counts its rounds.
+    Ref<SceneObject> sight = model.Joint("Sight");
+    for (const AttachmentDefinition& part : gun.attachments) {
+        if (const auto ownSight = AddAttachment(model, gun, part).FindJoint("Sight"))
+            sight = ownSight;
+    }
+
+    held.motion.Use_AimDownSight = held.motion.Use_Sprinting = true;
+    held.motion.aimOffcet = Axis::Forward * gun.view.eyeRelief - FromGrip(arms, *sight);
+    held.motion.aimFieldOfView = gun.view.aimFieldOfView;
+    held.motion.aimSpeed = gun.view.aimSpeed;
+    held.motion.aimedReload = false;
+
+    auto& firearm = AddFirearm(root, gun, held, arms);
+    firearm.casingEjectionPort = model.Joint("Eject")->GetTransform();
+    firearm._muzzle = AddLaunchPoint(root, gun.view, FromGrip(arms, *model.Joint("Muzzle")));
+    firearm.spawnBullet = gun.kind == ItemType::Gatling ? Ref(model.Joint("Barrel")->GetTransform()) : firearm._muzzle;
+    AddGunManager(root, gun).GasTank = AddHidden(root, "models/held/GasCan", GasCanBesideGun);
+}
+
+} // namespace
+
+void BuildGun(SceneObject& root, const GunDefinition& gun) {
+    const HeldRig held = AddHeldRig(root, gun.view.position, gun.view.rotation);
+    const HeldArms arms = AddArms(held.recoil, gun.view.animations);
+    if (gun.kind == ItemType::Hand)
+        FurnishEmptyHand(root, gun, held, arms);
+    else
+        FurnishGun(root, gun, held, arms);
+}
+
+Ferrox::FirearmAttachmentsManager& AddGunManager(SceneObject& object, const GunDefinition& gun) {
+    auto& manager = object.AddComponent<Ferrox::FirearmAttachmentsManager>();
+    manager.ItemType = gun.kind;
+    manager.GenWeapon = gun.hold;
+    manager.Weapon_Main_Type = gun.family;
+    for (const AttachmentDefinition& part : gun.attachments)
+        manager.*part.slot = part.name;
+
+    manager.weaponId = -1;
+    for (const GunData* entry : Catalogues::Get().guns.GunsDataList) {
+        if (entry->Name == gun.name) {
+            manager.weaponId = entry->Id;
+            manager.DamageDefault = static_cast<float>(entry->Damage);
+        }
+    }
+    return manager;
+}
+
+} // namespace gloomers

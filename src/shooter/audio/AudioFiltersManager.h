@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/audio/AudioListener.h"
+#include "engine/scene/Component.h"
+
+namespace gloomers::Ferrox {
+
+/// Sits beside the player's listener, and glides its filters towards their targets. Cutoffs are in Hz; a `time` is the
+/// share of the way that is gone in each frame.
+class AudioFiltersManager : public Component {
+public:
+    static constexpr float OpenHighPass = 10;
+    static constexpr float OpenLowPass = 22000;
+
+    /// Which filters it makes.
+    bool HighPass = false;
+    bool LowPass = false;
+    bool Reverb = false;
+    Ref<AudioHighPassFilter> HighPassFilter;
+    Ref<AudioLowPassFilter> LowPassFilter;
+    Ref<AudioReverbFilter> ReverbFilter;
+
+    void SetHightPass(float cutoff, float time) { highPass = {cutoff, time}; }
+    void SetLowPass(float cutoff, float time) { lowPass = {cutoff, time}; }
+    void ResetHighPass(float time) { SetHightPass(OpenHighPass, time); }
+    void ResetLowPass(float time) { SetLowPass(OpenLowPass, time); }
+    /// The same after `delay` game seconds.
+    void ResetHighPass(float time, float delay) { StartRoutine(GlideAfter(delay, highPass, {OpenHighPass, time})); }
+    void ResetLowPass(float time, float delay) { StartRoutine(GlideAfter(delay, lowPass, {OpenLowPass, time})); }
+    void SetReverp(ReverbPreset preset) const;
+    void ResetReverp() const { SetReverp(ReverbPreset::Off); }
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    struct Glide {
+        float cutoff = 0;
+        float share = 0;
+    };
+
+    static Routine GlideAfter(float delay, Glide& glide, Glide next);
+
+    Glide highPass;
+    Glide lowPass;
+};
+
+} // namespace gloomers::Ferrox
