@@ -1,0 +1,20 @@
+#include "ads/bridge/TopCanvas.h"
+
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace gloomers::KEVO {
+
+SceneObject& CreateTopCanvas() {
+    constexpr int kSortingOrder = 10000;
+    SceneObject& object = SceneObject::Create("TopCanvas");
+    RectTransform::Of(object);
+    object.AddComponent<CanvasScaler>().expand = true;
+    Canvas& canvas = object.AddComponent<Canvas>();
+    canvas.sortingOrder = kSortingOrder;
+    canvas.FitToScreen();
+    return object;
+}
+
+} // namespace gloomers::KEVO

@@ -1,0 +1,27 @@
+#include "services/Http.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string_view>
+
+namespace gloomers::services {
+
+std::optional<std::string> HttpResponse::Header(const std::string& name) const {
+    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
+    for (const auto& [key, value] : headers) {
+        if (std::ranges::equal(key, name, sameLetter))
+            return value;
+    }
+    return std::nullopt;
+}
+
+void CheckHttpHeader(const std::string& name, const std::string& value) {
+    constexpr std::string_view kLineEnds{"\r\n\0", 3};
+    if (name.empty() || name.find_first_of(kLineEnds) != name.npos || name.find_first_of(": ;") != name.npos)
+        throw std::invalid_argument("an HTTP header's name must be one word");
+    if (value.find_first_of(kLineEnds) != value.npos)
+        throw std::invalid_argument("the HTTP header \"" + name + "\" holds a line break");
+}
+
+} // namespace gloomers::services
