@@ -7,10 +7,13 @@
 
 namespace gloomers::services {
 
+bool IsSameHeader(const std::string& a, const std::string& b) {
+    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
+
 std::optional<std::string> HttpResponse::Header(const std::string& name) const {
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const auto& [key, value] : headers) {
-        if (std::ranges::equal(key, name, sameLetter))
+        if (IsSameHeader(key, name))
             return value;
     }
     return std::nullopt;

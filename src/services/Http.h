@@ -28,10 +28,11 @@ struct HttpResponse {
     HttpHeaders headers;
     std::string body;
 
-    /// Header names are compared without regard to case.
     std::optional<std::string> Header(const std::string& name) const;
 };
 
+/// Header names are compared without regard to case.
+bool IsSameHeader(const std::string& a, const std::string& b);
 /// Throws std::invalid_argument for a header that could smuggle another into a request.
 void CheckHttpHeader(const std::string& name, const std::string& value);
 

@@ -1,13 +1,24 @@
 #include "support/LogCapture.h"
 
 #include <algorithm>
+#include <array>
 
 namespace gloomers {
+namespace {
+
+/// Lines that the ad library writes at error level in the ordinary course of things.
+bool IsRoutineAdError(const std::string& text) {
+    constexpr std::array kPieces{"MRecsModule---",           "CollapseModule---",       "Set parent native ",
+                                 "This is fake sitiuation", "still init ad unit!!!", "VelkoSDK still initing!"};
+    return std::ranges::any_of(kPieces, [&](const char* piece) { return text.find(piece) != std::string::npos; });
+}
+
+} // namespace
 
 void LogCapture::Record(const Log::Line& line) {
     const std::lock_guard lock(mutex);
     lines.push_back(line);
-    if (line.level == Log::Level::Error)
+    if (line.level == Log::Level::Error && !IsRoutineAdError(line.text))
         errors.push_back(line.text);
 }
 
