@@ -2,12 +2,14 @@
 
 #include "engine/scene/Scenes.h"
 
+#include "content/ads/AdsContent.h"
 #include "content/effects/Effects.h"
 
 namespace gloomers {
 
 void RegisterContent() {
     Effects::RegisterEffects();
+    RegisterAds(); // After the scenes whose build indices are fixed.
 }
 
 void StartGame(std::string_view sceneName) {

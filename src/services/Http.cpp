@@ -8,7 +8,8 @@
 namespace gloomers::services {
 
 bool IsSameHeader(const std::string& a, const std::string& b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 std::optional<std::string> HttpResponse::Header(const std::string& name) const {

@@ -29,9 +29,9 @@ void AdBridge::OnInstanceCreated() {
 
 void AdBridge::StartNetworks() {
     SceneObject& object = GetObject();
-    const std::initializer_list<Init_*> networks{&object.AddComponent<Init_Admob>(),
-                                                 &object.AddComponent<Init_Applovin>(),
-                                                 &object.AddComponent<Init_Base>(), &object.AddComponent<Init_Pangle>()};
+    const std::initializer_list<Init_*> networks{
+        &object.AddComponent<Init_Admob>(), &object.AddComponent<Init_Applovin>(), &object.AddComponent<Init_Base>(),
+        &object.AddComponent<Init_Pangle>()};
     for (Init_* network : networks) {
         Log::Guarded("the start of an ad network", [&] { network->InitSDK(KEVO_Data::Current(), Callbacks); });
         initModules.emplace_back(network);
@@ -69,8 +69,8 @@ Init_& AdBridge::GetModule(AD_TYPE adType, int ID) {
     if (!config.adUnits.contains(adType))
         return GetModule(AD_NETWORK::Base);
     if (const auto count = std::ssize(config.Units(adType)); ID < 0 || ID >= count) {
-        throw std::out_of_range(fmt::format("your {0} only has {1} IDs! \nwhat do u mean: \"Show {0} ID number {2}\"?",
-                                            adType, count, ID));
+        throw std::out_of_range(
+            fmt::format("your {0} only has {1} IDs! \nwhat do u mean: \"Show {0} ID number {2}\"?", adType, count, ID));
     }
     return GetModule(config.getAdNetOfID(adType, ID));
 }

@@ -56,7 +56,8 @@ void Init_::checkUnitInit(AD_TYPE format) {
     });
 }
 
-AdUnitModule& Init_::AddModule(const ModuleClass& moduleClass, AD_TYPE format, const std::vector<std::string>& unitIds) {
+AdUnitModule& Init_::AddModule(const ModuleClass& moduleClass, AD_TYPE format,
+                               const std::vector<std::string>& unitIds) {
     SceneObject& object = GetObject().CreateChild(fmt::format("{}Module", format));
     try {
         AdUnitModule& module = moduleClass.addTo(object).Init(*this, format, unitIds);

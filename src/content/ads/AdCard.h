@@ -5,8 +5,8 @@
 
 namespace gloomers::AdViews {
 
-/// The face of every banner and rectangle. Networks give it any size: when that is tall it stacks its parts, and when it
-/// is flat it lines them up.
+/// The face of every banner and rectangle. Networks give it any size: when that is tall it stacks its parts, and when
+/// it is flat it lines them up.
 class AdCard final : public LayoutController {
 public:
     /// Fills `box`. Without an `actionLabel` it has no button.

@@ -21,7 +21,8 @@ public:
 
     void OnUpdate() override {
         const bool fetched = FireBaseManagerDemo::Instant().IsFetchDone();
-        GetComponent<Text>()->text = fmt::format("Remote values: {}     {}", fetched ? "fetched" : "waiting", lastState);
+        GetComponent<Text>()->text =
+            fmt::format("Remote values: {}     {}", fetched ? "fetched" : "waiting", lastState);
     }
 
     KEVO::AdCallback Listener(AD_TYPE format) {
@@ -86,7 +87,8 @@ void BuildDemoScene() {
     auto& status = Kit::Label(screen, "Status", Placement::Centered({290, 375}, {1240, 60}), "", 40)
                        .GetObject()
                        .AddComponent<DemoStatus>();
-    auto& grid = Kit::Node(screen, "Actions", Placement::Centered({290, -40}, {1240, 750})).AddComponent<GridLayoutGroup>();
+    auto& grid =
+        Kit::Node(screen, "Actions", Placement::Centered({290, -40}, {1240, 750})).AddComponent<GridLayoutGroup>();
     grid.cellSize = kButtonSize;
     grid.spacing = Vec2(kGap);
     grid.columns = 3;

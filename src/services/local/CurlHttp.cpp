@@ -73,7 +73,8 @@ public:
 
     void Finish(CURLcode code) {
         if (code != CURLE_OK) {
-            response->result = code == CURLE_WRITE_ERROR ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
+            response->result =
+                code == CURLE_WRITE_ERROR ? HttpResult::DataProcessingError : HttpResult::ConnectionError;
             response->error = errorText.front() != '\0' ? errorText.data() : curl_easy_strerror(code);
             return;
         }

@@ -1,8 +1,8 @@
 #include "services/local/LocalAdMob.h"
 
+#include "services/local/LocalAdBox.h"
 #include "services/local/LocalAdMobAds.h"
 #include "services/local/LocalAdMobNative.h"
-#include "services/local/LocalAdBox.h"
 #include "services/local/LocalAdServer.h"
 
 #include <fmt/core.h>

@@ -37,7 +37,10 @@ public:
 
     void Show(std::function<void()> rewardEarned) override {
         const FullScreenSteps steps{
-            .failed = [to = listener] { LocalAdServer::Send(to.showFailed, Error{1, "The ad could not be shown."}); },
+            .failed =
+                [to = listener] {
+                    LocalAdServer::Send(to.showFailed, Error{1, "The ad could not be shown."});
+                },
             .displayed =
                 [to = listener] {
                     LocalAdServer::Send(to.opened);

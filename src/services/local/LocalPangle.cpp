@@ -93,9 +93,8 @@ private:
 
 void LocalPangle::Initialize(const Config& config, InitFinished finished) {
     LocalAdServer& server = LocalAdServer::Current();
-    server.settings[kName] = {{"Do not sell", config.doNotSell},
-                              {"Child-directed", config.childDirected},
-                              {"Debug log", config.debugLog}};
+    server.settings[kName] = {
+        {"Do not sell", config.doNotSell}, {"Child-directed", config.childDirected}, {"Debug log", config.debugLog}};
     SetGdprConsent(config.gdprConsent);
     server.Start(kName, [this, finished](bool success) {
         started = success;

@@ -70,7 +70,8 @@ AdUnitModuleNative_Admob::Loader AdUnitModuleNative_Admob::RequestNativeAd(const
 
 void AdUnitModuleNative_Admob::HandleAdLoaded(const Loader& sender, const std::shared_ptr<admob::NativeAd>& ad) {
     AdLog::Info("===> Native ad loaded.");
-    const auto request = std::ranges::find_if(nativeADLoader, [&](const auto& entry) { return entry.second == sender; });
+    const auto request =
+        std::ranges::find_if(nativeADLoader, [&](const auto& entry) { return entry.second == sender; });
     if (request == nativeADLoader.end()) {
         AdLog::Info("Can not find Adloader");
         AdLog::Error("===> HandleAdLoaded cant find ID _{}_ from sender", sender->UnitId());
