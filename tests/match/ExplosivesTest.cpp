@@ -1,0 +1,115 @@
+#include "support/MatchFixture.h"
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/scene/Pool.h"
+#include "match/bots/BotStateMachine.h"
+#include "match/driver/MatchPools.h"
+#include "match/weapons/BulletRocket.h"
+#include "match/weapons/ExplosionEffect.h"
+#include "match/weapons/GrenadeControl.h"
+#include "shooter/inventory/Inventory.h"
+#include "shooter/inventory/Item.h"
+
+namespace gloomers {
+namespace {
+
+class MatchExplosives : public MatchFixture {
+public:
+    static constexpr float Tough = 1000;
+
+    MatchExplosives() {
+        arena.monsters = 3;
+        StartArena(GameMod::Normal);
+        HoldBots();
+        gloomers = Gloomers();
+        for (const auto& gloomer : gloomers)
+            gloomer->currentHealth = Tough;
+    }
+
+    static SceneObject& Spawn(const std::string& name, Vec3 position) {
+        return *MatchPools::Spawn("Bullets", name, position);
+    }
+    static bool IsOut(const SceneObject& object) { return Pools::Get("Bullets")->IsSpawned(object); }
+    float DamageTo(int gloomer) const { return Tough - gloomers[gloomer]->currentHealth; }
+
+    std::vector<Ref<CharacterStats>> gloomers;
+};
+
+TEST_F(MatchExplosives, ARocketAddsTheShootersDamageToItsBlastAndSparesThePlayer) {
+    Put(*gloomers[0], {0, 0, 12});
+    Put(*gloomers[1], {15, 0, 12});
+    Put(*gloomers[2], {25, 0, 12});
+    SceneObject& rocket = Spawn("RocketBullet", {0, 1.6f, 1});
+    rocket.GetComponent<BulletRocket>()->InitializeBullet(nullptr, Axis::Forward, true);
+    RunFor(0.5);
+
+    const Ref<ExplosionEffect> blast = FindObjectOfType<ExplosionEffect>();
+    EXPECT_EQ(DamageTo(0), blast->Dmg + Player().Damage);
+    EXPECT_EQ(DamageTo(1), blast->Dmg);
+    EXPECT_EQ(DamageTo(2), 0);
+    EXPECT_EQ(Player().currentHealth, 100);
+    EXPECT_FALSE(IsOut(rocket));
+    RunFor(5);
+    EXPECT_FALSE(IsOut(blast->GetObject()));
+}
+
+TEST_F(MatchExplosives, AHandGrenadeExplodesLikeARocket) {
+    Put(*gloomers[0], {10, 0, 10});
+    SceneObject& grenade = Spawn("Grenade", {0, 1.6f, 1});
+    grenade.GetComponent<GrenadeControl>()->InitializeGrenade(nullptr, {0, 3, 10}, {0, 0, 5}, true);
+    ASSERT_TRUE(RunUntil([&] { return !IsOut(grenade); }, 3));
+    EXPECT_EQ(DamageTo(0), FindObjectOfType<ExplosionEffect>()->Dmg);
+}
+
+TEST_F(MatchExplosives, AProjectileThatHitsNothingGivesUp) {
+    frameTime = 0.1;
+    SceneObject& rocket = Spawn("RocketBullet", {0, 2, 0});
+    rocket.GetComponent<BulletRocket>()->InitializeBullet(nullptr, Math::Normalized(Vec3{0, 1, 1}), true);
+    RunFor(29);
+    EXPECT_TRUE(IsOut(rocket));
+    RunFor(1.5);
+    EXPECT_FALSE(IsOut(rocket));
+}
+
+TEST_F(MatchExplosives, ALevelBombThrowLandsOutOfReachAndOneAtTheFeetDoesNot) {
+    Put(*gloomers[0], {0, 0, 38});
+    SceneObject& gun = Player().playerInvent->items.back()->GetObject();
+    Player().OnThrowBomb();
+    RunFor(1);
+    EXPECT_FALSE(gun.IsActiveSelf());
+    RunFor(3);
+    EXPECT_TRUE(gun.IsActiveSelf());
+    EXPECT_GT(DamageTo(0), 0);
+    EXPECT_EQ(Player().currentHealth, 100);
+
+    Spawn("Bomb", {0, 1, 2}).GetComponent<BulletRocket>()->InitializeBullet(nullptr, Axis::Down, true);
+    RunFor(1.4);
+    EXPECT_EQ(Player().currentHealth, 100);
+    RunFor(0.3);
+    EXPECT_EQ(Player().currentHealth, 70);
+}
+
+TEST_F(MatchExplosives, ABlackHoleSwallowsGloomersAndASurvivorWalksOn) {
+    Put(*gloomers[0], {0, 0, 55});
+    Put(*gloomers[1], {15, 0, 40});
+    gloomers[1]->ArmorBuff = true;
+    SceneObject& hole = Spawn("Blackhole", {0, 0, 40});
+    RunFor(5.3);
+    EXPECT_TRUE(gloomers[0]->die);
+    EXPECT_EQ(Player().KillCount, 10);
+    EXPECT_FALSE(gloomers[1]->GetComponent<BotStateMachine>()->IsGround());
+
+    RunFor(0.3);
+    EXPECT_FALSE(IsOut(hole));
+    EXPECT_TRUE(RunUntil([&] { return gloomers[1]->GetComponent<NavAgent>()->IsOnNavMesh(); }, 6));
+}
+
+TEST_F(MatchExplosives, ABlackHoleDragsAndHurtsThePlayer) {
+    Spawn("Blackhole", {0, 1, 15});
+    RunFor(1.2);
+    EXPECT_EQ(Player().currentHealth, 70);
+    EXPECT_NEAR(Player().GetTransform().Position().z, 3.6f, 0.2f);
+}
+
+} // namespace
+} // namespace gloomers

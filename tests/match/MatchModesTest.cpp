@@ -1,0 +1,170 @@
+#include "support/MatchFixture.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Text.h"
+#include "match/bots/BotStateMachine.h"
+#include "match/spawn/SpawnController.h"
+#include "shooter/inventory/Inventory.h"
+
+namespace gloomers {
+namespace {
+
+using MatchModes = MatchFixture;
+using ::testing::ElementsAre;
+
+std::vector<int> BoardRows() {
+    std::vector<int> rows;
+    for (const auto& member : MatchFixture::Game().boardTeam)
+        rows.push_back(member->IndexHuman);
+    return rows;
+}
+
+TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
+    arena.humans = 3;
+    arena.monsters = 4;
+    StartArena(GameMod::Normal);
+
+    EXPECT_THAT(BoardRows(), ElementsAre(0, 1, 2, 3));
+    EXPECT_EQ(Game().numberHuman, 4);
+    EXPECT_EQ(Humans().size(), 3u);
+    EXPECT_EQ(Hud().textCountUnit->text, "4 Gloomers");
+    EXPECT_EQ(Player().playerInvent->items.size(), 1u);
+    for (const auto& gloomer : Gloomers()) {
+        const Vec3 at = gloomer->GetTransform().Position();
+        EXPECT_LT(std::min(glm::distance(at, arena.areaA.centre), glm::distance(at, arena.areaB.centre)), 8);
+        EXPECT_GT(gloomer->Damage, 0);
+    }
+}
+
+TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
+    arena.humans = 2;
+    arena.monsters = 1;
+    Data().playerData.PlayerSelectedGBot = Data().FindGloomer(3);
+    StartArena(GameMod::Normal, "Monster");
+    HoldBots();
+    EXPECT_EQ(Camera::Main(), Game().tpsCam);
+    EXPECT_TRUE(Player().gBotAva->IsActiveAndEnabled());
+    EXPECT_EQ(Player().gBotAva->sprite, Data().FindGloomer(3)->Img);
+    EXPECT_EQ(Game().numberMonster, 2);
+
+    Put(*Humans()[0], {0, 0, 2});
+    EXPECT_TRUE(RunUntil([] { return Humans().size() == 1; }, 3));
+    EXPECT_EQ(Player().KillCount, 20);
+    EXPECT_EQ(Hud().textCountUnit->text, "1 Humans");
+}
+
+TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
+    arena.monsters = 1;
+    StartArena(GameMod::DeathMatch);
+    HoldBots();
+    const float period = Game().spawnController->gBotTimeSpawn;
+    ASSERT_EQ(Gloomers().size(), 6u);
+
+    Gloomers()[0]->TakenDamage(100, Player());
+    RunFor(period + 0.1);
+    EXPECT_EQ(Gloomers().size(), 5u);
+    KillAll(CharacterType::AIMonster);
+    RunFor(period);
+    EXPECT_EQ(Gloomers().size(), 6u);
+    EXPECT_EQ(Hud().textCountUnit->text, "6 Gloomers");
+}
+
+TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
+    arena.monsters = 2;
+    arena.humans = 1;
+    arena.goal = Spot{{0, 0, 30}};
+    StartArena(GameMod::Maze);
+    EXPECT_EQ(Camera::Main(), Game().startCam);
+    EXPECT_TRUE(Game().GamePause);
+
+    RunFor(5.2);
+    EXPECT_EQ(Camera::Main(), Game().plCam);
+    EXPECT_FALSE(Game().GamePause);
+    EXPECT_EQ(Player().playerInvent->items.size(), 1u);
+    EXPECT_TRUE(Gloomers().empty());
+
+    Put(*Humans()[0], arena.goal->position);
+    RunFor(10);
+    EXPECT_EQ(Gloomers().size(), 2u);
+    EXPECT_TRUE(Humans().empty());
+    EXPECT_EQ(Game().numberHuman, 2);
+    EXPECT_FALSE(Game().isGameOver);
+
+    HoldBots();
+    Game().MazeEyeFunction();
+    RunFor(4);
+    EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
+    RunFor(14.5);
+    EXPECT_EQ(Camera::Main(), Game().plCam);
+}
+
+TEST_F(MatchModes, SurvivalRunsFiveWavesWithBossesInTheLast) {
+    arena.waves = {{1, 2, 1, 1, 2}, 1};
+    const int gold = Data().StoredGold();
+    StartArena(GameMod::Survival);
+    SkipOpening();
+    Player().currentHealth = 1e6f;
+
+    std::vector<std::string> seen;
+    for (int wave = 1; wave <= 5; ++wave) {
+        ASSERT_TRUE(RunUntil([wave] { return Game().CurrentWave == wave; }, 3.2));
+        for (const auto& monster : Gloomers())
+            seen.push_back(fmt::format("{} {}", monster->GetObject().Name(), monster->currentHealth));
+        EXPECT_EQ(Hud().textCountUnit->text, fmt::format("{} Gloomers", Gloomers().size()));
+        EXPECT_FALSE(Game().isGameOver);
+        KillAll(CharacterType::AIMonster);
+    }
+    Step(2);
+
+    EXPECT_THAT(seen, ::testing::UnorderedElementsAre("WarHead 100", "SkullPlumbix 110", "SkullPlumbix 110",
+                                                      "ClawPlumbix 120", "RamboPlumbix 80", "RamboPlumbix 80",
+                                                      "RamboPlumbix 80", "ScientistPlumbix 200"));
+    EXPECT_EQ(ads->interstitials, 4);
+    EXPECT_EQ(Hud().KillWaveText->text, "Kills: 3/3");
+    EXPECT_EQ(Hud().rankTextWin->text, "+0 Points");
+    EXPECT_EQ(Data().StoredGold(), gold + 500);
+}
+
+TEST_F(MatchModes, TheInfiniteMazeDropsFiveEveryTenSecondsUpToThirty) {
+    arena.monsters = 5;
+    frameTime = 0.04;
+    StartArena(GameMod::InfinityMaze);
+    HoldBots();
+    const auto first = Gloomers()[0];
+    EXPECT_GT(first->GetTransform().Position().y, 45);
+    EXPECT_EQ(first->CurrentTarget, &Player().GetObject());
+    EXPECT_EQ(first->Damage, 5);
+
+    RunFor(5.5);
+    EXPECT_EQ(Gloomers().size(), 10u);
+    RunFor(40);
+    EXPECT_EQ(Gloomers().size(), 30u);
+    EXPECT_TRUE(first->GetComponent<BotStateMachine>()->IsGround());
+
+    for (int i = 0; i < 4; ++i)
+        Gloomers()[0]->TakenDamage(100, Player());
+    RunFor(11);
+    EXPECT_EQ(Game().numberMonster, 26);
+    Gloomers()[0]->TakenDamage(100, Player());
+    Step();
+    EXPECT_EQ(Game().numberMonster, 30);
+}
+
+TEST_F(MatchModes, JumpscareGloomersTakeTheFixedPointsInTurn) {
+    arena.monsters = 3;
+    arena.gloomerPoints = {{{50, 0, 0}}, {{60, 0, 0}}};
+    arena.gloomers = {7};
+    StartArena(GameMod::Jumpscare);
+    Game().spawnController->SpawnGBotJumpscare(1, 1, 1);
+
+    std::vector<int> places;
+    for (const auto& gloomer : Gloomers()) {
+        places.push_back(Math::RoundToInt(gloomer->GetTransform().Position().x / 10));
+        EXPECT_EQ(gloomer->IndexMonster, 7);
+    }
+    EXPECT_THAT(places, ElementsAre(5, 6, 5, 6));
+}
+
+} // namespace
+} // namespace gloomers

@@ -1,0 +1,150 @@
+#include "support/MatchFixture.h"
+
+#include "engine/ui/Text.h"
+#include "match/actors/PickUpItem.h"
+#include "match/driver/MatchPools.h"
+#include "shooter/inventory/Inventory.h"
+#include "shooter/weapons/Firearm.h"
+
+#include <set>
+
+namespace gloomers {
+namespace {
+
+using ::testing::ElementsAre;
+
+class MatchPickups : public MatchFixture {
+public:
+    MatchPickups() { arena.monsters = 1; }
+
+    void Begin(GameMod mode, const std::string& team = "Human") {
+        StartArena(mode, team);
+        SkipOpening();
+        HoldBots();
+    }
+
+    /// Lays a pickup against the player's front, and lets the two meet.
+    SceneObject& Touch(const std::string& pickup) {
+        SceneObject& object = Lay(pickup, Math::Flat(Player().GetTransform().Position()) + Axis::Forward * 1.2f);
+        RunFor(0.2);
+        return object;
+    }
+
+    static Ferrox::Firearm& Gun() { return *Player().playerInvent->items.back().As<Ferrox::Firearm>(); }
+
+    static std::vector<Ref<SceneObject>> LyingGuns() {
+        auto guns = FindObjectsWithTag("Weapon");
+        std::ranges::copy(FindObjectsWithTag("HeavyWeapon"), std::back_inserter(guns));
+        return guns;
+    }
+};
+
+TEST_F(MatchPickups, AnOrdinaryGunIsFreeAndAHeavyOneCostsAnAd) {
+    Begin(GameMod::Normal);
+    EXPECT_FALSE(Touch("Rifle_1_AKM").IsActiveSelf());
+    EXPECT_EQ(Gun().ItmType, ItemType::Rifle_1_AKM);
+    EXPECT_EQ(Player().Damage, Data().FindGunByName("Rifle_1_AKM")->Damage);
+
+    SceneObject& gatling = Touch("Gatling");
+    EXPECT_THAT(ads->offers, ElementsAre("pickup_weapon_ads_ingame"));
+    EXPECT_EQ(Gun().ItmType, ItemType::Rifle_1_AKM);
+    ads->Watch();
+    RunFor(0.2);
+    EXPECT_EQ(Gun().ItmType, ItemType::Gatling);
+    EXPECT_FALSE(gatling.IsActiveSelf());
+}
+
+TEST_F(MatchPickups, WhatIsGoneWhenItsAdEndsIsNotTaken) {
+    Begin(GameMod::Normal);
+    for (const std::string name : {"Gatling", "Shield"}) {
+        SceneObject& pickup = Touch(name);
+        MatchPools::Return("Pickup", pickup);
+        ASSERT_EQ(&Lay(name, {40, 0, 0}), &pickup);
+        ads->Watch();
+        RunFor(0.2);
+        EXPECT_TRUE(pickup.IsActiveSelf()) << name;
+    }
+    EXPECT_NE(Gun().ItmType, ItemType::Gatling);
+    EXPECT_FALSE(Player().ArmorBuff);
+}
+
+TEST_F(MatchPickups, ArmourCostsThePlayerAnAdAndIsFreeForABotForFifteenSeconds) {
+    arena.humans = 1;
+    Begin(GameMod::Normal);
+    Touch("Shield");
+    EXPECT_THAT(ads->offers, ElementsAre("pickup_shield_ingame"));
+    EXPECT_FALSE(Player().ArmorBuff);
+    ads->Watch();
+    EXPECT_TRUE(Player().ArmorBuff);
+
+    const auto human = Humans()[0];
+    Put(*human, {20, 0, 0});
+    Lay("Shield", {20, 0, 0});
+    RunFor(10);
+    Lay("Shield", {20, 0, 0});
+    RunFor(14);
+    EXPECT_TRUE(human->ArmorBuff);
+    RunFor(1.5);
+    EXPECT_FALSE(human->ArmorBuff);
+
+    SceneObject& heavy = Lay("Gatling", {20, 0, 0});
+    Step(3);
+    EXPECT_FALSE(heavy.IsActiveSelf());
+    EXPECT_FALSE(human->hand->HasWeapon);
+}
+
+TEST_F(MatchPickups, AmmunitionGoesToTheGunAndIsLeftByEmptyHands) {
+    Begin(GameMod::Normal);
+    const int stock = Gun().AmmoProfile->amount;
+    EXPECT_FALSE(Touch("Bullet").IsActiveSelf());
+    EXPECT_EQ(Hud().BonusAmmo->text, "Ammos +12");
+    Player().AddBulletRewards();
+    EXPECT_EQ(Gun().AmmoProfile->amount, stock + 24);
+
+    Begin(GameMod::Jumpscare);
+    EXPECT_TRUE(Touch("Bullet").IsActiveSelf());
+}
+
+TEST_F(MatchPickups, AJetpackCostsAnAdOnlyInTheMazeAndNeverFitsAGloomer) {
+    Begin(GameMod::Normal);
+    Touch("JetPack");
+    EXPECT_TRUE(Player().HasJetPack);
+
+    arena.humans = 1;
+    Begin(GameMod::Normal, "Monster");
+    EXPECT_TRUE(Touch("JetPack").IsActiveSelf());
+
+    Begin(GameMod::Maze);
+    Touch("JetPack");
+    EXPECT_THAT(ads->offers, ElementsAre("pickup_jetpack_ingame"));
+    EXPECT_FALSE(Player().HasJetPack);
+    ads->Watch();
+    EXPECT_TRUE(Player().HasJetPack);
+}
+
+TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysNoPistols) {
+    arena.waves = {{1, 1}, 0};
+    for (int i = 0; i < 30; ++i)
+        arena.gunSpots.push_back({{3.0f * static_cast<float>(i), 0, -20}});
+    frameTime = 0.05;
+    Begin(GameMod::Survival);
+    const Ref<SceneObject> untouched = LyingGuns().back();
+    const Vec3 itsSpot = untouched->GetTransform().Position();
+    for (const auto& gun : LyingGuns()) {
+        if (gun != untouched)
+            MatchPools::Return("Pickup", *gun);
+    }
+    RunFor(10.2);
+
+    std::set<float> filled;
+    for (const auto& gun : LyingGuns()) {
+        filled.insert(gun->GetTransform().Position().x);
+        EXPECT_THAT(gun->Name(), ::testing::Not(::testing::StartsWith("Pistol")));
+    }
+    EXPECT_EQ(filled.size(), 30u);
+    EXPECT_EQ(LyingGuns().size(), 30u);
+    EXPECT_EQ(untouched->GetTransform().Position(), itsSpot);
+}
+
+} // namespace
+} // namespace gloomers
