@@ -169,8 +169,8 @@ TEST_F(MatchBots, TheCameraLookTestHoldsItsAnswerNearARightAngle) {
         bool looking;
         bool answer;
     };
-    for (const Case& step : {Case{{20, 0, 2}, false, false}, Case{{0, 0, 20}, true, true}, Case{{20, 0, -2}, true, false},
-                             Case{{0, 0, -20}, false, false}}) {
+    for (const Case& step : {Case{{20, 0, 2}, false, false}, Case{{0, 0, 20}, true, true},
+                             Case{{20, 0, -2}, true, false}, Case{{0, 0, -20}, false, false}}) {
         Put(*gloomer, step.at);
         EXPECT_EQ(test.CheckIfCameraIsLooking(), step.answer);
         EXPECT_EQ(test.cameraLooking, step.looking);

@@ -1,5 +1,6 @@
 #include "support/MatchFixture.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
@@ -45,7 +46,8 @@ TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
     HoldBots();
     EXPECT_EQ(Camera::Main(), Game().tpsCam);
     EXPECT_TRUE(Player().gBotAva->IsActiveAndEnabled());
-    EXPECT_EQ(Player().gBotAva->sprite, Data().FindGloomer(3)->Img);
+    EXPECT_EQ(Player().gBotAva->GetComponent<Animator>()->Controller(),
+              Data().FindGloomer(3)->RuntimeAnimatorController);
     EXPECT_EQ(Game().numberMonster, 2);
 
     Put(*Humans()[0], {0, 0, 2});

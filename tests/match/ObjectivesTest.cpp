@@ -9,6 +9,7 @@
 #include "match/objectives/CountItem.h"
 #include "match/objectives/Doors.h"
 #include "match/objectives/InfiniteScroll.h"
+#include "match/objectives/Present.h"
 #include "match/objectives/Waypoint.h"
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/UIInteract.h"
@@ -191,11 +192,12 @@ TEST_F(MatchObjectives, APresentOpensItsPopupOnce) {
     GoTo({0, 0, 10});
     EXPECT_TRUE(Game().isPause);
     EXPECT_EQ(Time::Scale(), 0);
-    EXPECT_FALSE(FindObject("Present"));
+    EXPECT_FALSE(FindObjectOfType<Present>());
 }
 
 TEST(MatchLayoutFile, FaultsNameTheField) {
-    const std::string areas = R"("areas": [{"centre": [0, 0, 0], "size": [1, 1]}, {"centre": [0, 0, 0], "size": [1, 1]}])";
+    const std::string areas =
+        R"("areas": [{"centre": [0, 0, 0], "size": [1, 1]}, {"centre": [0, 0, 0], "size": [1, 1]}])";
     const std::string valid = R"("playerStarts": [[0, 0, 0, 90]], )" + areas;
     const std::pair<std::string, std::string> cases[] = {
         {R"("playerStarts": [], )" + areas, "playerStarts"},
@@ -207,7 +209,8 @@ TEST(MatchLayoutFile, FaultsNameTheField) {
     EXPECT_EQ(MatchLayout::Read(JsonNode::Parse("{" + valid + "}", "map")).playerStarts[0].yaw, 90);
     for (const auto& [members, field] : cases) {
         const JsonNode file = JsonNode::Parse("{" + members + "}", "map");
-        EXPECT_THAT([&] { MatchLayout::Read(file); }, ::testing::ThrowsMessage<AssetError>(::testing::HasSubstr(field)));
+        EXPECT_THAT([&] { MatchLayout::Read(file); },
+                    ::testing::ThrowsMessage<AssetError>(::testing::HasSubstr(field)));
     }
 }
 
