@@ -1,0 +1,91 @@
+#include "content/ads/AdsContent.h"
+#include "content/home/HomeParts.h"
+#include "content/home/Pages.h"
+#include "content/home/Scenery.h"
+#include "content/home/Touches.h"
+#include "engine/scene/Random.h"
+#include "match/data/Catalogues.h"
+#include "screens/home/SpinController.h"
+#include "screens/home/UIHomeController.h"
+
+namespace gloomers::HomeParts {
+namespace {
+
+constexpr float kWheelSize = 680;
+
+/// The sectors run clockwise from the top, so that turning the wheel by a sector's angle brings it under the pointer.
+SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
+    SceneObject& spoke = Kit::Node(wheel, "Slot", Placement::Centered({}, {}));
+    spoke.GetTransform().SetLocalEulerAngles({0, 0, -degrees});
+    const int amount = prize.SlotType == SpinType::Gold ? prize.GoldAmount : prize.RankAmount;
+    if (amount > 0) {
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 236}, Vec2(88)), prize.SlotImg);
+        Kit::Label(spoke, "Amount", Placement::Centered({0, 166}, {116, 50}), std::to_string(amount), 42);
+    } else if (prize.SlotType == SpinType::Gun) {
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 204}, Vec2(184)), prize.SlotImg)
+            .GetTransform()
+            .SetLocalEulerAngles({0, 0, 50});
+    } else {
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 212}, Vec2(130)), prize.SlotImg);
+    }
+    auto& slot = spoke.AddComponent<SpinerSlot>();
+    slot.spinData = prize;
+    return slot;
+}
+
+void AddWheel(SpinController& spin, Kit::Host card) {
+    SceneObject& stand = Kit::Node(card, "Stand", Placement::Centered({-250, -36}, Vec2(kWheelSize)));
+    Image& wheel = Kit::Picture(stand, "Disc", Placement::Fill(), Scenery::Art("wheel"));
+    const std::vector<SpinSlotData>& prizes = Catalogues::Get().wheel.ListSlotData;
+    const float sector = 360 / static_cast<float>(prizes.size());
+    for (const SpinSlotData& prize : prizes) {
+        spin.Slots.emplace_back(AddSlot(wheel, prize, sector * (static_cast<float>(spin.Slots.size()) + 0.5f)));
+    }
+    // A spin always turns about as far, so where the wheel stands decides the first prize of a visit.
+    wheel.GetTransform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
+    spin.wheelTransform = wheel.GetTransform();
+    Kit::Picture(stand, "Pointer", Placement::Around(Anchor::Top, {0, -18}, {88, 110}), Scenery::Art("wheel_pointer"));
+}
+
+void AddButtons(SpinController& spin, Kit::Host card) {
+    constexpr float x = 370;
+    Kit::Icon(card, "gift", Placement::Centered({x, 236}, Vec2(150)));
+    Kit::Paragraph(card, "Hint", Placement::Centered({x, 90}, {440, 130}),
+                   "Every spin wins! Some prizes are only found here.", 36);
+    Button& gold = Kit::BlankButton(card, "SpinGold", Placement::Centered({x, -90}, {430, 170}), Palette::Green);
+    Kit::Label(gold, "Label", Placement::At(Anchor::Top, {0, -12}, {380, 70}), "SPIN", 60);
+    spin.price = Kit::Counter(gold, "Price", Placement::At(Anchor::Bottom, {0, 26}, {240, 58}), "coin", "");
+    gold.onClick.Add(&spin, &SpinController::SpinWheelGold);
+    Kit::TextButton(card, "SpinAd", Placement::Centered({x, -280}, {430, 140}), "FREE SPIN", Palette::Orange, "ad")
+        .onClick.Add(&spin, &SpinController::SpinWheelAds);
+}
+
+void AddPrizePanel(SpinController& spin, Kit::Host card) {
+    Image& veil = Kit::Box(card, "Prize", Placement::Fill(6), Palette::Ink.WithAlpha(0.9f), 32);
+    veil.raycastTarget = true;
+    veil.GetObject().AddComponent<Fanfare>("Unlock");
+    Kit::Rays(veil, Placement::Centered({0, -30}, Vec2(760)));
+    Kit::Label(veil, "Title", Placement::At(Anchor::Top, {0, -80}, {800, 110}), "YOU WON!", 96, Palette::Yellow);
+    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({0, -30}, {}));
+    Kit::PopIn(*spin.itemSprite);
+    spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -260}, {600, 120}), "", 110);
+    spin.rewardGO = Kit::Hide(veil);
+    spin.spriteCoin = Kit::IconSprite("coins");
+}
+
+} // namespace
+
+SceneObject& BuildWheel(const Home& home) {
+    const Kit::Popup popup = Kit::MakePopup(home.screen, "Wheel", "LUCKY WHEEL", {1280, 840}, Palette::Purple);
+    auto& spin = popup.root.AddComponent<SpinController>();
+    spin.homeController = home.controller;
+    AddWheel(spin, popup.card);
+    AddButtons(spin, popup.card);
+    AddPrizePanel(spin, popup.card);
+    popup.title.GetTransform().Parent()->SetAsLastSibling();
+    Pages::CloseOnClick(Kit::CloseButton(popup.card), popup.root);
+    AddAdSlot(popup.root, popup.content, "mrec_spin");
+    return popup.root;
+}
+
+} // namespace gloomers::HomeParts
