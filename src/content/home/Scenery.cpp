@@ -36,7 +36,7 @@ void Sky(Kit::Host parent) {
     Kit::Box(parent, "Sky", Placement::Fill(0, kStreetHeight, 0, 0), Palette::White).sprite = Art("sky");
     const Vec3 stars[] = {{0.06f, 0.78f, 30}, {0.2f, 0.86f, 22},  {0.31f, 0.96f, 34}, {0.47f, 0.97f, 20},
                           {0.66f, 0.95f, 28}, {0.78f, 0.89f, 20}, {0.96f, 0.82f, 32}};
-    for (const Vec3 star : stars) {
+    for (const Vec3& star : stars) {
         Kit::Pulse(Kit::Picture(parent, "Star", Placement::Around(Vec2(star), {}, Vec2(star.z)), Art("sparkle")),
                    star.z > 25 ? -0.5f : 0.6f);
     }
@@ -46,7 +46,7 @@ void Sky(Kit::Host parent) {
     const Vec3 clouds[] = {{200, -330, 340}, {900, -170, 240}, {1500, -420, 400}};
     SceneObject& strip = MovingStrip(parent, "Clouds", Anchor::TopLeft, 0, kCloudsRepeatAfter, 16);
     for (float x = 0; x < kWidestCanvas + kCloudsRepeatAfter; x += kCloudsRepeatAfter) {
-        for (const Vec3 cloud : clouds) {
+        for (const Vec3& cloud : clouds) {
             const Placement place = Placement::Centered({x + cloud.x, cloud.y}, {cloud.z, cloud.z / 2});
             Kit::Picture(strip, "Cloud", place, Art("cloud")).color = Palette::White.WithAlpha(0.55f);
         }

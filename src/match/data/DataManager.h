@@ -86,8 +86,6 @@ public:
     void InitializeGloomerMaze(CharacterStats& sts) const { InitializeGloomer(sts); }
     /// The same from the unlocked skins, with the skin's own damage.
     void InitializeGloomerUnlocked(CharacterStats& sts) const;
-    /// Gives a flat gloomer the skin's picture, voice and animation.
-    static void Dress(CharacterStats& sts, const Gloomer& skin, int damage);
 
 private:
     void InitializeSkinDataBase();

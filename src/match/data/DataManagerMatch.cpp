@@ -1,11 +1,7 @@
 #include "ads/remote/FirebaseRemoteData.h"
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Image.h"
 #include "match/actors/CharacterStats.h"
-#include "match/audio/AudioManager.h"
 #include "match/base/ConstantString.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
@@ -14,15 +10,6 @@
 #include "shooter/inventory/Inventory.h"
 
 namespace gloomers {
-
-void DataManager::Dress(CharacterStats& sts, const Gloomer& skin, int damage) {
-    sts.Damage = static_cast<float>(damage);
-    sts.IndexMonster = skin.Id;
-    sts.spriteRend->sprite = skin.Img;
-    sts.SoundFxBot = skin.SoundName;
-    sts.SoundFxBotAudio->clip = AudioManager::Instance()->SoundBot.at(skin.SoundName);
-    sts.spriteRend->GetComponent<Animator>()->SetController(skin.RuntimeAnimatorController);
-}
 
 GunData* DataManager::ChooseLoadoutGun() {
     switch (playerData.PlayerModSelected) {
@@ -58,12 +45,12 @@ void DataManager::LoadPlayerData() {
 }
 
 void DataManager::InitializeGloomer(CharacterStats& sts) const {
-    Dress(sts, *Random::Pick(listNormalGloomerData.Gloomers), FirebaseRemoteData::GLOOMERDMGREMOTE());
+    sts.Wear(*Random::Pick(listNormalGloomerData.Gloomers), FirebaseRemoteData::GLOOMERDMGREMOTE());
 }
 
 void DataManager::InitializeGloomerUnlocked(CharacterStats& sts) const {
     const Gloomer& skin = *Random::Pick(listGloomerUnlocked.Gloomers);
-    Dress(sts, skin, skin.Damage);
+    sts.Wear(skin, skin.Damage);
 }
 
 } // namespace gloomers

@@ -1,0 +1,210 @@
+#include "match/data/DataManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/boot/DataContent.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Storage.h"
+#include "match/data/SaveGameManager.h"
+#include "match/data/SaveUtility.h"
+#include "support/WorldFixture.h"
+
+namespace gloomers {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::ElementsAre;
+
+constexpr int kThreeAdGun = 11;
+constexpr int kThreeAdGloomer = 9;
+constexpr const char* kFiles[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
+                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
+
+class DataService : public WorldFixture {
+protected:
+    void Restart() {
+        Relaunch();
+        data = PlaceDataManager();
+    }
+
+    std::vector<std::string> KeysOf(const std::string& file, const std::string& pointer = "") const {
+        const Json object = Json::parse(ReadFile(file)).at(Json::json_pointer(pointer));
+        std::vector<std::string> keys;
+        for (const auto& member : object.items()) {
+            keys.push_back(member.key());
+        }
+        return keys;
+    }
+
+    template <class Item>
+    static std::vector<int> IdsOf(const std::vector<Item*>& items) {
+        std::vector<int> ids;
+        std::ranges::transform(items, std::back_inserter(ids), &Item::Id);
+        return ids;
+    }
+
+    void StoreRank(float rank) {
+        data->playerData.CurrentRank = rank;
+        data->SavePlayerData();
+    }
+
+    Ref<DataManager> data = PlaceDataManager();
+};
+
+TEST_F(DataService, AFirstLaunchWritesTheSixFilesAndTheRecord) {
+    EXPECT_THAT(KeysOf("savePlayer.json"),
+                ElementsAre("Team", "Gold", "CurrentRank", "RankIcons", "PlayerGunSelected", "PlayerSelectedSkin",
+                            "PlayerSelectedGBot", "MapSelected", "MusicOn", "SoundOn", "VibrateOn", "ScrollVal"));
+    const auto skin =
+        ElementsAre("Id", "Txture", "Unlock", "ArType", "Price", "TotalAds", "CurrentAds", "SkinSprite", "ArRank");
+    EXPECT_THAT(KeysOf("saveSkin.json", "/SkWrapper/0"), skin);
+    EXPECT_THAT(KeysOf("saveBaseSkin.json", "/SkBaseWrapper/5"), skin);
+    const auto gloomer =
+        ElementsAre("Id", "Img", "Unlock", "ArType", "Price", "TotalAds", "CurrentAds", "ArRank", "Damage", "SoundName");
+    EXPECT_THAT(KeysOf("saveGBot.json", "/GBossWrapper/0"), gloomer);
+    EXPECT_THAT(KeysOf("saveBaseGBot.json", "/GBotBaseWrpper/11"), gloomer);
+    EXPECT_THAT(KeysOf("saveBaseReward.json", "/ReBaseWrapper/0"),
+                ElementsAre("RewardSprite", "IconRank", "type", "Gold", "TotalRank", "Rank", "IdData", "Unlock", "IsObtain"));
+    EXPECT_THAT(ReadFile("savePlayer.json"),
+                testing::HasSubstr(R"("PlayerGunSelected":{"instanceID":0},"PlayerSelectedSkin":{"instanceID":20000})"));
+    EXPECT_THAT(ReadFile("saveBaseSkin.json"), testing::HasSubstr(R"("Unlock":false,"ArType":1,"Price":400,)"));
+
+    PlayerModel expected;
+    expected.unlockedGun = {{0, true, 0, 0}};
+    EXPECT_EQ(SaveUtility::LoadGameData(), expected);
+}
+
+TEST_F(DataService, ARelaunchRestoresGoldRankAndUnlocks) {
+    data->AddGold(650);
+    StoreRank(137.5f);
+    data->UnlockGunByCoin(6);
+    data->SetGloomerAds(kThreeAdGloomer, 2);
+    data->GetUnlockGloomer(7);
+    data->GetUnlockGloomer(4);
+    data->GetUnlockHumanSkins(2);
+    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 7, 4));
+
+    Restart();
+    EXPECT_EQ(data->playerData.Gold, 750);
+    EXPECT_EQ(data->playerData.CurrentRank, 137.5f);
+    EXPECT_TRUE(data->playerModel.OwnsGun(6));
+    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 4, 7));
+    EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 2));
+    EXPECT_EQ(data->FindGloomer(kThreeAdGloomer)->CurrentAds, 2);
+    EXPECT_EQ(SaveGameManager::Ins().LoadSkinData()->SkWrapper.at(1).SkinSprite, data->FindSkin(2)->Skin);
+}
+
+TEST_F(DataService, AdsCountTowardsAGunWithOneEntryForIt) {
+    for (const bool owned : {false, false, true, true}) {
+        data->UnlockGunByAds(kThreeAdGun);
+        EXPECT_EQ(SaveUtility::LoadGameData().OwnsGun(kThreeAdGun), owned);
+    }
+    data->UnlockGunByCoin(kThreeAdGun);
+    data->UnlockGunByAdsImediately(7);
+    EXPECT_THAT(SaveUtility::LoadGameData().unlockedGun,
+                ElementsAre(GunModel{0, true, 0, 0}, GunModel{kThreeAdGun, true, 3, 4}, GunModel{7, true, 2, 2}));
+}
+
+TEST_F(DataService, UnknownAndRepeatedUnlocksChangeNothing) {
+    const PlayerModel before = data->playerModel;
+    for (const char* file : kFiles) {
+        WriteFile(file, "untouched");
+    }
+    for (const int id : {-1, 99}) {
+        data->UnlockGunByCoin(id);
+        data->UnlockGunByAds(id);
+        data->UnlockGunByAdsImediately(id);
+        data->GetUnlockGloomer(id);
+        data->GetUnlockHumanSkins(id);
+        data->GetUnlockHumanBot(id);
+    }
+    data->GetUnlockGloomer(0);
+    data->GetUnlockHumanSkins(0);
+
+    EXPECT_EQ(log.TakeErrors("to unlock"), 12);
+    EXPECT_EQ(data->playerModel, before);
+    for (const char* file : kFiles) {
+        EXPECT_EQ(ReadFile(file), "untouched");
+    }
+}
+
+TEST_F(DataService, MapProgressSurvivesAChangeOfTheCatalogue) {
+    data->playerModel.playerMapdata = {{42, true, true, true}, {3, true, true, false}, {0, false, false, true}};
+    EXPECT_EQ(data->GetMapData().size(), 9u);
+
+    PlayerModel stored = SaveUtility::LoadGameData();
+    EXPECT_EQ(stored.playerMapdata.size(), 9u);
+    EXPECT_TRUE(stored.FindMap(0)->Won);
+    EXPECT_TRUE(stored.FindMap(3)->Unlock);
+    EXPECT_FALSE(stored.FindMap(42));
+}
+
+TEST_F(DataService, BadgeAndTrackPositionFollowTheStoredRank) {
+    const std::tuple<float, const char*, float> cases[] = {
+        {-5, "0", 0}, {24, "0", 0}, {25, "1", 0}, {500, "6", 0}, {500.5f, "6", 0.425f},
+        {1000, "11", 0.425f}, {1775, "16", 0.862f}, {1775.5f, "16", 1}};
+    for (const auto& [rank, badge, position] : cases) {
+        StoreRank(rank);
+        data->playerData.CurrentRank = 9999;
+        EXPECT_EQ(data->GetPlayerRankIcon().Path(), std::string("sprites/ranks/") + badge) << rank;
+        EXPECT_EQ(data->RewardPosition(), position) << rank;
+    }
+}
+
+TEST_F(DataService, ADamagedFileIsKeptAsideAndCostsOnlyItself) {
+    data->UnlockGunByCoin(6);
+    for (const char* damage : {"{\"Gold\":12", "[]", "{}"}) {
+        for (const std::string file : kFiles) {
+            const std::string fresh = ReadFile(file);
+            WriteFile(file, damage);
+            Restart();
+            EXPECT_EQ(log.TakeErrors(file), 1) << damage;
+            EXPECT_EQ(ReadFile(file), fresh);
+            EXPECT_EQ(ReadFile(file + ".bad-1"), damage);
+            Storage::Delete(file + ".bad-1");
+        }
+    }
+    EXPECT_TRUE(data->playerModel.OwnsGun(6));
+}
+
+TEST_F(DataService, ADamagedListOfUnlockedSkinsIsRebuiltFromTheFullOne) {
+    data->GetUnlockHumanSkins(2);
+    WriteFile("saveSkin.json", R"({"SkWrapper":[{"Id":0,"ArType":77}]})");
+    Restart();
+    EXPECT_EQ(log.TakeErrors("SkWrapper[0].ArType"), 1);
+    EXPECT_EQ(SaveGameManager::Ins().LoadSkinData()->SkWrapper.size(), 2u);
+}
+
+TEST_F(DataService, ADamagedRecordIsKeptAsideAndStartsAfresh) {
+    data->AddGold(50);
+    for (const char* damage : {"not Base64!", "Zm9vYmFy"}) {
+        Preferences::SetString(Storage::PackageIdentifier, damage);
+        Restart();
+        EXPECT_EQ(log.TakeErrors("progress record is damaged"), 1);
+        EXPECT_EQ(ReadFile("progress.txt.bad-1"), damage);
+        EXPECT_TRUE(SaveUtility::LoadGameData().OwnsGun(0));
+        EXPECT_EQ(data->playerData.Gold, 150);
+        Storage::Delete("progress.txt.bad-1");
+    }
+}
+
+TEST_F(DataService, FilesOfOtherCataloguesAreReadAsFarAsTheyFit) {
+    Json skins = Json::parse(ReadFile("saveBaseSkin.json"));
+    skins["SkBaseWrapper"][1]["Unlock"] = true;
+    skins["SkBaseWrapper"][1]["SkinSprite"]["instanceID"] = 12345;
+    skins["SkBaseWrapper"].push_back({{"Id", 6}, {"Unlock", true}, {"Sparkles", 3}});
+    WriteFile("saveBaseSkin.json", skins.dump());
+    WriteFile("saveBaseGBot.json", R"({"GBotBaseWrpper":[{"Unlock":true},{"Unlock":true}]})");
+    WriteFile("savePlayer.json", "");
+
+    Restart();
+    EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 1));
+    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 1));
+    EXPECT_FALSE(SaveGameManager::Ins().LoadBaseSkinData()->SkBaseWrapper[1].SkinSprite);
+    EXPECT_EQ(SaveGameManager::Ins().LoadPlayerData()->Gold, 100);
+}
+
+} // namespace
+
+} // namespace gloomers
