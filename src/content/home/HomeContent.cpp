@@ -53,9 +53,11 @@ Menu BuildFirstPanel(const Home& home) {
     Scenery::Logo(home.firstPanel, Placement::Around({0.5f, 0.72f}, {0, 30}, {1100, 338}));
 
     SceneObject& area = Pages::SafeArea(home.firstPanel);
-    Button& rank = Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {400, 116}), Palette::Panel);
+    Button& rank =
+        Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {400, 116}), Palette::Panel);
     home.controller.rankIcon = HomeParts::AddRankSummary(rank);
-    SceneObject& column = Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 50}, {170, 600}), 30).GetObject();
+    SceneObject& column =
+        Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 50}, {170, 600}), 30).GetObject();
     const Placement tile = Placement::Centered({}, Vec2(170));
     return {area,
             Pages::MainButton(area, "PlayButton", "PLAY"),
@@ -63,13 +65,15 @@ Menu BuildFirstPanel(const Home& home) {
             Kit::IconButton(column, "WheelButton", tile, "wheel", Palette::Purple, "SPIN"),
             Kit::IconButton(column, "RewardsButton", tile, "trophy", Palette::Blue, "REWARDS"),
             rank,
-            Kit::IconButton(area, "SettingsButton", Placement::At(Anchor::TopLeft, {kMargin, -22}, {130, 116}), "settings")};
+            Kit::IconButton(area, "SettingsButton", Placement::At(Anchor::TopLeft, {kMargin, -22}, {130, 116}),
+                            "settings")};
 }
 
 /// The gold and the offline notice stand over every page.
 void BuildStatus(const Home& home) {
     SceneObject& area = Pages::SafeArea(home.screen);
-    home.controller.gold = Kit::Counter(area, "Gold", Placement::At(Anchor::TopRight, {-kMargin, -38}, {310, 84}), "coin", "");
+    home.controller.gold =
+        Kit::Counter(area, "Gold", Placement::At(Anchor::TopRight, {-kMargin, -38}, {310, 84}), "coin", "");
     Text& offline = Kit::Counter(area, "Offline", Placement::At(Anchor::Top, {0, -168}, {560, 60}), "offline",
                                  "No internet connection", Palette::Red);
     home.controller.internetUI = Kit::Hide(*offline.GetTransform().Parent());
@@ -98,9 +102,11 @@ void BuildHands(const Home& home, const Menu& menu, MapUIController& maps, Rewar
     const Ref<SceneObject> menuPlay = menu.play.GetObject();
     const Ref<SceneObject> mapPlay = Inside(maps, "Play");
     tutorial.mapTutorial = AddHand(home, "MapHand", [&maps, menuPlay] {
-        return maps.MapButtons().empty() ? Targets{menuPlay} : Targets{maps.MapButtons().front()->GetObject(), menuPlay};
+        return maps.MapButtons().empty() ? Targets{menuPlay}
+                                         : Targets{maps.MapButtons().front()->GetObject(), menuPlay};
     });
-    tutorial.humanTutorial = AddHand(home, "SideHand", Targets{Inside(*maps.TeamContainer, "Human"), mapPlay, menuPlay});
+    tutorial.humanTutorial =
+        AddHand(home, "SideHand", Targets{Inside(*maps.TeamContainer, "Human"), mapPlay, menuPlay});
     tutorial.playTutorial = AddHand(home, "NextHand", Targets{Inside(*maps.TeamContainer, "Next"), mapPlay, menuPlay});
     tutorial.playTutorial2 =
         AddHand(home, "StartHand", Targets{Inside(*maps.SelectHuman, "Start"), Inside(*maps.SelectBot, "Start")});
@@ -126,7 +132,8 @@ void BuildHomeScene() {
     RewardCardContainer& track = HomeParts::BuildRankTrack(home);
     MapUIController& maps = HomeParts::BuildMapScreen(home);
     Pages::GoOnClick(menu.play, home.firstPanel, maps.GetObject());
-    menu.play.onClick.Add(Inside(*maps.TeamContainer, "Human")->GetComponent<SideElement>().Get(), &SideElement::FirstSelected);
+    menu.play.onClick.Add(Inside(*maps.TeamContainer, "Human")->GetComponent<SideElement>().Get(),
+                          &SideElement::FirstSelected);
     Pages::GoOnClick(menu.shop, home.firstPanel, HomeParts::BuildShop(home));
     Pages::GoOnClick(menu.rewards, home.firstPanel, track.GetObject());
     Pages::GoOnClick(menu.rank, home.firstPanel, track.GetObject());

@@ -50,7 +50,8 @@ void BuildMapCard(SceneObject& root) {
     card.BlurCanvas = veil.GetObject();
     Kit::Label(veil, "Hint", Placement::At(Anchor::Bottom, {0, 24}, {320, 56}), "WATCH TO UNLOCK", 34);
     card.AdsIcon = Kit::Picture(viewport, "AdsIcon", Placement::Centered({0, 20}, Vec2(150)), Kit::IconSprite("ad"));
-    card.LockIcon = Kit::Picture(viewport, "LockIcon", Placement::Centered({0, 20}, Vec2(150)), Kit::IconSprite("lock"));
+    card.LockIcon =
+        Kit::Picture(viewport, "LockIcon", Placement::Centered({0, 20}, Vec2(150)), Kit::IconSprite("lock"));
     Image& rim = Kit::Frame(root, "Rim", Placement::At(Anchor::Top, {0, -17}, {366, 366}), Palette::Ink);
     rim.shape.cornerRadius = 20;
 

@@ -106,7 +106,8 @@ void BuildRateUs(const Home& home, std::string storeAddress) {
 void BuildGunPack(const Home& home, std::vector<const GunData*> guns) {
     const Kit::Popup popup = Kit::MakePopup(home.screen, "GunPack", "WEAPON PACK", {1220, 780});
     auto& pack = popup.root.AddComponent<UIGunPack>();
-    Kit::Paragraph(popup.card, "Text", Placement::Centered({0, 268}, {1000, 64}), "One ad, and they are all yours!", 44);
+    Kit::Paragraph(popup.card, "Text", Placement::Centered({0, 268}, {1000, 64}), "One ad, and they are all yours!",
+                   44);
     AddGunRow(popup.card, guns, 26);
     Button& take = Kit::TextButton(popup.card, "Take", FootButton(0, 500), "GET ALL", Palette::Green, "ad");
     Kit::Pulse(take, 0.03f);

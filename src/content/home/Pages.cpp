@@ -40,8 +40,8 @@ SceneObject& TabRow(const Page& page) {
 
 TabButton& AddTab(Kit::Host row, std::string name, std::string text, std::string_view icon,
                   std::function<void()> onClick) {
-    Button& button =
-        Kit::TextButton(row, std::move(name), Placement::Centered({}, {340, 116}), std::move(text), Palette::Card, icon);
+    Button& button = Kit::TextButton(row, std::move(name), Placement::Centered({}, {340, 116}), std::move(text),
+                                     Palette::Card, icon);
     button.GetTransform().Find("Label")->GetComponent<Text>()->style.fontSize = 38;
     button.onClick.Add(&button, std::move(onClick));
     auto& tab = button.GetObject().AddComponent<TabButton>();
@@ -66,8 +66,9 @@ void GoOnClick(Button& button, SceneObject& from, SceneObject& to) {
 
 Button& MainButton(Kit::Host parent, std::string name, std::string text) {
     const Vec2 middle = Vec2(-1, 1) * (kMainButtonSize / 2.0f + kMargin);
-    Button& button = Kit::TextButton(parent, std::move(name), Placement::Around(Anchor::BottomRight, middle, kMainButtonSize),
-                                     std::move(text), Palette::Green, "play");
+    Button& button =
+        Kit::TextButton(parent, std::move(name), Placement::Around(Anchor::BottomRight, middle, kMainButtonSize),
+                        std::move(text), Palette::Green, "play");
     Kit::Pulse(button, 0.03f);
     return button;
 }
@@ -86,12 +87,11 @@ const ModeLook& LookOf(GameMod mode) {
 
 SceneObject& Briefing(Kit::Host body) {
     const float reserved = kMainButtonSize.x + 3 * kMargin;
-    const Placement place{Anchor::BottomLeft, Anchor::BottomRight, Anchor::BottomLeft, Vec2(kMargin),
-                          {-reserved, kMainButtonSize.y}};
+    const Placement place{
+        Anchor::BottomLeft, Anchor::BottomRight, Anchor::BottomLeft, Vec2(kMargin), {-reserved, kMainButtonSize.y}};
     SceneObject& panel = Kit::Well(body, "Briefing", place, Palette::Glass).GetObject();
     Image& icon = Kit::Icon(panel, "gun", Placement::At(Anchor::Left, {26, 0}, Vec2(120)));
-    Text& title =
-        Kit::Label(panel, "Title", Placement::Fill(170, 84, 300, 14), "", 54, Palette::Yellow, Anchor::Left);
+    Text& title = Kit::Label(panel, "Title", Placement::Fill(170, 84, 300, 14), "", 54, Palette::Yellow, Anchor::Left);
     Text& goal = Kit::Paragraph(panel, "Goal", Placement::Fill(170, 10, 300, 88), "", 32);
     goal.style.alignment = Anchor::Left;
     panel.AddComponent<Mirror>([&icon, &title, &goal] {

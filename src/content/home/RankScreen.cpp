@@ -79,7 +79,8 @@ std::optional<int> NextThreshold(const DataManager& data, int band) {
 
 Image& AddRankSummary(Kit::Host plate) {
     const float height = RectTransform::Of(plate.object).Size().y;
-    Image& badge = Kit::Picture(plate, "Badge", Placement::Around(Anchor::Left, {height * 0.52f, 4}, Vec2(height * 1.1f)));
+    Image& badge =
+        Kit::Picture(plate, "Badge", Placement::Around(Anchor::Left, {height * 0.52f, 4}, Vec2(height * 1.1f)));
     const float left = height * 1.12f;
     Text& name = Kit::Label(plate, "Name", Placement::Fill(left, height * 0.5f, 24, 8), "", height * 0.34f,
                             Palette::White, Anchor::Left);
@@ -100,12 +101,13 @@ Image& AddRankSummary(Kit::Host plate) {
 RewardCardContainer& BuildRankTrack(const Home& home) {
     const Pages::Page page = Pages::MakePage(home.screen, "RankTrack", "RANK REWARDS");
     Pages::GoOnClick(page.back, page.root, home.firstPanel);
-    home.controller.rankIconBot = AddRankSummary(Kit::Panel(page.body, "Rank", Placement::Centered({-400, 345}, {700, 160})));
+    home.controller.rankIconBot =
+        AddRankSummary(Kit::Panel(page.body, "Rank", Placement::Centered({-400, 345}, {700, 160})));
     Kit::Paragraph(page.body, "Hint", Placement::Centered({400, 345}, {780, 120}),
                    "Play matches to earn rank points. Every new rank pays a reward!", 40);
 
-    Image& band = Kit::Box(page.body, "Band", {Anchor::Left, Anchor::Right, Anchor::Center, {0, -100}, {0, 660}},
-                           Palette::Glass);
+    Image& band =
+        Kit::Box(page.body, "Band", {Anchor::Left, Anchor::Right, Anchor::Center, {0, -100}, {0, 660}}, Palette::Glass);
     const auto row = Kit::ScrollRow(band, "List", Placement::Fill(0, 10, 0, 0), 0);
     auto& track = page.root.AddComponent<RewardCardContainer>();
     track.content = row.layout.GetTransform();

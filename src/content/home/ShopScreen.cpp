@@ -109,7 +109,8 @@ UIShopController::Shelf MakeShelf(Goods goods, Kit::Host container) {
 
 Placement SidePanel() {
     const float gaps = 3 * Pages::kMargin + kFreeGoldHeight;
-    return {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopLeft, {Pages::kMargin, -Pages::kMargin}, {kSideWidth, -gaps}};
+    return {
+        Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopLeft, {Pages::kMargin, -Pages::kMargin}, {kSideWidth, -gaps}};
 }
 
 Placement ListArea() {
@@ -134,8 +135,8 @@ UIShopItemDisplay& AddPreview(Kit::Host page, Goods goods) {
 }
 
 SceneObject& AddGrid(Kit::Host page) {
-    const auto grid = Kit::ScrollGrid(Kit::Well(page, "Shelf", ListArea(), Palette::Glass), "List",
-                                      Placement::Fill(4), kSlotSize, 12);
+    const auto grid = Kit::ScrollGrid(Kit::Well(page, "Shelf", ListArea(), Palette::Glass), "List", Placement::Fill(4),
+                                      kSlotSize, 12);
     grid.layout.padding.x = 8;
     return grid.layout.GetObject();
 }
@@ -155,7 +156,8 @@ SceneObject& AddCarousel(Kit::Host page) {
     for (const int step : {-1, 1}) {
         const Placement place = Placement::At(Anchor::Bottom, {step * 110, 24}, {180, Kit::TouchSize});
         Kit::IconButton(well, step < 0 ? "Previous" : "Next", place, step < 0 ? "left" : "right", Palette::Yellow)
-            .onClick.Add([scroller = carousel._Scroller, step] { scroller->ScrollTo(scroller->FocusedIndex() + step); });
+            .onClick.Add(
+                [scroller = carousel._Scroller, step] { scroller->ScrollTo(scroller->FocusedIndex() + step); });
     }
     return row.layout.GetObject();
 }
@@ -171,8 +173,8 @@ void AddSkinBlurb(Kit::Host page) {
 
 void AddFreeGold(Kit::Host body) {
     const Placement place = Placement::At(Anchor::BottomLeft, Vec2(Pages::kMargin), {kSideWidth, kFreeGoldHeight});
-    Button& button =
-        Kit::TextButton(body, "FreeGold", place, fmt::format("FREE +{}", UIButtonCoin::kGold), Palette::Orange, "coins");
+    Button& button = Kit::TextButton(body, "FreeGold", place, fmt::format("FREE +{}", UIButtonCoin::kGold),
+                                     Palette::Orange, "coins");
     Kit::AdBadge(button);
     button.onClick.Add(&button.GetObject().AddComponent<UIButtonCoin>(), &UIButtonCoin::HandleAdsCoin);
 }
@@ -185,12 +187,13 @@ TabButton& AddShopTab(UIShopController& shop, const Pages::Page& page, SceneObje
         const char* icon;
         void (UIShopController::*open)();
     };
-    static constexpr std::array<TabLook, 3> kTabs{{{"Guns", "GUNS", "gun", &UIShopController::InitializeGunShop},
-                                                   {"Gloomers", "GLOOMERS", "gloomer", &UIShopController::InitializeGBotShop},
-                                                   {"Skins", "HEROES", "human", &UIShopController::InitializeSkinShop}}};
+    static constexpr std::array<TabLook, 3> kTabs{
+        {{"Guns", "GUNS", "gun", &UIShopController::InitializeGunShop},
+         {"Gloomers", "GLOOMERS", "gloomer", &UIShopController::InitializeGBotShop},
+         {"Skins", "HEROES", "human", &UIShopController::InitializeSkinShop}}};
     const TabLook& look = kTabs.at(static_cast<std::size_t>(goods));
-    TabButton& tab =
-        Pages::AddTab(row, std::string(look.name) + "Tab", look.text, look.icon, [&shop, &look] { (shop.*look.open)(); });
+    TabButton& tab = Pages::AddTab(row, std::string(look.name) + "Tab", look.text, look.icon,
+                                   [&shop, &look] { (shop.*look.open)(); });
     tab.GetComponent<Button>()->onClick.Add(&tab, &TabButton::Select);
     tab.page = Kit::Hide(Kit::Node(page.body, look.name));
     auto& hover = tab.GetObject().AddComponent<ShopButton>();

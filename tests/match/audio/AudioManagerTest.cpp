@@ -23,7 +23,9 @@ protected:
         audio = PlaceAudioManager();
     }
 
-    AudioSource& SourceOf(std::string_view name) { return *std::ranges::find(audio->sounds, name, &Sound::name)->source; }
+    AudioSource& SourceOf(std::string_view name) {
+        return *std::ranges::find(audio->sounds, name, &Sound::name)->source;
+    }
 
     Ref<DataManager> data;
     Ref<AudioManager> audio;

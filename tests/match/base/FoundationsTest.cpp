@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "match/actors/CharacterStats.h"
 #include "match/base/CacheComponent.h"
 #include "match/base/IngameEvent.h"

@@ -60,14 +60,16 @@ TEST_F(DataService, AFirstLaunchWritesTheSixFilesAndTheRecord) {
         ElementsAre("Id", "Txture", "Unlock", "ArType", "Price", "TotalAds", "CurrentAds", "SkinSprite", "ArRank");
     EXPECT_THAT(KeysOf("saveSkin.json", "/SkWrapper/0"), skin);
     EXPECT_THAT(KeysOf("saveBaseSkin.json", "/SkBaseWrapper/5"), skin);
-    const auto gloomer =
-        ElementsAre("Id", "Img", "Unlock", "ArType", "Price", "TotalAds", "CurrentAds", "ArRank", "Damage", "SoundName");
+    const auto gloomer = ElementsAre("Id", "Img", "Unlock", "ArType", "Price", "TotalAds", "CurrentAds", "ArRank",
+                                     "Damage", "SoundName");
     EXPECT_THAT(KeysOf("saveGBot.json", "/GBossWrapper/0"), gloomer);
     EXPECT_THAT(KeysOf("saveBaseGBot.json", "/GBotBaseWrpper/11"), gloomer);
-    EXPECT_THAT(KeysOf("saveBaseReward.json", "/ReBaseWrapper/0"),
-                ElementsAre("RewardSprite", "IconRank", "type", "Gold", "TotalRank", "Rank", "IdData", "Unlock", "IsObtain"));
-    EXPECT_THAT(ReadFile("savePlayer.json"),
-                testing::HasSubstr(R"("PlayerGunSelected":{"instanceID":0},"PlayerSelectedSkin":{"instanceID":20000})"));
+    EXPECT_THAT(
+        KeysOf("saveBaseReward.json", "/ReBaseWrapper/0"),
+        ElementsAre("RewardSprite", "IconRank", "type", "Gold", "TotalRank", "Rank", "IdData", "Unlock", "IsObtain"));
+    EXPECT_THAT(
+        ReadFile("savePlayer.json"),
+        testing::HasSubstr(R"("PlayerGunSelected":{"instanceID":0},"PlayerSelectedSkin":{"instanceID":20000})"));
     EXPECT_THAT(ReadFile("saveBaseSkin.json"), testing::HasSubstr(R"("Unlock":false,"ArType":1,"Price":400,)"));
 
     PlayerModel expected;
@@ -142,8 +144,8 @@ TEST_F(DataService, MapProgressSurvivesAChangeOfTheCatalogue) {
 
 TEST_F(DataService, BadgeAndTrackPositionFollowTheStoredRank) {
     const std::tuple<float, const char*, float> cases[] = {
-        {-5, "0", 0}, {24, "0", 0}, {25, "1", 0}, {500, "6", 0}, {500.5f, "6", 0.425f},
-        {1000, "11", 0.425f}, {1775, "16", 0.862f}, {1775.5f, "16", 1}};
+        {-5, "0", 0},          {24, "0", 0},         {25, "1", 0},         {500, "6", 0},
+        {500.5f, "6", 0.425f}, {1000, "11", 0.425f}, {1775, "16", 0.862f}, {1775.5f, "16", 1}};
     for (const auto& [rank, badge, position] : cases) {
         StoreRank(rank);
         data->playerData.CurrentRank = 9999;
