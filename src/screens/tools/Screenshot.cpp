@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Random.h"
+#include "engine/storage/Storage.h"
 
 namespace gloomers {
 
@@ -12,7 +13,8 @@ void Screenshot::OnUpdate() {
     constexpr int kNumberLimit = 999999;
     constexpr int kSizeFactor = 2;
     if (Input::Current().WasPressed(Control::P)) {
-        CaptureScreenshot(fmt::format("Screen_{}.png", Random::Range(0, kNumberLimit)), kSizeFactor);
+        const std::string name = fmt::format("Screen_{}.png", Random::Range(0, kNumberLimit));
+        CaptureScreenshot((Storage::Folder() / name).string(), kSizeFactor);
     }
 }
 

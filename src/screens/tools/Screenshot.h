@@ -4,7 +4,7 @@
 
 namespace gloomers {
 
-/// A developer's tool: the key P captures the screen at twice its resolution.
+/// A developer's tool: the key P captures the screen at twice its resolution, into the data folder.
 class Screenshot : public Component {
 public:
     void OnUpdate() override;

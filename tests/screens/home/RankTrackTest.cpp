@@ -1,0 +1,70 @@
+#include "engine/ui/Image.h"
+#include "support/HomeFixture.h"
+
+namespace gloomers {
+
+namespace {
+
+/// The first cards ask for 25 (gold), 100 (a gun), 175 (a gloomer), 275 (gold) and 375 points (a skin).
+class HomeRankTrack : public HomeFixture {
+protected:
+    void OpenTrack(float rank) {
+        SetRank(rank);
+        OpenHome();
+        Tap("RewardsButton");
+    }
+
+    float FillOf(const std::string& card) { return ui.Find(card + "/Fill").GetComponent<Image>()->fillAmount; }
+};
+
+TEST_F(HomeRankTrack, ReachedCardsPayOnceAndTheOthersNotAtAll) {
+    OpenTrack(375);
+    EXPECT_EQ(FillOf("Card4"), 0.5f);
+    for (int round = 0; round < 2; ++round) {
+        for (int card = 0; card < 6; ++card) {
+            ui.Tap(fmt::format("Card{}/Take", card));
+        }
+    }
+    EXPECT_EQ(Data().StoredGold(), 100 + 200 + 300);
+
+    Restart();
+    Tap("RewardsButton");
+    Tap("Card0/Take");
+    EXPECT_TRUE(ui.IsShown("Card4/Taken"));
+    EXPECT_EQ(Data().StoredGold(), 600);
+    EXPECT_TRUE(Data().playerModel.OwnsGun(5) && Data().FindGloomer(3)->Unlock && Data().FindSkin(3)->Unlock);
+    EXPECT_FALSE(Data().playerModel.OwnsGun(8));
+}
+
+TEST_F(HomeRankTrack, AnAdSkipsToTheCardAfterTheLastTakenOneAndNeverLowersTheRank) {
+    OpenTrack(60);
+    EXPECT_FLOAT_EQ(FillOf("Card1"), 60.0f / 400);
+    EXPECT_FALSE(ui.IsShown("Skip"));
+    Tap("Card0/Take");
+    TapAndWatch("Card1/Skip", "btn_watchads_trophy");
+    EXPECT_EQ(Data().StoredRank(), 100);
+    EXPECT_TRUE(ui.IsShown("Card1/Claim"));
+
+    Tap("Card1/Take");
+    SetRank(200); // As by the wheel, after the cards were built.
+    TapAndWatch("Card2/Skip", "btn_watchads_trophy");
+    EXPECT_EQ(Data().StoredRank(), 200);
+    EXPECT_TRUE(ui.IsShown("Card2/Claim"));
+}
+
+TEST_F(HomeRankTrack, OpensAtThePlayersRankAndWritesOnlyChanges) {
+    for (const auto& [rank, card] :
+         {std::pair{800.0f, "Card8/Take"}, {1700.0f, "Card15/Take"}, {2300.0f, "Card17/Take"}}) {
+        OpenTrack(rank);
+        EXPECT_TRUE(ui.CanTap(card)) << rank;
+    }
+    const std::string marked = ReadFile("saveBaseReward.json") + "\n";
+    EXPECT_THAT(marked, testing::Not(testing::HasSubstr(R"("Unlock":false)")));
+    WriteFile("saveBaseReward.json", marked);
+    Step(5);
+    EXPECT_EQ(ReadFile("saveBaseReward.json"), marked);
+}
+
+} // namespace
+
+} // namespace gloomers

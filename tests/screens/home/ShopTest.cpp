@@ -1,0 +1,120 @@
+#include "engine/animation/Animator.h"
+#include "engine/ui/Image.h"
+#include "match/data/SaveGameManager.h"
+#include "screens/home/TabButton.h"
+#include "support/HomeFixture.h"
+
+namespace gloomers {
+
+namespace {
+
+constexpr Vec2 kFurtherDown{0, 1};
+
+class HomeShop : public HomeFixture {
+protected:
+    void OpenShop(int gold, const std::string& tab = "Guns") {
+        SetGold(gold);
+        OpenHome();
+        Tap("ShopButton");
+        Tap(tab + "Tab");
+    }
+};
+
+TEST_F(HomeShop, AGunIsPaidOnceFromTheStoredGold) {
+    OpenShop(299);
+    Player().Gold = 1000;
+    Tap("Big Bark/Buy");
+    EXPECT_FALSE(Data().playerModel.OwnsGun(1));
+
+    SetGold(600);
+    Tap("Big Bark/Buy");
+    Tap("Big Bark/Buy");
+    EXPECT_TRUE(ui.IsShown("Big Bark/Owned"));
+    EXPECT_EQ(ui.TextOf("Gold"), "300");
+    EXPECT_TRUE(Reported({"spend_virtual_currency", R"("value":"300")", R"("item_name":"gun1")"}));
+    EXPECT_TRUE(Reported({"skin_weapon_coin_shop", R"("item_id":"1")"}));
+
+    const auto previewed = [&] { return ui.Find("Preview/Picture").GetComponent<Image>()->sprite; };
+    EXPECT_EQ(previewed(), Data().FindGun(1)->GunImg);
+    Tap("Pipsqueak/Buy");
+    EXPECT_EQ(previewed(), Data().FindGun(0)->GunImg);
+    Restart();
+    EXPECT_TRUE(Data().playerModel.OwnsGun(1));
+}
+
+TEST_F(HomeShop, EachKindOfOfferHasItsOwnSlot) {
+    OpenShop(9999);
+    EXPECT_EQ(ui.TextOf("Scatterpop/Amount"), "800");
+    EXPECT_EQ(ui.TextOf("Longlegs/Amount"), "Unlock at Gold1");
+    EXPECT_FALSE(ui.IsShown("Sidewinder")) << "only the wheel has it";
+    Tap("Hornet/Buy");
+    EXPECT_FALSE(Data().playerModel.OwnsGun(5));
+
+    const auto animation = [&](const std::string& gun) {
+        return ui.Find(gun + "/Picture").GetComponent<Animator>()->Controller();
+    };
+    EXPECT_FALSE(animation("Pipsqueak"));
+    EXPECT_NE(animation("Woodpecker"), animation("Rattler"));
+    EXPECT_EQ(ui.Find("Owl Eye/Buy").GetComponent<Image>()->sprite.Path(), "sprites/home/slot_sniper");
+}
+
+TEST_F(HomeShop, AdsEarnAGunAndFreeGold) {
+    OpenShop(0);
+    for (const char* counter : {"0/2", "1/2"}) {
+        EXPECT_EQ(ui.TextOf("Rattler/Amount"), counter);
+        TapAndWatch("Rattler/Buy", "skin_weapon_ads_shop");
+    }
+    EXPECT_TRUE(ui.IsShown("Rattler/Owned"));
+    EXPECT_EQ(ui.TextOf("Preview/Name"), "Rifle");
+
+    TapAndWatch("FreeGold", "btn_free_coin_ads_shop");
+    EXPECT_EQ(Data().StoredGold(), 500);
+}
+
+TEST_F(HomeShop, AGloomersAdCounterSurvivesTheShopOtherUnlocksAndARestart) {
+    OpenShop(600, "Gloomers");
+    TapAndWatch("Drip/Buy", "skin_gloomer_ads_shop");
+    EXPECT_EQ(ui.TextOf("Drip/Amount"), "1/2");
+    Tap("Molar/Buy");
+    Tap("Molar/Buy");
+    EXPECT_EQ(Data().StoredGold(), 300) << "an owned gloomer is not charged for again";
+    EXPECT_TRUE(Reported({"skin_gloomer_coin_shop", R"("item_id":"1")"}));
+    EXPECT_TRUE(ui.Find("GloomersTab").GetComponent<TabButton>()->IsSelected());
+    Tap("Shop/Back");
+    Tap("ShopButton");
+    EXPECT_TRUE(ui.IsShown("Pipsqueak")) << "the shop opens on its guns";
+
+    Restart();
+    OpenShop(0, "Gloomers");
+    EXPECT_EQ(ui.TextOf("Drip/Amount"), "1/2");
+    TapAndWatch("Drip/Buy", "skin_gloomer_ads_shop");
+    EXPECT_TRUE(ui.IsShown("Drip/Owned"));
+    EXPECT_EQ(SaveGameManager::Ins().LoadGBotData()->GBossWrapper.size(), 3u);
+    ScrollAndTap("Gloomers/List", "Drizzle/Buy", kFurtherDown);
+    EXPECT_FALSE(Data().FindGloomer(10)->Unlock);
+}
+
+TEST_F(HomeShop, TheCarouselFocusesASkinAndSellsItOnce) {
+    OpenShop(900, "Skins");
+    const auto scaleOf = [&](const char* skin) { return ui.Find(skin).GetTransform().LocalScale().x; };
+    Tap("Skins/Next");
+    ui.Wait(2);
+    EXPECT_FLOAT_EQ(scaleOf("Ranger"), 1);
+    EXPECT_FLOAT_EQ(scaleOf("Rookie"), 0.75f);
+
+    Tap("Ranger/Buy");
+    Tap("Ranger/Buy");
+    Tap("Firefighter/Buy");
+    EXPECT_EQ(Data().StoredGold(), 500);
+    EXPECT_TRUE(ui.IsShown("Ranger/Owned"));
+    EXPECT_FALSE(Data().FindSkin(2)->Unlock);
+    EXPECT_TRUE(Reported({"spend_virtual_currency", R"("item_name":"human1")"}));
+
+    Tap("Skins/Previous");
+    ui.Wait(2);
+    EXPECT_FLOAT_EQ(scaleOf("Rookie"), 1);
+}
+
+} // namespace
+
+} // namespace gloomers
