@@ -1,0 +1,43 @@
+#pragma once
+
+#include "support/TestWorld.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace gloomers {
+
+/// The booted game, for a player with a rifle who has seen every hint.
+class BenchGame : public TestWorld {
+public:
+    BenchGame();
+
+    /// Loads a map and runs its first frame.
+    void Load(const std::string& scene);
+    /// Plays until the briefing and the counts are over and the bots have spread out.
+    void GetUnderWay();
+    /// Runs one frame in which the player turns on the spot, fires in bursts, and cannot be killed.
+    void PlayFrame();
+    static bool IsMatchOver();
+
+private:
+    int frame = 0;
+};
+
+/// The timings of one case. These machines are noisy, so the case's time is their median.
+class Samples {
+public:
+    void Time(const std::function<void()>& work);
+    /// Call it inside the loop of a case registered with RegisterCase.
+    void Report(benchmark::State& state);
+
+private:
+    std::vector<double> seconds;
+};
+
+void RegisterCase(const std::string& name, std::function<void(benchmark::State&)> run);
+
+} // namespace gloomers

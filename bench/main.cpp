@@ -1,0 +1,128 @@
+// Whole frames and loads of the real game, on the real maps. Each case's time is the median of its samples.
+
+#include "BenchGame.h"
+#include "engine/platform/Process.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/Scenes.h"
+#include "match/actors/CharacterStats.h"
+#include "match/data/DataManager.h"
+#include "match/driver/GameManager.h"
+#include "match/spawn/SpawnController.h"
+#include "support/Pictures.h"
+
+#include <fmt/core.h>
+
+namespace gloomers {
+namespace {
+
+/// One whole turn of the player.
+constexpr int FramesPerTurn = 240;
+constexpr int TickSamples = 1200;
+constexpr int LoadSamples = 5;
+
+void DrawFinishedFrame(Renderer& renderer) {
+    renderer.DrawFrame(1280, 720);
+    renderer.Finish();
+}
+
+int CountGloomers() {
+    return static_cast<int>(std::ranges::count_if(FindObjectsOfType<CharacterStats>(), [](const auto& actor) {
+        return actor->type == CharacterType::AIMonster && !actor->die;
+    }));
+}
+
+void MeasureTick(benchmark::State& state, const std::string& scene, int gloomers) {
+    BenchGame game;
+    game.Load(scene);
+    Vandor::GameManager& driver = *Vandor::GameManager::Existing();
+    const auto topUp = [&] {
+        const int missing = std::max(gloomers - CountGloomers(), 0);
+        driver.spawnController->SpawnGBotInfiniteMaze(missing, CharacterType::AIMonster);
+        driver.numberMonster += missing;
+    };
+    topUp();
+    game.GetUnderWay();
+    Samples samples;
+    for (int i = 0; i < TickSamples; ++i) {
+        topUp();
+        samples.Time([&] { game.PlayFrame(); });
+    }
+    samples.Report(state);
+    state.counters["gloomers"] = CountGloomers();
+    if (BenchGame::IsMatchOver())
+        state.SkipWithError("the match ended");
+}
+
+void MeasureFrame(benchmark::State& state, const std::string& scene, int level) {
+    BenchGame game;
+    Renderer& renderer = Pictures::AttachRenderer();
+    Quality::Get().SetLevel(level);
+    game.Load(scene);
+    game.GetUnderWay();
+    DrawFinishedFrame(renderer);
+
+    Samples samples;
+    FrameStats total;
+    for (int i = 0; i < FramesPerTurn; ++i) {
+        samples.Time([&] {
+            game.PlayFrame();
+            DrawFinishedFrame(renderer);
+        });
+        total.drawCalls += renderer.Stats().drawCalls;
+        total.triangles += renderer.Stats().triangles;
+    }
+    samples.Report(state);
+    state.counters["draws"] = total.drawCalls / FramesPerTurn;
+    state.counters["triangles"] = total.triangles / FramesPerTurn;
+    // Shows what was measured.
+    Pictures::Save(fmt::format("bench-{}-{}", scene, level));
+    if (BenchGame::IsMatchOver())
+        state.SkipWithError("the match ended");
+}
+
+/// Each sample is the first match of a launch: only what the home screen needed has been loaded before.
+void MeasureLoad(benchmark::State& state, const std::string& scene) {
+    Samples samples;
+    for (int i = 0; i < LoadSamples; ++i) {
+        BenchGame game;
+        Renderer& renderer = Pictures::AttachRenderer();
+        game.Load("Home");
+        DrawFinishedFrame(renderer);
+        samples.Time([&] {
+            game.Load(scene);
+            DrawFinishedFrame(renderer);
+        });
+    }
+    samples.Report(state);
+}
+
+void RegisterCases() {
+    const BenchGame game;
+    for (const MapData& map : DataManager::Existing()->GetMapData()) {
+        const std::string scene = map.MapName;
+        if (map.MapMod == GameMod::InfinityMaze) {
+            for (const int count : {30, 120})
+                RegisterCase(fmt::format("Tick/InfinityMaze/{}", count),
+                             [=](auto& state) { MeasureTick(state, scene, count); });
+        }
+        for (const int level : {0, 3})
+            RegisterCase(fmt::format("Frame/{}/{}", scene, level),
+                         [=](auto& state) { MeasureFrame(state, scene, level); });
+        RegisterCase("Load/" + scene, [=](auto& state) { MeasureLoad(state, scene); });
+    }
+}
+
+} // namespace
+} // namespace gloomers
+
+int main(int argc, char** argv) {
+    gloomers::KeepHeapWarm();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    gloomers::RegisterCases();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
