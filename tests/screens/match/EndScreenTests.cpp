@@ -1,0 +1,182 @@
+#include "engine/ui/Slider.h"
+#include "screens/match/HudFixture.h"
+#include "screens/match/UISlider.h"
+
+namespace gloomers {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class HudEnd : public HudFixture {
+protected:
+    void RunOutTheClock() {
+        Hud().timeCount = 0;
+        ui.WaitFor("Claim");
+        Step();
+    }
+
+    static UISlider& Bonus() { return *FindObjectOfType<UISlider>(); }
+
+    /// Tells whether the match is a new one afterwards.
+    bool Restarts(const std::function<void()>& action) {
+        const Ref<UIController> before = Hud();
+        action();
+        Step(4);
+        return !before;
+    }
+};
+
+TEST_F(HudEnd, TheDeathOfferDependsOnModeAndSide) {
+    const std::tuple<GameMod, std::string, std::string, std::string> cases[] = {
+        {GameMod::Normal, "Human", "GunOffer", "popuplose_respawm_pazoka_btn_ads"},
+        {GameMod::Normal, "Monster", "GloomerOffer", "popuplose_respawm_skinGloomer_btn_ads"},
+        {GameMod::Survival, "Human", "GunOffer", "popuplose_respawm_pazoka_btn_ads"},
+        {GameMod::Maze, "Human", "ReviveOffer", "popuplose_respawm_btn_ads"},
+        {GameMod::Jumpscare, "Human", "ReviveOffer", "popuplose_respawm_btn_ads"},
+    };
+    for (const auto& [mode, team, offer, placement] : cases) {
+        Play(mode, team);
+        Die();
+        for (const std::string each : {"GunOffer", "GloomerOffer", "ReviveOffer"})
+            EXPECT_EQ(ui.IsShown(each), each == offer) << placement;
+        ui.Tap("Death/Accept");
+        EXPECT_EQ(ads->offers.back(), placement);
+        EXPECT_EQ(ui.Shows("SURVIVED WAVES: 1/5"), mode == GameMod::Survival);
+    }
+}
+
+TEST_F(HudEnd, TheGunOfferRestartsTheMapWithTheGatling) {
+    Play(GameMod::Normal);
+    Die();
+    ui.Tap("Death/Accept");
+    EXPECT_TRUE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(HeldKind(), ItemType::Gatling);
+    EXPECT_THAT(Reported("btn_respawm_mode"), HasSubstr("mode_id"));
+}
+
+TEST_F(HudEnd, SurvivalGoesOnArmedOrUnarmed) {
+    Play(GameMod::Survival);
+    Die();
+    ui.Tap("Death/Accept");
+    EXPECT_FALSE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(HeldKind(), ItemType::Gatling);
+    EXPECT_TRUE(ui.CanTap("Fire"));
+
+    Die();
+    ui.WaitFor("Death/PlayOn");
+    EXPECT_FALSE(Restarts([&] { ui.Tap("Death/PlayOn"); }));
+    EXPECT_EQ(HeldKind(), ItemType::Hand);
+    EXPECT_FALSE(Game().isGameOver);
+    EXPECT_EQ(ads->interstitials, 1);
+}
+
+TEST_F(HudEnd, TheWaysOutOfDeathAppearAfterThreeSecondsAndDropTheLoadout) {
+    Data().playerData.PlayerGunSelected = Data().FindGun(6);
+    Play(GameMod::Normal);
+    Die();
+    RunFor(2.7);
+    EXPECT_FALSE(ui.IsShown("Death/NoThanks") || ui.IsShown("Death/Restart"));
+    RunFor(0.5);
+    EXPECT_TRUE(Restarts([&] { ui.Tap("Death/Restart"); }));
+    EXPECT_EQ(HeldKind(), ItemType::Pistol_2_Glock18);
+    EXPECT_EQ(ads->interstitials, 1);
+
+    Die();
+    ui.WaitFor("Death/NoThanks");
+    ui.Tap("Death/NoThanks");
+    EXPECT_TRUE(IsGoingHome());
+    EXPECT_FALSE(Preferences::HasKey("BackMenu"));
+    EXPECT_THAT(Reported("level_end"), HasSubstr("lose"));
+}
+
+TEST_F(HudEnd, TheBandsIncludeTheirUpperEnds) {
+    Play(GameMod::Normal);
+    RunOutTheClock();
+    const std::pair<float, int> cases[] = {{0, 1},      {0.175f, 1}, {0.1751f, 2}, {0.376f, 2}, {0.377f, 3},
+                                           {0.619f, 3}, {0.825f, 2}, {0.826f, 1},  {1, 1}};
+    for (const auto& [value, multiplier] : cases) {
+        Bonus().slider->SetValue(value);
+        EXPECT_EQ(Bonus().MultiGoldRandom(), multiplier) << value;
+    }
+    ui.Tap("Bands");
+    RunFor(1);
+    EXPECT_NEAR(Bonus().slider->Value(), 0.225f, 0.02f);
+}
+
+TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
+    Play(GameMod::DeathMatch);
+    RunOutTheClock();
+    RunFor(3.5);
+    EXPECT_FALSE(ui.IsShown("Win/NoThanks") || ui.IsShown("Claim/AdBadge"));
+    const int before = Data().StoredGold();
+    Data().playerData.Gold = 0;
+    Bonus().slider->SetValue(0.5f);
+    ui.Tap("Claim");
+
+    EXPECT_EQ(Data().StoredGold(), before + 600);
+    EXPECT_EQ(ui.TextOf("Win/Gold"), "+700");
+    EXPECT_TRUE(ads->offers.empty() && Data().playerModel.endLevelCoinTutorial);
+    RunFor(0.9);
+    EXPECT_FALSE(IsGoingHome() || ui.IsShown("Win/NoThanks"));
+    RunFor(0.2);
+    EXPECT_TRUE(IsGoingHome());
+    EXPECT_THAT(Reported("level_end"), HasSubstr("win"));
+}
+
+TEST_F(HudEnd, ALaterClaimPaysOnceAndOnlyForAWatchedAd) {
+    Data().playerModel.endLevelCoinTutorial = true;
+    Play(GameMod::Normal);
+    RunOutTheClock();
+    const int before = Data().StoredGold();
+    ui.Tap("Claim");
+    EXPECT_THAT(ads->offers, ElementsAre("popupwin_Xreward_btn_ads"));
+    EXPECT_EQ(Data().StoredGold(), before);
+
+    Bonus().slider->SetValue(0.3f);
+    Step();
+    ads->Watch();
+    Bonus().ReceiveReward();
+    EXPECT_EQ(Data().StoredGold(), before + 400);
+    EXPECT_EQ(ui.TextOf("Lose/Gold"), "+450");
+}
+
+TEST_F(HudEnd, SkippingLeadsHomeWithoutTheBonus) {
+    Data().playerModel.endLevelCoinTutorial = true;
+    Play(GameMod::Normal);
+    RunOutTheClock();
+    const int before = Data().StoredGold();
+    RunFor(2.7);
+    EXPECT_FALSE(ui.IsShown("Lose/NoThanks"));
+    RunFor(0.5);
+    ui.Tap("Lose/NoThanks");
+    EXPECT_TRUE(IsGoingHome());
+    EXPECT_EQ(Data().StoredGold(), before);
+    EXPECT_EQ(Preferences::GetInt("BackMenu"), 1);
+    EXPECT_THAT(Reported("btn_nothanks_mode_id"), HasSubstr("mode_id"));
+    EXPECT_THAT(Reported("level_end"), HasSubstr("lose"));
+}
+
+TEST_F(HudEnd, ANewMatchGoesHomeBehindAnInterstitial) {
+    Data().playerModel.endLevelCoinTutorial = true;
+    Play(GameMod::Normal, "Monster");
+    KillAll(CharacterType::AIHuman);
+    ui.WaitFor("Win/NewMatch");
+    EXPECT_TRUE(ui.IsShown("GloomersWin") && !ui.IsShown("HumansWin"));
+    ui.Tap("Win/NewMatch");
+    EXPECT_TRUE(IsGoingHome());
+    EXPECT_EQ(ads->interstitials, 1);
+    EXPECT_FALSE(Preferences::HasKey("BackMenu"));
+}
+
+TEST_F(HudEnd, TheEndLeavesSwitchedOffSoundOff) {
+    Preferences::SetInt("Music", 0);
+    Data().playerData.SoundOn = false;
+    Play(GameMod::Normal);
+    RunOutTheClock();
+    EXPECT_EQ(AudioMixer::Get().Volume("Music"), -80);
+    EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), -80);
+}
+
+} // namespace
+} // namespace gloomers

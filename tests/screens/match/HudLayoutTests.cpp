@@ -1,0 +1,83 @@
+#include "engine/platform/Screen.h"
+#include "engine/ui/RectTransform.h"
+#include "screens/match/HudFixture.h"
+#include "screens/match/UIRewardIngame.h"
+
+namespace gloomers {
+namespace {
+
+struct Display {
+    const char* name;
+    int width;
+    int height;
+    float notch;
+};
+
+class HudLayout : public HudFixture, public ::testing::WithParamInterface<Display> {
+protected:
+    HudLayout() {
+        Screen& screen = Screen::Current();
+        screen.width = GetParam().width;
+        screen.height = GetParam().height;
+        screen.insetBottomLeft = screen.insetTopRight = {GetParam().notch, 0};
+        arena.humans = 7;
+        Data().playerModel.endLevelCoinTutorial = true;
+    }
+
+    /// Those of the parts that are shown lie in the safe area, and clear of each other.
+    void ExpectTidy(const std::vector<std::string>& parts) {
+        RunFor(0.4);
+        std::vector<std::pair<std::string, Rect>> placed;
+        for (const std::string& name : parts) {
+            const Ref<SceneObject> part = ui.TryFind("HUD/" + name);
+            if (!part)
+                continue;
+            const Rect rect = RectTransform::Of(*part).ScreenRect();
+            EXPECT_EQ(rect.Intersection(Screen::SafeArea()), rect) << name << " leaves the safe area";
+            for (const auto& [otherName, other] : placed)
+                EXPECT_FALSE(rect.Overlaps(other)) << name << " overlaps " << otherName;
+            placed.emplace_back(name, rect);
+        }
+        EXPECT_GT(placed.size(), 2u);
+    }
+};
+
+TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
+    const std::pair<GameMod, std::string> matches[] = {{GameMod::Normal, "Human"}, {GameMod::Normal, "Monster"},
+                                                       {GameMod::Survival, "Human"}, {GameMod::Maze, "Human"},
+                                                       {GameMod::Jumpscare, "Human"}};
+    for (const auto& [mode, team] : matches) {
+        if (mode == GameMod::Jumpscare)
+            UseLevers();
+        Play(mode, team);
+        Player().ArmorBuff = true;
+        Hud().rewardIngame->OnSpeedUp();
+        Hud().ShowInteractButton();
+        Device::Current().networkReachable = false;
+        ui.MoveBy(ui.Press("MoveStick/Base"), {0, 60});
+        ExpectTidy({"OpenSettings", "Health", "Armor", "Boost", "Scores", "Clock", "Wave", "WaveBar", "Objectives",
+                    "Enemies", "Tools/Hint", "Overview", "SwitchCamera", "Offers", "MoveStick/Base", "Gun", "Stamina",
+                    "Offline", "Bomb", "Interact", "Fire", "Aim", "Jump"});
+    }
+}
+
+TEST_P(HudLayout, PopupsAndEndScreensFit) {
+    Play(GameMod::Survival);
+    Hud().rewardIngame->ShowPopup();
+    ExpectTidy({"Banner", "Present/Heal", "Present/SpeedUp", "Present/Prize", "Present/Close"});
+    Die();
+    ui.WaitFor("Death/NoThanks");
+    ExpectTidy({"Banner", "Verdict", "GunOffer", "NoThanks", "Restart", "PlayOn"});
+    Play(GameMod::DeathMatch);
+    Hud().timeCount = 0;
+    ui.WaitFor("Win/NoThanks");
+    ExpectTidy({"Banner", "Prizes", "Bands", "Claim", "NoThanks", "NewMatch"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Hud, HudLayout,
+                         ::testing::Values(Display{"16by9", 1280, 720, 0}, Display{"20by9", 1600, 720, 60},
+                                           Display{"4by3", 1024, 768, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace gloomers

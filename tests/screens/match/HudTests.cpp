@@ -1,0 +1,215 @@
+#include "engine/ui/WorldText.h"
+#include "screens/match/HudFixture.h"
+#include "screens/match/StatsController.h"
+#include "screens/match/UIScoreBoard.h"
+
+namespace gloomers {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using HudMatch = HudFixture;
+
+TEST_F(HudMatch, EachModeShowsItsOwnParts) {
+    struct Case {
+        GameMod mode;
+        std::string team;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {GameMod::Normal, "Human", "Clock Health Enemies Scores Fire Bomb Offers "},
+        {GameMod::Normal, "Monster", "Clock Health Enemies SwitchCamera "},
+        {GameMod::DeathMatch, "Human", "Clock Health Enemies Scores Fire Bomb Offers "},
+        {GameMod::Survival, "Human", "Wave WaveBar Health Enemies Fire Bomb Offers "},
+        {GameMod::InfinityMaze, "Human", "Health Enemies Fire Bomb Offers "},
+        {GameMod::Maze, "Human", "Clock Health Enemies Offers Overview "},
+        {GameMod::Jumpscare, "Human", "Clock Objectives Hint "},
+    };
+    for (const Case& each : cases) {
+        if (each.mode == GameMod::Jumpscare)
+            UseLevers();
+        Play(each.mode, each.team);
+        std::string shown;
+        for (const std::string part : {"Clock", "Wave", "WaveBar", "Objectives", "Health", "Enemies", "Scores", "Fire",
+                                       "Bomb", "Offers", "Hint", "Overview", "SwitchCamera", "Interact"})
+            shown += ui.IsShown("HUD/" + part) ? part + " " : "";
+        EXPECT_EQ(shown, each.shown) << static_cast<int>(each.mode) << " " << each.team;
+    }
+}
+
+TEST_F(HudMatch, TheClockRoundsDownAndTurnsRedAtThirty) {
+    Play(GameMod::Normal);
+    const std::tuple<float, std::string, Color> cases[] = {
+        {65.9f, "01:05", Colors::White}, {30.01f, "00:30", Colors::White}, {30, "00:30", Colors::Red}, {-2, "00:00", Colors::Red}};
+    for (const auto& [time, text, color] : cases) {
+        Hud().timeCount = time;
+        Step();
+        EXPECT_EQ(Hud().timer->text, text);
+        EXPECT_EQ(Hud().timer->color, color) << time;
+    }
+}
+
+TEST_F(HudMatch, TheSurvivalCountdownGivesWayToTheWave) {
+    Play(GameMod::Survival);
+    Hud().CountStartWave();
+    RunFor(0.5);
+    Hud().CountStartWave();
+    EXPECT_EQ(ui.TextOf("Clock"), "2");
+    EXPECT_FALSE(ui.IsShown("Wave"));
+    Hud().UpdateScaleWave(0.5f);
+    RunFor(Hud().updateTimeSmoothly / 2);
+    EXPECT_NEAR(Hud().scaleWaveUI->fillAmount, 0.25f, 0.05f);
+    RunFor(2.5);
+    EXPECT_EQ(Hud().scaleWaveUI->fillAmount, 0.5f);
+    EXPECT_TRUE(ui.IsShown("Wave") && !ui.IsShown("Clock"));
+}
+
+TEST_F(HudMatch, AFirstHintHoldsTheClockUntilItIsDismissed) {
+    struct Case {
+        GameMod mode;
+        std::string team;
+        std::vector<std::string> taps;
+    };
+    const Case cases[] = {
+        {GameMod::Normal, "Human", {"Fire"}},
+        {GameMod::Normal, "Monster", {"MoveHint/Card"}},
+        {GameMod::Maze, "Human", {"Briefing/Go", "ShootHint/Card"}},
+        {GameMod::Jumpscare, "Human", {"Briefing/Go", "MoveHint/Card"}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.taps.back());
+        PlayerModel& seen = Data().playerModel;
+        seen.ingameTutorial = seen.ingameTutorialLess = seen.mazeTutorial = false;
+        if (each.mode == GameMod::Jumpscare)
+            UseLevers();
+        StartArena(each.mode, each.team);
+        for (const std::string& tap : each.taps) {
+            ui.WaitFor(tap);
+            const float before = Hud().timeCount;
+            RunFor(0.5);
+            EXPECT_EQ(Hud().timeCount, before);
+            ui.Tap(tap);
+        }
+        const float before = Hud().timeCount;
+        RunFor(1);
+        EXPECT_NEAR(Hud().timeCount, before - 1, 0.05f);
+    }
+}
+
+TEST_F(HudMatch, TheShieldOfferProtectsForAMinute) {
+    Play(GameMod::Normal);
+    ui.Tap("ShieldOffer");
+    EXPECT_FALSE(Player().ArmorBuff);
+    ads->Watch();
+    RunFor(30);
+    EXPECT_TRUE(Player().ArmorBuff && ui.IsShown("Armor"));
+    EXPECT_NEAR(Hud().imageFill->fillAmount, 0.5f, 0.03f);
+    RunFor(30.1);
+    EXPECT_FALSE(Player().ArmorBuff || ui.IsShown("Armor"));
+    EXPECT_EQ(Hud().currentCd, 15);
+
+    Game().GamePause = true;
+    ui.Tap("ShieldOffer");
+    EXPECT_THAT(ads->offers, ElementsAre("btn_shield_ingame"));
+}
+
+TEST_F(HudMatch, TheAmmunitionAndBazookaOffersArmThePlayer) {
+    Play(GameMod::Normal);
+    const auto rounds = [] { return Player().playerInvent->items.at(0).As<Ferrox::Firearm>()->AmmoProfile->amount; };
+    const int before = rounds();
+    ui.Tap("AmmoOffer");
+    ads->Watch();
+    EXPECT_EQ(rounds(), before + 12);
+
+    ui.Tap("BazookaOffer");
+    ads->Watch();
+    RunFor(0.3);
+    EXPECT_EQ(HeldKind(), ItemType::Bazooka);
+    EXPECT_EQ(Player().Damage, Data().FindGun(13)->Damage);
+    EXPECT_THAT(ads->offers, ElementsAre("btn_armor_ingame", "btn_pazoka_ingame"));
+}
+
+TEST_F(HudMatch, AnAdThatEndsAfterItsMatchRewardsNobody) {
+    Play(GameMod::Normal);
+    ui.Tap("ShieldOffer");
+    Play(GameMod::Normal);
+    ads->Watch();
+    EXPECT_FALSE(Player().ArmorBuff);
+}
+
+TEST_F(HudMatch, TheHintButtonGoesWhenNothingIsLeftToShow) {
+    UseLevers();
+    Play(GameMod::Jumpscare);
+    for (int hints = 0; hints < 2 && ui.IsShown("Tools/Hint"); ++hints) {
+        ui.Tap("Tools/Hint");
+        ads->Watch();
+        Step();
+        EXPECT_TRUE(ui.IsShown("Indicator/Pointer"));
+    }
+    EXPECT_EQ(ads->offers.front(), "btn_hint_ingame");
+    EXPECT_FALSE(ui.IsShown("Tools/Hint"));
+
+    Hud().SetWaypointCount("2/2", 0);
+    EXPECT_EQ(ui.TextOf("Objectives"), "2/2");
+    EXPECT_FALSE(Hud().waypointCounterText3D->IsActiveAndEnabled());
+}
+
+TEST_F(HudMatch, AHitFlashesAndLowHealthTurnsRed) {
+    Play(GameMod::Normal);
+    const StatsController& stats = *Hud().statsControllerUI;
+    Player().TakenDamage(49.5f, nullptr);
+    EXPECT_EQ(ui.TextOf("Health"), "50.5");
+    EXPECT_EQ(stats.heartImg->sprite, stats.greenHeart);
+    EXPECT_TRUE(ui.IsShown("HitFlash"));
+    RunFor(0.15);
+    EXPECT_FALSE(ui.IsShown("HitFlash"));
+    Player().TakenDamage(0.5f, nullptr);
+    EXPECT_EQ(ui.TextOf("Health"), "50");
+    EXPECT_EQ(stats.heartImg->sprite, stats.redHeart);
+}
+
+TEST_F(HudMatch, TheScoreboardRewritesOneRowAndSortsOnRequest) {
+    Play(GameMod::Normal);
+    const auto rows = Hud().board->GetComponentsInChildren<Text>();
+    ASSERT_EQ(std::ssize(rows), Game().numberHuman);
+    const std::string third = rows[2]->text.substr(0, rows[2]->text.find(' '));
+    Gloomers().front()->TakenDamage(1000, Player());
+    Hud().board->UpdateKillCountBoard(12, 2);
+    Hud().board->UpdateKillCountBoard(5, 99);
+    EXPECT_EQ(rows[0]->text, "You 1");
+    EXPECT_EQ(rows[2]->text, third + " 12");
+
+    Hud().board->UpdateKillCountBoardSort(3, 0);
+    EXPECT_THAT(rows.front()->text, ::testing::EndsWith(" 0"));
+    EXPECT_EQ(rows[rows.size() - 2]->text, "You 3");
+    EXPECT_EQ(rows.back()->text, third + " 12");
+}
+
+TEST_F(HudMatch, SettingsStopTheMatchAndLeadHome) {
+    Play(GameMod::Normal);
+    ui.Tap("OpenSettings");
+    const float stoppedAt = Hud().timeCount;
+    RunFor(1);
+    EXPECT_NEAR(Hud().timeCount, stoppedAt, 0.02f);
+    ui.Tap("Settings/Resume");
+    RunFor(1);
+    EXPECT_LT(Hud().timeCount, stoppedAt - 0.9f);
+
+    ui.Tap("OpenSettings");
+    ui.Tap("Settings/Leave");
+    EXPECT_TRUE(IsGoingHome());
+    EXPECT_EQ(Preferences::GetInt("BackMenu"), 1);
+    EXPECT_THAT(Reported("level_end"), HasSubstr("skip"));
+}
+
+TEST_F(HudMatch, TheBannerShowsWhileTheNetworkIsAway) {
+    Play(GameMod::Normal);
+    for (const bool reachable : {false, true}) {
+        Device::Current().networkReachable = reachable;
+        Step();
+        EXPECT_EQ(ui.IsShown("Offline"), !reachable);
+    }
+}
+
+} // namespace
+} // namespace gloomers

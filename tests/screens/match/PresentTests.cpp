@@ -1,0 +1,119 @@
+#include "screens/match/HudFixture.h"
+#include "screens/match/UIRewardIngame.h"
+
+namespace gloomers {
+namespace {
+
+using ::testing::ElementsAre;
+
+class HudPresent : public HudFixture {
+protected:
+    void Open() {
+        Hud().rewardIngame->ShowPopup();
+        RunFor(0.4);
+    }
+
+    void Run() { ui.MoveBy(ui.Press("MoveStick"), {0, 150}); }
+};
+
+TEST_F(HudPresent, ItStopsAndSilencesTheMatchUntilAChoiceIsMade) {
+    Preferences::SetInt("Music", 0);
+    Play(GameMod::Normal);
+    Player().TakenDamage(40, nullptr);
+    Open();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), -80);
+
+    ui.Tap("Heal/Take");
+    EXPECT_EQ(ui.TextOf("Health"), "100");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
+    EXPECT_EQ(AudioMixer::Get().Volume("Music"), -80);
+    EXPECT_FALSE(ui.IsShown("Present"));
+}
+
+TEST_F(HudPresent, TheOfferedGunIsNeverTheOneInHand) {
+    Play(GameMod::Normal);
+    std::vector<RewardGunIngame>& guns = Hud().rewardIngame->rewardGuns;
+    guns.resize(2);
+    for (int round = 0; round < 4; ++round) {
+        const ItemType before = HeldKind();
+        Open();
+        EXPECT_EQ(ui.TextOf("Prize"), "NEW GUN");
+        ui.Tap("Prize/Take");
+        EXPECT_EQ(ads->offers.back(), "popup_item_offer_weapon");
+        ads->Watch();
+        RunFor(0.2);
+        EXPECT_NE(HeldKind(), before);
+    }
+
+    std::erase_if(guns, [](const RewardGunIngame& gun) { return gun.kind != HeldKind(); });
+    ASSERT_EQ(guns.size(), 1u);
+    Open();
+    EXPECT_FALSE(ui.IsShown("Prize"));
+    ui.Tap("Present/Close");
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HudPresent, TheBoostLastsThirtySeconds) {
+    Play(GameMod::Normal);
+    const float usual = Player().walkSpeed;
+    Open();
+    ui.Tap("SpeedUp/Take");
+    RunFor(15);
+    EXPECT_EQ(Player().walkSpeed, usual * 1.5f);
+    EXPECT_NEAR(Hud().rewardIngame->speedFill->fillAmount, 0.5f, 0.01f);
+    EXPECT_FALSE(Body().speedVFX->IsActiveSelf());
+    ui.Drag("MoveStick", {0, 100});
+    RunFor(15);
+    EXPECT_EQ(Player().walkSpeed, usual);
+    EXPECT_FALSE(ui.IsShown("Boost"));
+}
+
+TEST_F(HudPresent, StaminaAndBoostBothSetAGloomersSpeed) {
+    Play(GameMod::Normal, "Monster");
+    Run();
+    RunFor(1);
+    EXPECT_EQ(Player().walkSpeed, 15);
+    EXPECT_TRUE(ui.IsShown("Stamina"));
+    Hud().staminaTotal = 1.2f;
+    RunFor(0.5);
+    EXPECT_EQ(Player().walkSpeed, 10);
+
+    Open();
+    ui.Tap("SpeedUp/Take");
+    Step(2);
+    EXPECT_EQ(Player().walkSpeed, 10 * 1.5f);
+    EXPECT_TRUE(Body().speedVFX->IsActiveSelf());
+}
+
+TEST_F(HudPresent, TheStaminaPrizeMakesRunningFreeForFifteenSeconds) {
+    Play(GameMod::Normal, "Monster");
+    Open();
+    EXPECT_EQ(ui.TextOf("Prize"), "MORE STAMINA");
+    ui.Tap("Prize/Take");
+    ads->Watch();
+    EXPECT_THAT(ads->offers, ElementsAre("popup_item_offer_stamina"));
+    RunFor(13);
+    Hud().staminaTotal = 0;
+    Run();
+    RunFor(1);
+    EXPECT_EQ(Player().walkSpeed, 15);
+    RunFor(1.2);
+    EXPECT_EQ(Player().walkSpeed, 10);
+}
+
+TEST_F(HudPresent, ADarkMapOffersAHintWhileOneIsLeft) {
+    UseLevers();
+    Play(GameMod::Jumpscare);
+    Open();
+    EXPECT_TRUE(ui.CanTap("HintPrize/Take"));
+    ui.Tap("DarkPresent/Close");
+    Game().ShowHint();
+    Game().ShowHint();
+    Open();
+    EXPECT_TRUE(ui.IsShown("DarkPresent") && !ui.IsShown("HintPrize"));
+}
+
+} // namespace
+} // namespace gloomers
