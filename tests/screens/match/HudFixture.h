@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "ads/bridge/AdBridge.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -22,6 +23,9 @@ namespace gloomers {
 class HudFixture : public MatchFixture {
 protected:
     HudFixture() {
+        KEVO::AdBridge::Instant();
+        ui.WaitFor("ConsentForm/Accept");
+        ui.Tap("ConsentForm/Accept");
         arena.humans = 3;
         arena.monsters = 2;
         arena.waves = {{2, 2, 2, 2, 2}, 1};

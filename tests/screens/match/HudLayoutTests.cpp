@@ -43,8 +43,10 @@ protected:
 };
 
 TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
-    const std::pair<GameMod, std::string> matches[] = {{GameMod::Normal, "Human"}, {GameMod::Normal, "Monster"},
-                                                       {GameMod::Survival, "Human"}, {GameMod::Maze, "Human"},
+    const std::pair<GameMod, std::string> matches[] = {{GameMod::Normal, "Human"},
+                                                       {GameMod::Normal, "Monster"},
+                                                       {GameMod::Survival, "Human"},
+                                                       {GameMod::Maze, "Human"},
                                                        {GameMod::Jumpscare, "Human"}};
     for (const auto& [mode, team] : matches) {
         if (mode == GameMod::Jumpscare)
@@ -54,10 +56,11 @@ TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
         Hud().rewardIngame->OnSpeedUp();
         Hud().ShowInteractButton();
         Device::Current().networkReachable = false;
-        ui.MoveBy(ui.Press("MoveStick/Base"), {0, 60});
-        ExpectTidy({"OpenSettings", "Health", "Armor", "Boost", "Scores", "Clock", "Wave", "WaveBar", "Objectives",
-                    "Enemies", "Tools/Hint", "Overview", "SwitchCamera", "Offers", "MoveStick/Base", "Gun", "Stamina",
-                    "Offline", "Bomb", "Interact", "Fire", "Aim", "Jump"});
+        ui.MoveBy(ui.PressAt(RectTransform::Of(ui.Find("MoveStick/Base")).ScreenRect().Center()), {0, 60});
+        ExpectTidy({"OpenSettings", "Health",   "Armor",          "Boost",   "Scores",     "Clock",
+                    "Wave",         "WaveBar",  "Objectives",     "Enemies", "Tools/Hint", "Overview",
+                    "SwitchCamera", "Offers",   "MoveStick/Base", "Gun",     "Stamina",    "Offline",
+                    "Bomb",         "Interact", "Fire",           "Aim",     "Jump"});
     }
 }
 

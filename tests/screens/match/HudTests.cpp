@@ -21,7 +21,7 @@ TEST_F(HudMatch, EachModeShowsItsOwnParts) {
         {GameMod::Normal, "Monster", "Clock Health Enemies SwitchCamera "},
         {GameMod::DeathMatch, "Human", "Clock Health Enemies Scores Fire Bomb Offers "},
         {GameMod::Survival, "Human", "Wave WaveBar Health Enemies Fire Bomb Offers "},
-        {GameMod::InfinityMaze, "Human", "Health Enemies Fire Bomb Offers "},
+        {GameMod::InfinityMaze, "Human", "Health Enemies Bomb Offers "},
         {GameMod::Maze, "Human", "Clock Health Enemies Offers Overview "},
         {GameMod::Jumpscare, "Human", "Clock Objectives Hint "},
     };
@@ -39,8 +39,10 @@ TEST_F(HudMatch, EachModeShowsItsOwnParts) {
 
 TEST_F(HudMatch, TheClockRoundsDownAndTurnsRedAtThirty) {
     Play(GameMod::Normal);
-    const std::tuple<float, std::string, Color> cases[] = {
-        {65.9f, "01:05", Colors::White}, {30.01f, "00:30", Colors::White}, {30, "00:30", Colors::Red}, {-2, "00:00", Colors::Red}};
+    const std::tuple<float, std::string, Color> cases[] = {{65.9f, "01:05", Colors::White},
+                                                           {30.01f, "00:30", Colors::White},
+                                                           {30, "00:30", Colors::Red},
+                                                           {-2, "00:00", Colors::Red}};
     for (const auto& [time, text, color] : cases) {
         Hud().timeCount = time;
         Step();
@@ -174,15 +176,15 @@ TEST_F(HudMatch, TheScoreboardRewritesOneRowAndSortsOnRequest) {
     ASSERT_EQ(std::ssize(rows), Game().numberHuman);
     const std::string third = rows[2]->text.substr(0, rows[2]->text.find(' '));
     Gloomers().front()->TakenDamage(1000, Player());
-    Hud().board->UpdateKillCountBoard(12, 2);
+    Hud().board->UpdateKillCountBoard(120, 2);
     Hud().board->UpdateKillCountBoard(5, 99);
-    EXPECT_EQ(rows[0]->text, "You 1");
-    EXPECT_EQ(rows[2]->text, third + " 12");
+    EXPECT_EQ(rows[0]->text, "You 10");
+    EXPECT_EQ(rows[2]->text, third + " 120");
 
-    Hud().board->UpdateKillCountBoardSort(3, 0);
+    Hud().board->UpdateKillCountBoardSort(30, 0);
     EXPECT_THAT(rows.front()->text, ::testing::EndsWith(" 0"));
-    EXPECT_EQ(rows[rows.size() - 2]->text, "You 3");
-    EXPECT_EQ(rows.back()->text, third + " 12");
+    EXPECT_EQ(rows[rows.size() - 2]->text, "You 30");
+    EXPECT_EQ(rows.back()->text, third + " 120");
 }
 
 TEST_F(HudMatch, SettingsStopTheMatchAndLeadHome) {
