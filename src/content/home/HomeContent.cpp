@@ -50,11 +50,11 @@ struct Menu {
 Menu BuildFirstPanel(const Home& home) {
     Scenery::Town(home.firstPanel);
     Scenery::Chase(home.firstPanel, {-60, 0});
-    Scenery::Logo(home.firstPanel, Placement::Around({0.5f, 0.72f}, {0, 30}, {1100, 338}));
+    Scenery::Logo(home.firstPanel, Placement::Around({0.5f, 0.72f}, {0, 10}, {1100, 338}));
 
     SceneObject& area = Pages::SafeArea(home.firstPanel);
     Button& rank =
-        Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {400, 116}), Palette::Panel);
+        Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {430, 116}), Palette::Panel);
     home.controller.rankIcon = HomeParts::AddRankSummary(rank);
     SceneObject& column =
         Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 50}, {170, 600}), 30).GetObject();

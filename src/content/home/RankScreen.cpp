@@ -61,7 +61,7 @@ Template CardTemplate(RewardType type) {
                 card.FillAmount = Kit::Box(rail, "Fill", Placement::Fill(0, 7, 0, 7), Palette::Yellow);
                 card.FillAmount->fillMethod = FillMethod::Horizontal;
                 card.FillAmount->fillAmount = 0;
-                card.RankIcon = Kit::Picture(rail, "Badge", Placement::Centered({}, Vec2(116)));
+                card.RankIcon = Kit::Picture(rail, "Badge", Placement::Centered({}, Vec2(128)));
                 card.CurrentRankNumber =
                     Kit::Label(root, "Points", Placement::At(Anchor::Bottom, {}, {240, 48}), "", 42, Palette::Cream);
                 AddCardFace(card, type);
@@ -84,8 +84,9 @@ Image& AddRankSummary(Kit::Host plate) {
     const float left = height * 1.12f;
     Text& name = Kit::Label(plate, "Name", Placement::Fill(left, height * 0.5f, 24, 8), "", height * 0.34f,
                             Palette::White, Anchor::Left);
-    Image& bar = Kit::Bar(plate, "Progress", Placement::Fill(left, height * 0.18f, 24, height * 0.5f), Palette::Yellow);
-    Text& points = Kit::Label(*bar.GetTransform().Parent(), "Points", Placement::Fill(), "", height * 0.23f);
+    Image& bar =
+        Kit::Bar(plate, "Progress", Placement::Fill(left, height * 0.15f, 24, height * 0.48f), Palette::Yellow);
+    Text& points = Kit::Label(*bar.GetTransform().Parent(), "Points", Placement::Fill(), "", height * 0.25f);
     plate.object.AddComponent<Mirror>([&name, &bar, &points] {
         const DataManager& data = *DataManager::Instance();
         const int band = data.GetPlayerRankBand();

@@ -103,17 +103,17 @@ void Town(Kit::Host parent) {
     SceneObject& town = Kit::TouchArea(parent, "Town");
     Sky(town);
     TiledStrip(town, "skyline", kStreetHeight, {1500, 450}, 40, Palette::White);
-    TiledStrip(town, "houses", kStreetHeight - 4, {1600, 350}, 170, Color::Hex(0xe2c6ee));
+    TiledStrip(town, "houses", kStreetHeight - 4, {1600, 350}, 170, Color::Hex(0xc9a6e0));
     TiledStrip(town, "street", -2, {480, kStreetHeight + 4}, 420, Palette::White);
 }
 
 void Chase(Kit::Host parent, Vec2 offset) {
     SceneObject& stage = Kit::Node(parent, "Chase", Placement::At(Anchor::Bottom, offset, {}));
-    GloomerFace(stage, "Flier", Placement::Centered({-470, 540}, Vec2(190)), 6);
-    Pursuer(stage, "Third", {-570, 170}, 250, 1);
-    Pursuer(stage, "Second", {-640, 50}, 220, 5);
-    Pursuer(stage, "First", {-380, 70}, 340, 0);
-    Hero(stage, {230, 70});
+    GloomerFace(stage, "Flier", Placement::Centered({-560, 600}, Vec2(200)), 6);
+    Pursuer(stage, "Third", {-520, 215}, 240, 1);
+    Pursuer(stage, "Second", {-660, 24}, 230, 5);
+    Pursuer(stage, "First", {-340, 56}, 330, 0);
+    Hero(stage, {250, 64});
     Animate(stage, AnimatorController::Load("animations/home/Chase"));
 }
 

@@ -11,7 +11,7 @@
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr float kWheelSize = 680;
+constexpr float kWheelSize = 660;
 
 /// The sectors run clockwise from the top, so that turning the wheel by a sector's angle brings it under the pointer.
 SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
@@ -19,14 +19,14 @@ SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
     spoke.GetTransform().SetLocalEulerAngles({0, 0, -degrees});
     const int amount = prize.SlotType == SpinType::Gold ? prize.GoldAmount : prize.RankAmount;
     if (amount > 0) {
-        Kit::Picture(spoke, "Picture", Placement::Centered({0, 236}, Vec2(88)), prize.SlotImg);
-        Kit::Label(spoke, "Amount", Placement::Centered({0, 166}, {116, 50}), std::to_string(amount), 42);
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 228}, Vec2(86)), prize.SlotImg);
+        Kit::Label(spoke, "Amount", Placement::Centered({0, 160}, {116, 50}), std::to_string(amount), 42);
     } else if (prize.SlotType == SpinType::Gun) {
-        Kit::Picture(spoke, "Picture", Placement::Centered({0, 204}, Vec2(184)), prize.SlotImg)
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 198}, Vec2(180)), prize.SlotImg)
             .GetTransform()
             .SetLocalEulerAngles({0, 0, 50});
     } else {
-        Kit::Picture(spoke, "Picture", Placement::Centered({0, 212}, Vec2(130)), prize.SlotImg);
+        Kit::Picture(spoke, "Picture", Placement::Centered({0, 206}, Vec2(130)), prize.SlotImg);
     }
     auto& slot = spoke.AddComponent<SpinerSlot>();
     slot.spinData = prize;
@@ -34,7 +34,7 @@ SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
 }
 
 void AddWheel(SpinController& spin, Kit::Host card) {
-    SceneObject& stand = Kit::Node(card, "Stand", Placement::Centered({-250, -36}, Vec2(kWheelSize)));
+    SceneObject& stand = Kit::Node(card, "Stand", Placement::Centered({-236, -34}, Vec2(kWheelSize)));
     Image& wheel = Kit::Picture(stand, "Disc", Placement::Fill(), Scenery::Art("wheel"));
     const std::vector<SpinSlotData>& prizes = Catalogues::Get().wheel.ListSlotData;
     const float sector = 360 / static_cast<float>(prizes.size());
@@ -48,23 +48,22 @@ void AddWheel(SpinController& spin, Kit::Host card) {
 }
 
 void AddButtons(SpinController& spin, Kit::Host card) {
-    constexpr float x = 370;
-    Kit::Icon(card, "gift", Placement::Centered({x, 236}, Vec2(150)));
-    Kit::Paragraph(card, "Hint", Placement::Centered({x, 90}, {440, 130}),
-                   "Every spin wins! Some prizes are only found here.", 36);
+    constexpr float x = 350;
+    Kit::Icon(card, "gift", Placement::Centered({x, 220}, Vec2(150)));
+    Kit::Paragraph(card, "Hint", Placement::Centered({x, 84}, {420, 120}), "Every spin wins a prize!", 42);
     Button& gold = Kit::BlankButton(card, "SpinGold", Placement::Centered({x, -90}, {430, 170}), Palette::Green);
     Kit::Label(gold, "Label", Placement::At(Anchor::Top, {0, -12}, {380, 70}), "SPIN", 60);
     spin.price = Kit::Counter(gold, "Price", Placement::At(Anchor::Bottom, {0, 26}, {240, 58}), "coin", "");
     gold.onClick.Add(&spin, &SpinController::SpinWheelGold);
-    Kit::TextButton(card, "SpinAd", Placement::Centered({x, -280}, {430, 140}), "FREE SPIN", Palette::Orange, "ad")
+    Kit::TextButton(card, "SpinAd", Placement::Centered({x, -270}, {430, 130}), "FREE SPIN", Palette::Orange, "ad")
         .onClick.Add(&spin, &SpinController::SpinWheelAds);
 }
 
 void AddPrizePanel(SpinController& spin, Kit::Host card) {
-    Image& veil = Kit::Box(card, "Prize", Placement::Fill(6), Palette::Ink.WithAlpha(0.9f), 32);
+    Image& veil = Kit::Box(card, "Prize", Placement::Fill(6), Palette::Well, 32);
     veil.raycastTarget = true;
     veil.GetObject().AddComponent<Fanfare>("Unlock");
-    Kit::Rays(veil, Placement::Centered({0, -30}, Vec2(760)));
+    Kit::Rays(veil, Placement::Centered({0, -30}, Vec2(720)));
     Kit::Label(veil, "Title", Placement::At(Anchor::Top, {0, -80}, {800, 110}), "YOU WON!", 96, Palette::Yellow);
     spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({0, -30}, {}));
     Kit::PopIn(*spin.itemSprite);
@@ -76,7 +75,7 @@ void AddPrizePanel(SpinController& spin, Kit::Host card) {
 } // namespace
 
 SceneObject& BuildWheel(const Home& home) {
-    const Kit::Popup popup = Kit::MakePopup(home.screen, "Wheel", "LUCKY WHEEL", {1280, 840}, Palette::Purple);
+    const Kit::Popup popup = Kit::MakePopup(home.screen, "Wheel", "LUCKY WHEEL", {1200, 800}, Palette::Purple);
     auto& spin = popup.root.AddComponent<SpinController>();
     spin.homeController = home.controller;
     AddWheel(spin, popup.card);
