@@ -74,6 +74,10 @@ void Hurt(const Piece& piece, const JsonNode& size) {
         {piece.Moved(Axis::Up * (box.y / 2)).WorldBox(box), ReadSize<float>(piece.node["damage"])});
 }
 
+void Leap(const Piece& piece, const JsonNode& landing) {
+    piece.plan.leaps.push_back({piece.Position(), piece.Moved(landing.As<Vec3>()).Position(), piece.node.Get("bothWays", true)});
+}
+
 void Motes(const Piece& piece, const JsonNode& box) {
     const Vec3 size = ReadSize<Vec3>(box);
     piece.plan.motes.push_back({piece.Position() + Axis::Up * (size.y / 2), size, piece.paint.material.color,

@@ -1,5 +1,6 @@
 #include "content/maps/MapBuilder.h"
 
+#include "engine/navigation/NavLink.h"
 #include "engine/navigation/NavSurface.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr float ShellThickness = 1;
 /// Gloomers are the tallest walkers.
 constexpr float WalkerHeight = 3.2f;
+/// Below the player's own, by more than the bake rounds heights, so that every path can be followed on foot.
+constexpr float WalkerStep = 0.3f;
 constexpr float MoteSeconds = 5;
 
 /// Follows whichever camera the player is looking through.
@@ -173,11 +176,19 @@ void AddMotes(SceneObject& root, const MapPlan::Motes& motes) {
 }
 
 /// The mesh keeps what can be walked to from where the player starts.
-void AddNavigation(SceneObject& root, const JsonNode& match) {
+void AddNavigation(SceneObject& root, const MapFile& file) {
+    for (const MapPlan::Leap& leap : file.Plan().leaps) {
+        auto& link = root.CreateChild("Leap").AddComponent<NavLink>();
+        link.start = leap.from;
+        link.end = leap.to;
+        link.bidirectional = leap.bothWays;
+    }
+
     NavBakeSettings& settings = root.CreateChild("Navigation").AddComponent<NavSurface>().settings;
     settings.layers = GameLayers::Mask(GameLayers::Environment);
     settings.agentHeight = WalkerHeight;
-    const JsonNode start = match["playerStarts"][0];
+    settings.stepHeight = WalkerStep;
+    const JsonNode start = file.Match()["playerStarts"][0];
     settings.seeds = {{start[0].As<float>(), start[1].As<float>(), start[2].As<float>()}};
 }
 
@@ -189,7 +200,7 @@ SceneObject& BuildMap(const MapFile& file) {
     BuildWhole([&] {
         root = SceneObject::Create("Map");
         AddSolids(*root, plan);
-        AddNavigation(*root, file.Match());
+        AddNavigation(*root, file);
         AddLighting(*root, plan);
         AddSurfaces(*root, plan);
         for (const MapPlan::Stream& stream : plan.streams)

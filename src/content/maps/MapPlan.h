@@ -64,6 +64,13 @@ struct MapPlan {
         float damage;
     };
 
+    /// A way for bots onto a perch or off a ledge.
+    struct Leap {
+        Vec3 from;
+        Vec3 to;
+        bool bothWays;
+    };
+
     /// Snow, embers or fireflies, drifting inside a box.
     struct Motes {
         Vec3 centre;
@@ -90,6 +97,7 @@ struct MapPlan {
     std::vector<Lamp> lamps;
     std::vector<Sign> signs;
     std::vector<Hazard> hazards;
+    std::vector<Leap> leaps;
     std::vector<Motes> motes;
 };
 

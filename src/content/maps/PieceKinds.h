@@ -26,6 +26,7 @@ void Sign(const Piece& piece, const JsonNode& text);
 void Lamp(const Piece& piece, const JsonNode& color);
 void Stream(const Piece& piece, const JsonNode& size);
 void Hurt(const Piece& piece, const JsonNode& size);
+void Leap(const Piece& piece, const JsonNode& landing);
 void Motes(const Piece& piece, const JsonNode& box);
 
 } // namespace gloomers::PieceKinds

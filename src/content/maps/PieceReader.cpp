@@ -44,6 +44,7 @@ constexpr Kind Kinds[] = {
     {"light", PieceKinds::Lamp, {"range", "intensity"}},
     {"stream", PieceKinds::Stream, {"flow"}},
     {"hurt", PieceKinds::Hurt, {"damage"}},
+    {"leap", PieceKinds::Leap, {"bothWays"}},
     {"motes", PieceKinds::Motes, {"count", "size", "rise"}},
 };
 

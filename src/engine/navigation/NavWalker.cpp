@@ -22,6 +22,8 @@ constexpr float LinkEntryDistance = 0.6f;
 constexpr float LeapHeightPerMetre = 0.25f;
 constexpr float AwarenessFactor = 2.2f;
 constexpr float DodgeStrength = 0.9f;
+/// The share of its speed left to an agent that is squarely blocked. With none, two could hold each other for ever.
+constexpr float BlockedSpeed = 0.15f;
 /// The share of an overlap that is undone in a second, as a rate.
 constexpr float ShoveRate = 14.0f;
 constexpr float TurningSpeed = 0.2f;
@@ -103,6 +105,7 @@ float NavWalker::RemainingDistance() const {
 
 void NavWalker::Steer(float seconds) {
     wanted = dodge = shove = {};
+    blocked = 0.0f;
     distanceToCorner = Math::Infinity;
     if (!Place() || !goal || leap || agent.isStopped)
         return;
@@ -164,6 +167,8 @@ void NavWalker::Sidestep(Vec3 toOther, float closeness, Vec3 otherVelocity) {
         return;
     const Vec3 right{toOther.z, 0.0f, -toOther.x};
     dodge += right * (Math::Sign(glm::dot(wanted, right)) * closingSpeed * closeness * DodgeStrength);
+    // Pressing on regardless would squeeze a pack into a heap.
+    blocked = std::max(blocked, closeness * closeness * closingSpeed / glm::length(wanted));
 }
 
 void NavWalker::Move(float seconds) {
@@ -175,7 +180,7 @@ void NavWalker::Move(float seconds) {
         return;
     }
 
-    const Vec3 target = Math::ClampMagnitude(wanted + dodge, glm::length(wanted));
+    const Vec3 target = Math::ClampMagnitude(wanted + dodge, glm::length(wanted)) * Math::Lerp(1.0f, BlockedSpeed, blocked);
     velocity = agent.isStopped ? Vec3{} : Math::MoveTowards(velocity, target, agent.acceleration * seconds);
     Vec3 step = velocity * seconds;
     if (glm::length(Math::Flat(PathEnd() - position)) <= distanceToCorner)

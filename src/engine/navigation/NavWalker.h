@@ -73,6 +73,7 @@ private:
     Vec3 wanted{0.0f}; ///< This update's velocity, before the neighbours have their say.
     Vec3 dodge{0.0f};
     Vec3 shove{0.0f};
+    float blocked = 0.0f; ///< 0 to 1: how squarely a neighbour stands in the way.
     float distanceToCorner = 0.0f;
 };
 

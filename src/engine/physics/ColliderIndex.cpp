@@ -19,6 +19,19 @@ constexpr int RebuildThreshold = 100;
 constexpr int BottomUpLeaves = 4;
 constexpr float SmallestSlope = 1e-12f;
 
+/// Gathers the leaves below a node that has passed the test itself.
+template <class Test>
+void Collect(const btDbvtNode& node, const Test& touches, std::vector<ColliderProxy*>& found) {
+    if (node.isleaf()) {
+        found.push_back(static_cast<ColliderProxy*>(node.data));
+        return;
+    }
+    for (const btDbvtNode* child : node.childs) {
+        if (touches(child->volume))
+            Collect(*child, touches, found);
+    }
+}
+
 } // namespace
 
 void ColliderProxy::OnPoseChanged() {
@@ -116,20 +129,8 @@ template <class Test>
 ColliderIndex::Found ColliderIndex::Search(const Test& touches) {
     Refresh();
     found.clear();
-    if (tree->m_root)
-        toVisit.push_back(tree->m_root);
-    while (!toVisit.empty()) {
-        const btDbvtNode& node = *toVisit.back();
-        toVisit.pop_back();
-        if (!touches(node.volume))
-            continue;
-        if (node.isleaf()) {
-            found.push_back(static_cast<ColliderProxy*>(node.data));
-        } else {
-            toVisit.push_back(node.childs[0]);
-            toVisit.push_back(node.childs[1]);
-        }
-    }
+    if (tree->m_root && touches(tree->m_root->volume))
+        Collect(*tree->m_root, touches, found);
     return found;
 }
 

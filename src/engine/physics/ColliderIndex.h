@@ -85,7 +85,6 @@ private:
     std::vector<ColliderProxy*> stale;
     std::vector<ColliderProxy*> movers;
     std::vector<ColliderProxy*> found;
-    std::vector<const btDbvtNode*> toVisit;
     std::array<LayerMask, Layers::Count> ignoredLayers{};
     std::uint64_t lastStamp = 0;
 };

@@ -93,9 +93,8 @@ TEST_F(NavigationYard, AgentsPassEachOtherAndAPackSpreadsOut) {
     east.SetDestination({10, 0, 10});
     west.SetDestination({-10, 0, 10});
     std::vector<NavAgent*> pack;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 20; ++i) {
         pack.push_back(&AddAgent({0, 0, -10}));
-        pack.back()->stoppingDistance = 3;
         pack.back()->SetDestination({-10, 0, -10});
     }
 
@@ -104,11 +103,15 @@ TEST_F(NavigationYard, AgentsPassEachOtherAndAPackSpreadsOut) {
         ASSERT_GT(glm::distance(PositionOf(east), PositionOf(west)), 1.0f);
     }
     EXPECT_TRUE(Near(PositionOf(east), {10, 0, 10}, 0.2f));
+    float smallestGap = Math::Infinity;
     for (const NavAgent* one : pack) {
-        EXPECT_LT(one->RemainingDistance(), 5);
-        for (const NavAgent* two : pack)
-            EXPECT_TRUE(one == two || glm::distance(PositionOf(*one), PositionOf(*two)) > 1.0f);
+        EXPECT_LT(one->RemainingDistance(), 6);
+        for (const NavAgent* two : pack) {
+            if (one != two)
+                smallestGap = std::min(smallestGap, glm::distance(PositionOf(*one), PositionOf(*two)));
+        }
     }
+    EXPECT_GT(smallestGap, 1.0f);
 }
 
 TEST_F(NavigationYard, AnAgentLeapsAlongALinkAndNamesItsArea) {
