@@ -75,7 +75,8 @@ void Hurt(const Piece& piece, const JsonNode& size) {
 }
 
 void Leap(const Piece& piece, const JsonNode& landing) {
-    piece.plan.leaps.push_back({piece.Position(), piece.Moved(landing.As<Vec3>()).Position(), piece.node.Get("bothWays", true)});
+    piece.plan.leaps.push_back(
+        {piece.Position(), piece.Moved(landing.As<Vec3>()).Position(), piece.node.Get("bothWays", true)});
 }
 
 void Motes(const Piece& piece, const JsonNode& box) {

@@ -180,7 +180,8 @@ void NavWalker::Move(float seconds) {
         return;
     }
 
-    const Vec3 target = Math::ClampMagnitude(wanted + dodge, glm::length(wanted)) * Math::Lerp(1.0f, BlockedSpeed, blocked);
+    const Vec3 target =
+        Math::ClampMagnitude(wanted + dodge, glm::length(wanted)) * Math::Lerp(1.0f, BlockedSpeed, blocked);
     velocity = agent.isStopped ? Vec3{} : Math::MoveTowards(velocity, target, agent.acceleration * seconds);
     Vec3 step = velocity * seconds;
     if (glm::length(Math::Flat(PathEnd() - position)) <= distanceToCorner)

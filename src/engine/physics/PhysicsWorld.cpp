@@ -30,7 +30,8 @@ std::vector<Touch> PhysicsWorld::FindTriggerTouches() {
         const int layer = mover->Layer();
         for (const ColliderProxy* other : colliders.Near(mover->shape.centre, mover->shape.Reach())) {
             const bool isFoundFromOtherSide = other->isMover && other->serial <= mover->serial;
-            if (isFoundFromOtherSide || !colliders.LayersMeet(layer, other->Layer()) || !(mover->collider.isTrigger || other->collider.isTrigger))
+            if (isFoundFromOtherSide || !colliders.LayersMeet(layer, other->Layer()) ||
+                !(mover->collider.isTrigger || other->collider.isTrigger))
                 continue;
             const bool isSameThing = (mover->body && mover->body == other->body) ||
                                      &mover->collider.GetObject() == &other->collider.GetObject();

@@ -19,12 +19,11 @@ public:
             "light": {"sun": "#fff", "intensity": 0.5, "angles": [45, 0], "above": "#888", "below": "#666"},
             "prefabs": {"loop": [{"use": "loop"}], "slope": [{"ramp": [2, 3, 6], "at": [10, 0], "turn": 90}]},
             "match": {"playerStarts": [[0, 0, 0]]},
-            "pieces": [)" + pieces + "]}", "Test.json"));
+            "pieces": [)" + pieces + "]}",
+                                       "Test.json"));
     }
 
-    static float HeightAt(float x, float z) {
-        return Physics::Raycast({x, 15, z}, Axis::Down).value().point.y;
-    }
+    static float HeightAt(float x, float z) { return Physics::Raycast({x, 15, z}, Axis::Down).value().point.y; }
 };
 
 TEST_F(MapFormat, CollidersFollowPrefabsMirrorsAndGrids) {

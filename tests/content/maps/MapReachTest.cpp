@@ -102,7 +102,8 @@ TEST_P(MapReach, PlayersAndBotsGetToEveryPlace) {
 
     if (layout.goal) {
         for (const Spot& mazeStart : layout.playerStarts) {
-            const float seconds = NavMesh::CalculatePath(mazeStart.position, layout.goal->position).Length() / PlayerSpeed;
+            const float seconds =
+                NavMesh::CalculatePath(mazeStart.position, layout.goal->position).Length() / PlayerSpeed;
             EXPECT_LT(seconds, 60) << "the maze leaves no time for wrong turns";
         }
     }

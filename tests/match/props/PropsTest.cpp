@@ -97,7 +97,8 @@ TEST_F(Props, ABoxIsInViewWhileAnyOfItCrossesTheFrustum) {
     auto& box = object.AddComponent<BoxCollider>();
     box.size = Vec3{4};
     detector.objectCollider = box;
-    const std::pair<Vec3, bool> cases[] = {{{0, 0, 10}, true}, {{0, 7, 10}, true}, {{0, 12, 10}, false}, {{0, 0, -10}, false}};
+    const std::pair<Vec3, bool> cases[] = {
+        {{0, 0, 10}, true}, {{0, 7, 10}, true}, {{0, 12, 10}, false}, {{0, 0, -10}, false}};
     for (const auto& [place, isInView] : cases) {
         object.GetTransform().SetPosition(place);
         Step();
