@@ -15,10 +15,10 @@ using Vandor::GameManager;
 
 constexpr Vec2 ToolSize{116, 116};
 constexpr float ToolSpacing = 26;
-constexpr Vec2 InteractPosition{-610, 420};
+constexpr Vec2 InteractPosition{-610, 440};
 
 void AddBomb(const Context& context, Kit::Host parent) {
-    Image& disc = AddControlDisc(parent, "Bomb", {-570, 140}, 140, "bomb");
+    Image& disc = AddControlDisc(parent, "Bomb", {-320, 540}, 140, "bomb");
     UIBombThrow& bombs = disc.GetObject().AddComponent<UIBombThrow>();
     bombs.bombCount = Kit::Label(disc, "Count", Placement::Around(Anchor::TopLeft, {14, -14}, {90, 44}), "", 36);
     bombs.adsIcon = Kit::AdBadge(disc).GetObject();

@@ -1,6 +1,6 @@
 #include "content/hud/HudControls.h"
 
-#include "engine/platform/Device.h"
+#include "content/hud/DeviceFade.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/StandInFingers.h"
@@ -16,6 +16,8 @@ namespace {
 
 constexpr Color DiscColor = Palette::Glass.WithAlpha(0.42f);
 constexpr Color RimColor = Palette::White.WithAlpha(0.8f);
+/// With keys and a mouse, the big controls are only reminders.
+constexpr float AlphaByKeys = 0.55f;
 constexpr float HeldScale = 0.9f;
 constexpr float KeyCapHeight = 42;
 
@@ -38,12 +40,12 @@ void AddKeyCap(Kit::Host button, std::string keyName) {
     cap.shape.outlineWidth = 3;
     cap.shape.lip = 4;
     Kit::Paragraph(cap, "Name", Placement::Fill(0, 4, 0, 0), std::move(keyName), 24, Palette::Ink).style.wrap = false;
-    ShowForTouchscreen(cap, false);
+    DeviceFade::OnlyByKeys(cap);
 }
 
 void AddMouseHint(Kit::Host button, std::string_view icon) {
     const Placement place = Placement::Around(Anchor::Bottom, {}, Vec2(60));
-    ShowForTouchscreen(Kit::Picture(button, "Key", place, Kit::IconSprite(icon)), false);
+    DeviceFade::OnlyByKeys(Kit::Picture(button, "Key", place, Kit::IconSprite(icon)));
 }
 
 Joystick& AddMoveStick(Kit::Host group) {
@@ -86,7 +88,7 @@ Joystick& AddFireButton(Kit::Host group, FixedTouchField& pad) {
 }
 
 void AddAimButton(Kit::Host group, FixedTouchField& pad) {
-    SceneObject& button = AddControlDisc(group, "Aim", {-130, 470}, 140, "aim").GetObject();
+    SceneObject& button = AddControlDisc(group, "Aim", {-130, 440}, 140, "aim").GetObject();
     AddMouseHint(button, "mouse_right");
     AddHoldFeedback(button);
     button.AddComponent<ShootButton>().fixedTouch = pad;
@@ -118,6 +120,8 @@ HudControls BuildControls(Kit::Host screen, Ferrox::FirstPersonController& body)
     layer.AddComponent<UISafeArea>();
     SceneObject& leftGroup = Kit::Node(layer, "LeftControl");
     SceneObject& weaponGroup = Kit::Node(layer, "WeaponControl");
+    for (SceneObject* group : {&leftGroup, &weaponGroup})
+        group->AddComponent<DeviceFade>(1.0f, AlphaByKeys);
     body.flStick = AddMoveStick(leftGroup);
     Joystick& fireStick = AddFireButton(weaponGroup, pad);
     AddAimButton(weaponGroup, pad);
@@ -143,10 +147,6 @@ void BindKeys(StandInFingers& keys, Kit::Host button, std::vector<Control> contr
     keys.Bind(button.object, std::move(controls));
     if (!keyName.empty())
         AddKeyCap(button, std::move(keyName));
-}
-
-void ShowForTouchscreen(Kit::Host host, bool withTouchscreen) {
-    host.object.SetActive(Device::Current().hasTouchscreen == withTouchscreen);
 }
 
 } // namespace gloomers

@@ -38,7 +38,4 @@ Image& AddControlDisc(Kit::Host parent, std::string name, Vec2 position, float s
 /// Lets `controls` press the button. Without a touchscreen, a key cap on the button's lower edge shows `keyName`.
 void BindKeys(StandInFingers& keys, Kit::Host button, std::vector<Control> controls, std::string keyName = {});
 
-/// An object that is shown only on a device with (true) or without a touchscreen.
-void ShowForTouchscreen(Kit::Host host, bool withTouchscreen);
-
 } // namespace gloomers

@@ -1,6 +1,5 @@
 #include "content/hud/HudParts.h"
 
-#include "content/ads/AdsContent.h"
 #include "content/ui/KitControls.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIKilledCanvas.h"
@@ -70,7 +69,7 @@ void AddExits(const Context& context, Kit::Host card, UIKilledCanvas& screen) {
     restart.onClick.Add(&screen, &UIKilledCanvas::HandlerRestart);
     BindKeys(context.keys, restart, {Control::R, Control::PadWest}, "R");
     if (survival) {
-        Button& playOn = addWayOn("PlayOn", "UNARMED", "play");
+        Button& playOn = addWayOn("PlayOn", "PLAY ON\nUNARMED", "play");
         playOn.onClick.Add(&screen, &UIKilledCanvas::BackToHome);
         BindKeys(context.keys, playOn, {Control::PadSouth});
     }
@@ -80,13 +79,11 @@ void AddExits(const Context& context, Kit::Host card, UIKilledCanvas& screen) {
 
 void AddDeathScreen(const Context& context, Kit::Host parent) {
     const bool survival = context.mod == GameMod::Survival;
-    const Kit::Popup popup = Kit::MakePopup(parent, "Death", "GAME OVER", {1120, 790}, Palette::Red);
-    popup.root.GetComponent<Image>()->color = Colors::Clear;
-    AddAdSlot(popup.root, popup.content, survival ? "mrec_lose_survival" : "mrec_lose");
+    const Kit::Popup popup = MakeEndPopup(context, parent, "Death", "GAME OVER", {1120, 790}, false);
 
     UIKilledCanvas& screen = popup.root.AddComponent<UIKilledCanvas>();
-    screen.survivedText = Kit::Label(popup.card, "Verdict", Placement::At(Anchor::Top, {0, -74}, {1000, 64}),
-                                     "IT ISN'T OVER YET...", 46, survival ? Palette::Yellow : Palette::Mist);
+    screen.survivedText = Kit::Label(popup.card, "Verdict", Placement::At(Anchor::Top, {0, -74}, {740, 64}),
+                                     "WANT ANOTHER CHANCE?", 46, survival ? Palette::Yellow : Palette::Mist);
     AddOffers(context, popup.card, screen);
     AddExits(context, popup.card, screen);
     context.hud.killedCanvas = popup.root;

@@ -29,6 +29,10 @@ public:
 /// Has `follower` shown and hidden together with `leader`.
 void ShowWith(Kit::Host leader, Kit::Host follower);
 
+/// A popup for the end of the match, over the HUD's own backdrop and beside an ad slot.
+Kit::Popup MakeEndPopup(const Context& context, Kit::Host parent, std::string name, std::string title, Vec2 size,
+                        bool won);
+
 void AddReadouts(const Context& context, Kit::Host parent);
 void AddNotices(const Context& context, Kit::Host parent);
 void AddIndicator(const Context& context, Kit::Host parent);

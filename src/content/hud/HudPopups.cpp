@@ -3,6 +3,7 @@
 
 #include "content/ads/AdsContent.h"
 #include "content/home/SettingsRow.h"
+#include "content/hud/DeviceFade.h"
 #include "content/ui/KitControls.h"
 #include "match/data/DataManager.h"
 #include "screens/match/UIController.h"
@@ -115,9 +116,8 @@ void AddSettings(const Context& context, Kit::Host parent) {
     const Kit::Popup popup = Kit::MakePopup(parent, "Settings", "PAUSED", {940, 600}, Palette::Blue);
     AddAdSlot(popup.root, popup.content, "mrec_setting");
     AddSettingSwitches(popup.card, Placement::At(Anchor::Top, {0, -100}, {720, 240}));
-    ShowForTouchscreen(Kit::Paragraph(popup.card, "Keys", Placement::At(Anchor::Bottom, {0, 192}, {860, 44}),
-                                      "R reloads.  Hold ALT to free the cursor.", 30, Palette::Mist),
-                       false);
+    DeviceFade::OnlyByKeys(Kit::Paragraph(popup.card, "Keys", Placement::At(Anchor::Bottom, {0, 192}, {860, 44}),
+                                          "R reloads.  Hold ALT to free the cursor.", 30, Palette::Mist));
 
     constexpr Vec2 buttonSize{400, 126};
     Button& leave = Kit::TextButton(popup.card, "Leave", Placement::At(Anchor::Bottom, {-216, 48}, buttonSize), "LEAVE",

@@ -18,6 +18,9 @@ constexpr float TopRow = -41;
 /// Right of the settings button.
 constexpr float StatusColumn = 170;
 
+/// Dark enough for red digits.
+constexpr Color ClockPill = Color::Hex(0x0b0d22, 0.88f);
+
 /// By WeaponMainType.
 constexpr std::array GunPictures{"Pistol_2_Glock18", "Rifle_1_AKM",  "Shotgun_1_AR",
                                  "SMG_1_MP5",        "Sniper_1_AWM", "Bazooka_RRG"};
@@ -38,7 +41,7 @@ void AddHealth(const Context& context, Kit::Host parent, StatsController& stats)
     const Placement place = Placement::At(Anchor::TopLeft, {StatusColumn, TopRow}, {230, PillHeight});
     stats.healthTxt = Kit::Counter(parent, "Health", place, "heart_green", "", Palette::Glass);
     context.hud.HPContainer = ParentOf(*stats.healthTxt);
-    stats.heartImg = context.hud.HPContainer->GetTransform().Find("Icon")->GetComponent<Image>();
+    stats.heartImg = Kit::CounterIcon(*stats.healthTxt);
     stats.greenHeart = Kit::IconSprite("heart_green");
     stats.redHeart = Kit::IconSprite("heart_red");
     stats.healthColor = Palette::Red;
@@ -85,7 +88,7 @@ void AddTopMiddle(const Context& context, Kit::Host parent) {
     auto& column = Kit::Column(parent, "Progress", Placement::At(Anchor::Top, {0, TopRow}, {440, 200}), 18);
     column.childAlignment = Anchor::Top;
     const Placement pill = Placement::Centered({}, {260, PillHeight});
-    hud.timer = Kit::Counter(column, "Clock", pill, "clock", "", Palette::Glass);
+    hud.timer = Kit::Counter(column, "Clock", pill, "clock", "", ClockPill);
     hud.timeCountCnt = ParentOf(*hud.timer);
     AddWaves(context, column);
     hud.waypointCounterText =
@@ -114,7 +117,7 @@ void AddScoreBoard(UIController& hud, Kit::Host parent) {
 
 Text& AddNotice(Kit::Host parent, std::string name, float height, std::string text, Color color) {
     Text& label =
-        Kit::Label(parent, std::move(name), Placement::Centered({0, height}, {700, 80}), std::move(text), 54, color);
+        Kit::Label(parent, std::move(name), Placement::Centered({0, height}, {700, 80}), std::move(text), 60, color);
     Kit::Hide(label);
     Kit::PopIn(label);
     return label;
@@ -152,9 +155,11 @@ void AddReadouts(const Context& context, Kit::Host parent) {
 
 void AddNotices(const Context& context, Kit::Host parent) {
     UIController& hud = context.hud;
-    hud.humanKill = AddNotice(parent, "HumanKill", 220, "HUMAN CAUGHT!", Palette::Red);
+    hud.humanKill = AddNotice(parent, "HumanKill", 220, "HUMAN CAUGHT!", Palette::Yellow);
     hud.BonusAmmo = AddNotice(parent, "BonusAmmo", 140, "", Palette::Yellow);
     hud.ReloadTxt = AddNotice(parent, "Reloading", -220, "RELOADING...", Palette::White).GetObject();
+    if (context.mod == GameMod::Survival)
+        ShowWith(*hud.timeCountCnt, AddNotice(parent, "GetReady", 300, "GET READY!", Palette::Yellow));
     const Placement banner = Placement::At(Anchor::Bottom, {0, 160}, {480, 60});
     hud.internetUI = Kit::Hide(
         ParentOf(Kit::Counter(parent, "Offline", banner, "offline", "No internet connection", Palette::Glass)));

@@ -2,16 +2,17 @@
 
 #include <fmt/core.h>
 
-#include "content/ads/AdsContent.h"
 #include "content/ui/KitControls.h"
+#include "match/data/DataManager.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UISlider.h"
-#include "screens/match/WinSound.h"
 
 namespace gloomers::HudParts {
 namespace {
 
 constexpr Vec2 CardSize{1120, 860};
+/// See-through, since the card takes the winners' colour.
+constexpr Color Hollow = Palette::Ink.WithAlpha(0.55f);
 /// By multiplier, from 1.
 constexpr Color BandColors[] = {Palette::Blue, Palette::Green, Palette::Yellow};
 
@@ -75,11 +76,8 @@ void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
 }
 
 ResultScreen AddResult(const Context& context, Kit::Host parent, bool won) {
-    const Kit::Popup popup = Kit::MakePopup(parent, won ? "Win" : "Lose", won ? "VICTORY!" : "TIME'S UP", CardSize,
-                                            won ? Palette::Yellow : Palette::Red);
-    popup.root.GetComponent<Image>()->color = Colors::Clear;
-    AddAdSlot(popup.root, popup.content,
-              fmt::format("mrec_{}{}", won ? "win" : "lose", context.mod == GameMod::Survival ? "_survival" : ""));
+    const Kit::Popup popup =
+        MakeEndPopup(context, parent, won ? "Win" : "Lose", won ? "VICTORY!" : "TIME'S UP", CardSize, won);
 
     const Placement emblem = Placement::Around(Anchor::TopLeft, {270, -240}, Vec2(250));
     if (won)
@@ -89,12 +87,12 @@ ResultScreen AddResult(const Context& context, Kit::Host parent, bool won) {
     auto& prizes = Kit::Column(popup.card, "Prizes", Placement::At(Anchor::TopRight, {-70, -84}, {520, 310}), 20);
     SceneObject& headline = Kit::Node(prizes, "Headline", Placement::Centered({}, {520, 64}));
     const Placement pill = Placement::Centered({}, {480, 92});
-    Text& gold = Kit::Counter(prizes, "Gold", pill, "coin", "", Palette::Ink.WithAlpha(0.55f));
+    Text& gold = Kit::Counter(prizes, "Gold", pill, "coin", "", Hollow);
     gold.color = Palette::Yellow;
-    Text& rank = Kit::Counter(prizes, "Rank", pill, "star", "", Palette::Ink.WithAlpha(0.55f));
+    Text& rank = Kit::Counter(prizes, "Rank", pill, "star", "", Hollow);
+    Kit::CounterIcon(rank).sprite = DataManager::Instance()->GetPlayerRankIcon();
 
-    Image& well = Kit::Well(popup.card, "Bonus", Placement::At(Anchor::Bottom, {0, 216}, {1040, 226}),
-                            Palette::Ink.WithAlpha(0.55f));
+    Image& well = Kit::Well(popup.card, "Bonus", Placement::At(Anchor::Bottom, {0, 216}, {1040, 226}), Hollow);
     Kit::Label(well, "Caption", Placement::At(Anchor::Top, {0, -12}, {900, 48}), "STOP THE MARKER FOR BONUS GOLD", 34);
     UISlider& bonus = popup.root.AddComponent<UISlider>();
     bonus.IsLose = !won;
@@ -126,7 +124,6 @@ SceneObject& AddHeadline(const ResultScreen& screen, std::string name, std::stri
 void AddResultScreens(const Context& context, Kit::Host parent) {
     UIController& hud = context.hud;
     const ResultScreen win = AddResult(context, parent, true);
-    win.popup.root.AddComponent<WinSound>();
     hud.winCanvas = win.popup.root;
     hud.Bg = win.popup.card.GetComponent<Image>();
     hud.goldTextWin = win.gold;

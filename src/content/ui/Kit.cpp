@@ -142,6 +142,10 @@ Text& Counter(Host parent, std::string name, const Placement& place, std::string
     return Label(back, "Value", Placement::Fill(height * 1.08f, 0, height * 0.35f, 0), std::move(text), height * 0.6f);
 }
 
+Image& CounterIcon(const Text& value) {
+    return *value.GetTransform().Parent()->Find("Icon")->GetComponent<Image>();
+}
+
 Image& Bar(Host parent, std::string name, const Placement& place, Color color) {
     Image& back = Box(parent, std::move(name), place, Palette::Well, ShapeStyle::Round);
     back.shape.outlineWidth = OutlineWidth - 1;

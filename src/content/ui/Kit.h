@@ -69,6 +69,8 @@ Text& Paragraph(Host parent, std::string name, const Placement& place, std::stri
 /// A dark pill with an icon over its left end. Returns the pill's label, "Value".
 Text& Counter(Host parent, std::string name, const Placement& place, std::string_view icon, std::string text,
               Color pill = Palette::Well);
+/// The icon of the counter whose label this is.
+Image& CounterIcon(const Text& value);
 /// A pill with a filled pill inside. Returns the inner one, "Fill", full.
 Image& Bar(Host parent, std::string name, const Placement& place, Color color = Palette::Green);
 

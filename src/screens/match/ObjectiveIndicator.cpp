@@ -36,10 +36,9 @@ void ObjectiveIndicator::Aim(ObjectivePointer& pointer, Vec3 target, const Camer
     Vec2 place = onScreen;
     float turn = 0;
     if (onScreen.z <= 0 || !area.Contains(place)) {
-        // What lies behind is shown at the side to which the player should turn.
+        // What lies behind is shown along the lower edge, as on a map.
         const Vec3 seen = camera.GetTransform().InverseTransformPoint(target);
-        const Vec2 behind{Math::Sign(seen.x) * std::max(std::abs(seen.x), -seen.z), seen.y};
-        const Vec2 direction = onScreen.z > 0 ? place - area.Center() : behind;
+        const Vec2 direction = onScreen.z > 0 ? place - area.Center() : Vec2(seen.x, seen.z);
         const Vec2 reach = glm::abs(direction) / (area.Size() / 2.0f);
         place = area.Center() + direction / std::max({reach.x, reach.y, 1e-6f});
         turn = std::atan2(direction.x, -direction.y) * Math::Rad2Deg;

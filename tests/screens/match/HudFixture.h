@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "ads/bridge/AdBridge.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -23,9 +22,7 @@ namespace gloomers {
 class HudFixture : public MatchFixture {
 protected:
     HudFixture() {
-        KEVO::AdBridge::Instant();
-        ui.WaitFor("ConsentForm/Accept");
-        ui.Tap("ConsentForm/Accept");
+        Preferences::SetInt("AdConsent", 1);
         arena.humans = 3;
         arena.monsters = 2;
         arena.waves = {{2, 2, 2, 2, 2}, 1};
