@@ -1,0 +1,92 @@
+#include "engine/scene/Time.h"
+#include "engine/storage/Preferences.h"
+#include "match/actors/GameLayers.h"
+#include "match/data/DataManager.h"
+#include "shooter/ShooterFixture.h"
+#include "shooter/audio/AudioFilterArea.h"
+#include "shooter/audio/AudioFiltersManager.h"
+#include "shooter/audio/AudioProfile.h"
+
+namespace gloomers::Ferrox {
+namespace {
+
+class ShooterSound : public ShooterFixture {
+public:
+    template <class Area>
+    static Area& AddZone() {
+        SceneObject& zone = AddBlock({20, 1, 0}, {4, 4, 4});
+        zone.SetLayer(GameLayers::Sensor);
+        zone.GetComponent<Collider>()->isTrigger = true;
+        return zone.AddComponent<Area>();
+    }
+
+    SharedAudioProfile profile = AudioProfile::Flat("sounds/hits/Explosion");
+    Audio player{.target = SceneObject::Create("Speaker")};
+    AudioFiltersManager& filters = *camera->GetComponent<AudioFiltersManager>();
+};
+
+TEST_F(ShooterSound, TheStoredSwitchOverridesThePlayerData) {
+    struct Case {
+        std::optional<int> stored;
+        bool soundOn;
+        bool heard;
+    };
+    for (const Case& each : {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+        each.stored ? Preferences::SetInt("Sound", *each.stored) : Preferences::DeleteKey("Sound");
+        DataManager::Instance()->playerData.SoundOn = each.soundOn;
+        player.Stop();
+        player.PlayOneShot(profile);
+        EXPECT_EQ(player.audioSource->IsPlaying(), each.heard);
+    }
+}
+
+TEST_F(ShooterSound, ThePitchIsDrawnAboveTheTimeScale) {
+    Time::SetScale(0.5f);
+    std::vector<float> pitches;
+    for (int play = 0; play < 50; ++play) {
+        player.Play(profile);
+        pitches.push_back(player.audioSource->pitch);
+    }
+    EXPECT_NEAR(std::ranges::min(pitches), 0.515f, 0.015f);
+    EXPECT_NEAR(std::ranges::max(pitches), 0.685f, 0.015f);
+}
+
+TEST_F(ShooterSound, AnEventComesOnceAtItsShareOfThePitchedClip) {
+    profile->dymaicPitch = false;
+    profile->pitch = profile->clip.Length();
+    std::vector<float> times;
+    const float start = Time::Now();
+    for (const float location : {0.0f, 0.5f})
+        profile->customEvents.emplace_back(location).onLocate.Add([&] { times.push_back(Time::Now() - start); });
+    player.Play(profile);
+    player.Stop();
+    RunFor(3);
+    EXPECT_THAT(times, ::testing::ElementsAre(::testing::FloatNear(0.5f, 0.04f)));
+}
+
+TEST_F(ShooterSound, ZonesSetTheFiltersWhileThePlayerIsInside) {
+    AddZone<AudioLowPassArea>();
+    AddZone<AudioHighPassArea>().cutoffFrequency = 300;
+    AddZone<AudioReverbArea>().preset = ReverbPreset::Cave;
+    const auto heard = [&] {
+        return std::tuple{filters.LowPassFilter->cutoffFrequency, filters.HighPassFilter->cutoffFrequency,
+                          filters.ReverbFilter->preset};
+    };
+    Put({20, 1.05f, 0});
+    Step(5);
+    EXPECT_EQ(heard(), std::tuple(5000.0f, 300.0f, ReverbPreset::Cave));
+    Put({0, 1.05f, 0});
+    Step(5);
+    EXPECT_EQ(heard(), std::tuple(22000.0f, 10.0f, ReverbPreset::Off));
+
+    filters.SetLowPass(2000, 0.5f);
+    filters.ResetLowPass(1, 2);
+    Step();
+    EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 12000);
+    RunFor(2.1);
+    EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 22000);
+}
+
+} // namespace
+
+} // namespace gloomers::Ferrox
