@@ -3,6 +3,10 @@
 #include "content/weapons/GunDefinition.h"
 #include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
@@ -14,6 +18,7 @@
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/Throwable.h"
+#include "shooter/weapons/attachments/Attachment.h"
 #include "support/MatchFixture.h"
 #include "support/Pictures.h"
 
@@ -104,8 +109,8 @@ TEST_F(ShooterArsenal, EveryGunIsDrawnInTheHandAndAimsAlongItsSights) {
 
         ui.Tap("Aim");
         RunFor(1.5);
-        const Ref<Transform> redDot = model.GetTransform().FindDeep("RedDot");
-        const Vec3 sight = (redDot ? *redDot : model.GetTransform()).FindDeep("Sight")->Position();
+        const auto fitted = gun.GetComponentInChildren<AttachmentSight>();
+        const Vec3 sight = (fitted ? fitted->GetTransform() : model.GetTransform()).FindDeep("Sight")->Position();
         EXPECT_LT(glm::distance(Vec2(camera.WorldToViewportPoint(sight)), Vec2{0.5f}), 0.03f);
     }
     EXPECT_EQ(stocks.size(), GunNames().size()) << "each has ammunition of its own";

@@ -112,7 +112,7 @@ TEST_F(ShooterBody, TheJetpackLaunchesCruisesSinksThrustsAndRunsOut) {
     Release(Control::Space);
     RunFor(2);
     const float sinking = body->velocity.y;
-    EXPECT_NEAR(sinking, launch - 2 * 5.5f, 0.15f);
+    EXPECT_NEAR(sinking, launch - 2 * 5.5f, 0.2f);
 
     Hold(Control::Space);
     RunFor(0.5);

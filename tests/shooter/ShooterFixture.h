@@ -28,7 +28,7 @@ public:
     /// The same for a hitscan rifle whose preset `change` has altered.
     Firearm& EquipRifle(const std::function<void(FirearmData&)>& change);
 
-    // Each of these runs one frame for each change of the control.
+    // These run until the change has taken effect.
     void Hold(Control control);
     void Release(Control control);
     void Tap(Control control);

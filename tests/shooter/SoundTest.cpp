@@ -31,7 +31,8 @@ TEST_F(ShooterSound, TheStoredSwitchOverridesThePlayerData) {
         bool soundOn;
         bool heard;
     };
-    for (const Case& each : {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+    for (const Case& each :
+         {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true}}) {
         each.stored ? Preferences::SetInt("Sound", *each.stored) : Preferences::DeleteKey("Sound");
         DataManager::Instance()->playerData.SoundOn = each.soundOn;
         player.Stop();

@@ -23,8 +23,10 @@ using Ferrox::AttachmentSlots;
 
 /// Metres ahead at which shots from the hip cross the line of sight.
 constexpr float ZeroingDistance = 30;
-constexpr Vec3 GasCanBesideGun{-0.36f, -0.2f, 0.55f};
-constexpr Vec3 EmptyHandTurn{38, -14, 14};
+constexpr Vec3 GasCanBesideGun{-0.3f, -0.17f, 0.6f};
+constexpr Vec3 GasCanBetweenFists{0, 0.13f, 0.03f};
+constexpr float GasCanScale = 1.3f;
+constexpr Vec3 CrowbarTurn{40, 0, -26};
 
 bool IsHitscan(ItemType kind) {
     return kind < ItemType::Bazooka || kind == ItemType::Gatling;
@@ -38,10 +40,14 @@ SceneObject& AddHidden(SceneObject& parent, std::string_view model, Vec3 positio
     return object;
 }
 
-/// The flash, and for a hitscan gun a streak towards the middle of the view.
+/// The flash, and for a hitscan gun a streak.
 std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun,
                                                 Effects::MuzzleFlash flash) {
     std::vector effects{Effects::AddMuzzleFlash(muzzle, flash)};
+    for (const Ref<ParticleSystem>& part : effects.front()->GetComponentsInChildren<ParticleSystem>()) {
+        part->settings.size.min *= gun.view.flashScale;
+        part->settings.size.max *= gun.view.flashScale;
+    }
     if (IsHitscan(gun.kind))
         effects.push_back(Effects::AddTracer(muzzle));
     return effects;
@@ -96,16 +102,18 @@ Ferrox::Firearm& AddFirearm(SceneObject& root, const GunDefinition& gun, const H
     return firearm;
 }
 
-void FurnishEmptyHand(SceneObject& root, const GunDefinition& gun, const HeldRig& held, const HeldArms& arms) {
-    arms.right.GetTransform().SetLocalEulerAngles(EmptyHandTurn * Vec3{-0.3f, 1, 1});
-    arms.left.GetTransform().SetLocalPosition({-2 * gun.view.position.x, 0, 0});
+void FurnishEmptyHand(SceneObject& root, const GunDefinition& gun, const HeldRig& held) {
+    const HeldArms arms = AddArms(held.recoil, gun.view.animations, "models/held/Fists");
+    held.motion.lowerdRot = Vec3{0};
     AddFirearm(root, gun, held, arms).m_HUD = false;
     auto& manager = AddGunManager(root, gun);
-    manager.Crowbar = AddHidden(arms.right, "models/held/Crowbar", {}, {EmptyHandTurn.x, 0, 0});
-    manager.GasTank = AddHidden(arms.left, "models/held/GasCan");
+    manager.Crowbar = AddHidden(arms.right, "models/held/Crowbar", {}, CrowbarTurn);
+    manager.GasTank = AddHidden(arms.rig, "models/held/GasCan", GasCanBetweenFists, {0, 80, 0});
+    manager.GasTank->GetTransform().SetLocalScale(Vec3{GasCanScale});
 }
 
-void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held, const HeldArms& arms) {
+void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held) {
+    const HeldArms arms = AddArms(held.recoil, gun.view.animations);
     const ModelInstance& model = *AddModel(arms.rig, "models/guns/" + gun.name);
     arms.left.GetTransform().SetLocalPosition(FromGrip(arms, *model.Joint("Support")));
     arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
@@ -128,18 +136,17 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
     firearm.casingEjectionPort = model.Joint("Eject")->GetTransform();
     firearm._muzzle = AddLaunchPoint(root, gun.view, FromGrip(arms, *model.Joint("Muzzle")));
     firearm.spawnBullet = gun.kind == ItemType::Gatling ? Ref(model.Joint("Barrel")->GetTransform()) : firearm._muzzle;
-    AddGunManager(root, gun).GasTank = AddHidden(root, "models/held/GasCan", GasCanBesideGun);
+    AddGunManager(root, gun).GasTank = AddHidden(root, "models/held/GasCan", GasCanBesideGun, {0, 50, 0});
 }
 
 } // namespace
 
 void BuildGun(SceneObject& root, const GunDefinition& gun) {
     const HeldRig held = AddHeldRig(root, gun.view.position, gun.view.rotation);
-    const HeldArms arms = AddArms(held.recoil, gun.view.animations);
     if (gun.kind == ItemType::Hand)
-        FurnishEmptyHand(root, gun, held, arms);
+        FurnishEmptyHand(root, gun, held);
     else
-        FurnishGun(root, gun, held, arms);
+        FurnishGun(root, gun, held);
 }
 
 Ferrox::FirearmAttachmentsManager& AddGunManager(SceneObject& object, const GunDefinition& gun) {

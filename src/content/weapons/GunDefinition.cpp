@@ -61,13 +61,15 @@ WeaponMainType ReadFamily(const JsonNode& json) {
 }
 
 GunView ReadView(const JsonNode& json) {
-    json.AllowOnly({"position", "rotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash", "animations"});
+    json.AllowOnly(
+        {"position", "rotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash", "flashScale", "animations"});
     GunView view;
     json.Read("position", view.position);
     json.Read("rotation", view.rotation);
     json.Read("eyeRelief", view.eyeRelief);
     json.Read("aimFieldOfView", view.aimFieldOfView);
     json.Read("aimSpeed", view.aimSpeed);
+    json.Read("flashScale", view.flashScale);
     json.Read("animations", view.animations);
     if (const auto flash = json.Find("muzzleFlash")) {
         using enum Effects::MuzzleFlash;

@@ -43,6 +43,7 @@ struct GunView {
     float aimFieldOfView = 50;
     float aimSpeed = 5;
     Effects::MuzzleFlash muzzleFlash = Effects::MuzzleFlash::Rifle;
+    float flashScale = 1;
     std::string animations = "animations/held/Gun";
 };
 

@@ -33,10 +33,10 @@ void Tune(Ferrox::FPSMotion& motion) {
 
 } // namespace
 
-HeldArms AddArms(SceneObject& parent, std::string_view animations) {
+HeldArms AddArms(SceneObject& parent, std::string_view animations, std::string_view model) {
     SceneObject& animated = parent.CreateChild("Model");
     SceneObject& rig = animated.CreateChild("Rig");
-    ModelInstance& arms = *AddModel(rig, "models/held/Arms");
+    ModelInstance& arms = *AddModel(rig, model);
     auto& animator = animated.AddComponent<Animator>(AnimatorController::Load(animations));
     return {animator, rig, arms, *arms.Joint("ArmL"), *arms.Joint("ArmR"), *arms.FindRenderer("skin")};
 }

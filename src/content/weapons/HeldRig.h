@@ -21,7 +21,7 @@ namespace gloomers {
 /// A pair of first-person arms, and the animator that moves them and what they hold.
 struct HeldArms {
     Animator& animator;
-    /// The clips' joint "Rig". The right fist is at its origin.
+    /// The clips' joint "Rig". A grip in the right fist is at its origin.
     SceneObject& rig;
     ModelInstance& model;
     SceneObject& left;
@@ -31,7 +31,7 @@ struct HeldArms {
 };
 
 /// `animations` names the animator's controller.
-HeldArms AddArms(SceneObject& parent, std::string_view animations);
+HeldArms AddArms(SceneObject& parent, std::string_view animations, std::string_view model = "models/held/Arms");
 
 /// The motion layers of something held, each inside the one before.
 struct HeldRig {

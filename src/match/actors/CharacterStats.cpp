@@ -53,6 +53,9 @@ void CharacterStats::OnQVEvent(IngameEvent event) {
 }
 
 void CharacterStats::OnUpdate() {
+    // The player also walks in scenes without a match.
+    if (!GameManager::Existing())
+        return;
     const GameManager& game = GameManager::Ins();
     const bool halted = game.GamePause || game.isGameOver;
     if (IsGloomer())

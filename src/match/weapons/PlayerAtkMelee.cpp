@@ -11,7 +11,7 @@
 namespace gloomers {
 
 void PlayerAtkMelee::OnUpdate() {
-    if (Vandor::GameManager::Ins().isGameOver || !CompareTag(ConstantString::MONSTER_TAG))
+    if (!CompareTag(ConstantString::MONSTER_TAG) || Vandor::GameManager::Ins().isGameOver)
         return;
     if (saveTimeCd > 0) {
         saveTimeCd -= Time::Delta();
