@@ -41,16 +41,16 @@ struct BotTraits {
     float height;
 };
 
-constexpr BotTraits HumanTraits{8, 45, 14, 1.1f, 0, 0.5f, 2};
-constexpr BotTraits GloomerTraits{8.5f, 30, 2.4f, 0.5f, 0, 1.35f, 3.2f};
+constexpr BotTraits HumanTraits{9.5f, 30, 13, 1, 0, 0.5f, 2};
+constexpr BotTraits GloomerTraits{8.5f, 22, 2.4f, 0.5f, 0, 1.35f, 3.2f};
 
 /// In the order of `BOT3DNAMES`, which is that of the waves.
 constexpr std::array<BotTraits, 5> MonsterTraits{{
-    {6.0f, 40, 3, 0, 8, 1.1f, 3},
-    {7.0f, 40, 3, 0, 10, 1.1f, 3},
-    {8.0f, 40, 3, 0, 10, 1.1f, 3},
-    {7.5f, 40, 3, 0, 12, 1.1f, 3},
-    {7.0f, 40, 4, 0, 20, 1.1f, 3},
+    {6.0f, 40, 3, 0, 6, 1.1f, 3},
+    {7.0f, 40, 3, 0, 8, 1.1f, 3},
+    {8.0f, 40, 3, 0, 8, 1.1f, 3},
+    {7.5f, 40, 3, 0, 10, 1.1f, 3},
+    {7.0f, 40, 4, 0, 15, 1.1f, 3},
 }};
 
 constexpr float VoiceRange = 36;
@@ -156,9 +156,11 @@ void BuildGloomer(SceneObject& root) {
     bot.stats->behindCam->originObject = body.sprite->GetTransform();
 
     SceneObject& teeth = root.CreateChild("Teeth");
-    Fittings::AddSensor(teeth, 0.7f, Axis::Up);
+    Fittings::AddSensor(teeth, 1.25f, Axis::Up);
     teeth.AddComponent<VisualBotAttack>().characterStats = bot.stats;
-    teeth.AddComponent<HumanKiller>().characterStats = bot.stats;
+    SceneObject& throat = root.CreateChild("Throat");
+    Fittings::AddSensor(throat, 0.4f, Axis::Up);
+    throat.AddComponent<HumanKiller>().characterStats = bot.stats;
 }
 
 void BuildMonster(SceneObject& root, const BotTraits& traits) {

@@ -84,6 +84,10 @@ void ReadBots(const JsonNode& node, MatchLayout& layout) {
     layout.gloomerPoints = ReadSpots(node.Find("gloomerPoints"));
     layout.humans = ReadCount(node, "humans");
     layout.monsters = ReadCount(node, "monsters");
+    if (const auto side = node.Find("monsterSide")) {
+        side->AllowOnly({"humans", "monsters"});
+        layout.monsterSide = {ReadCount(*side, "humans"), ReadCount(*side, "monsters")};
+    }
     node.Read("monsterSpeed", layout.monsterSpeed);
     node.Read("monsterSight", layout.monsterSight);
     node.Read("monsterSize", layout.monsterSize);
@@ -96,7 +100,7 @@ void ReadBots(const JsonNode& node, MatchLayout& layout) {
 } // namespace
 
 MatchLayout MatchLayout::Read(const JsonNode& node) {
-    node.AllowOnly({"playerStarts", "areas", "gloomerPoints", "humans", "monsters", "timeLimit", "monsterSpeed",
+    node.AllowOnly({"playerStarts", "areas", "gloomerPoints", "humans", "monsters", "monsterSide", "timeLimit", "monsterSpeed",
                     "monsterSight", "monsterSize", "gloomers", "waves", "gunSpots", "buffSpots", "jetPackSpots",
                     "presents", "doors", "goal", "overviewCamera", "objectives"});
     MatchLayout layout;

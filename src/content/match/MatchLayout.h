@@ -57,6 +57,12 @@ struct WaveLayout {
     int bosses = 0;            ///< They join the last wave.
 };
 
+/// The bots of a Normal match that the player plays as a gloomer.
+struct MonsterSideLayout {
+    int humans = 0;
+    int monsters = 0; ///< Beside the player.
+};
+
 /// What the rules of a match need to know of a map: the "match" object of its file, whose keys are the names below.
 /// Everything but `playerStarts` and `areas` may be left out. Points lie on the floor.
 struct MatchLayout {
@@ -70,6 +76,7 @@ struct MatchLayout {
 
     int humans = 0;            ///< Human bots.
     int monsters = 0;          ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
+    std::optional<MonsterSideLayout> monsterSide; ///< Replaces the two counts above on that side.
     float timeLimit = 180.0f;  ///< Seconds; Normal and Jumpscare only. 0 lets a Jumpscare map run without a clock.
     float monsterSpeed = 1.0f; ///< Jumpscare: times 8 units a second.
     float monsterSight = 1.0f; ///< Jumpscare: times the gloomer's own detection range.

@@ -20,8 +20,8 @@ namespace gloomers {
 namespace {
 
 // To every monster in an explosion's reach.
-constexpr float RocketDamage = 60;
-constexpr int ShellDamage = 45;
+constexpr float RocketDamage = 80;
+constexpr int ShellDamage = 55;
 constexpr float BombDamage = 100;
 
 template <class T>
@@ -109,7 +109,7 @@ void StockProjectiles(Pool& pool) {
     pool.Add(Template(MatchPools::Bomb, BuildBomb));
     pool.Add(Template(ConstantString::GRENADE, BuildGrenade));
     pool.Add(Template(MatchPools::BlackHole, BuildBlackHole));
-    pool.Add(Explosion(ConstantString::ROCKET_EXP, RocketDamage, 6));
+    pool.Add(Explosion(ConstantString::ROCKET_EXP, RocketDamage, 7));
     pool.Add(Explosion(MatchPools::BombExplosion, BombDamage, 8));
     pool.Add(Templates::Get("BulletHit"), 8);
 }

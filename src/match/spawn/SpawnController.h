@@ -24,7 +24,7 @@ public:
     Ref<MapPatrolling> spawnPoint2;       ///< Area B.
     Ref<SpawnPoints> spawnPoints;         ///< Optional.
     std::vector<const Gloomer*> gloomers; ///< The skins of Jumpscare gloomers.
-    float gBotTimeSpawn = 5;              ///< Seconds between the DeathMatch checks for a beaten side.
+    float gBotTimeSpawn = 8;              ///< Seconds between the DeathMatch checks for a beaten side.
     float humanBotTimeSpawn = 10;
 
     Spots locationGunSpawn;

@@ -12,7 +12,7 @@ class PlayerAtkMelee : public Component {
 public:
     Ref<CharacterStats> charSts;
     float timeCd = 0.4f; ///< Seconds between strikes.
-    float meleeDmg = 50;
+    float meleeDmg = 100;
     LayerMask layerTarget = 0;
     /// Around `atkPoint`, raised to the camera's height: it must reach down from the third-person camera.
     float radius = 4.5f;
