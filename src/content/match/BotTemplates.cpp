@@ -26,6 +26,7 @@
 #include "match/bots/ContactAttacks.h"
 
 #include <array>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -34,7 +35,7 @@ namespace {
 struct BotTraits {
     float speed;
     float detectRange;
-    float reach;  ///< From its feet to its target's origin, which for the player is 1 above the floor.
+    float reach;  ///< Middle to middle. A gloomer's is too short to cross a wall that is 1 thick.
     float period; ///< Seconds between attacks; a 3D monster's clip sets its own.
     float damage; ///< A human's comes with its gun, and a flat gloomer's with its skin.
     float radius; ///< Of what shots can hit.
@@ -42,7 +43,7 @@ struct BotTraits {
 };
 
 constexpr BotTraits HumanTraits{9.5f, 30, 13, 1, 0, 0.5f, 2};
-constexpr BotTraits GloomerTraits{8.5f, 22, 2.4f, 0.5f, 0, 1.35f, 3.2f};
+constexpr BotTraits GloomerTraits{8.5f, 22, 2.25f, 0.5f, 0, 1.35f, 3.2f};
 
 /// In the order of `BOT3DNAMES`, which is that of the waves.
 constexpr std::array<BotTraits, 5> MonsterTraits{{
@@ -144,6 +145,13 @@ void BuildHuman(SceneObject& root) {
     bot.botAttackController->attacked.Add(&feedback, &BotFeedback::ShowShot);
 }
 
+SceneObject& AddBite(SceneObject& root, std::string name, float radius) {
+    SceneObject& bite = root.CreateChild(std::move(name));
+    Fittings::AddSensor(bite, radius, Axis::Up);
+    bite.SetLayer(GameLayers::Bite);
+    return bite;
+}
+
 void BuildGloomer(SceneObject& root) {
     const CharacterBody body = BuildGloomerBody(root);
     BaseBot& bot = AddBot(root, CharacterType::AIMonster, GloomerTraits, body);
@@ -155,12 +163,8 @@ void BuildGloomer(SceneObject& root) {
     bot.stats->behindCam = root.AddComponent<BehindCam>();
     bot.stats->behindCam->originObject = body.sprite->GetTransform();
 
-    SceneObject& teeth = root.CreateChild("Teeth");
-    Fittings::AddSensor(teeth, 1.25f, Axis::Up);
-    teeth.AddComponent<VisualBotAttack>().characterStats = bot.stats;
-    SceneObject& throat = root.CreateChild("Throat");
-    Fittings::AddSensor(throat, 0.4f, Axis::Up);
-    throat.AddComponent<HumanKiller>().characterStats = bot.stats;
+    AddBite(root, "Teeth", 1.25f).AddComponent<VisualBotAttack>().characterStats = bot.stats;
+    AddBite(root, "Throat", 0.4f).AddComponent<HumanKiller>().characterStats = bot.stats;
 }
 
 void BuildMonster(SceneObject& root, const BotTraits& traits) {

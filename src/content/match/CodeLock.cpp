@@ -64,7 +64,7 @@ PasswordScroll& BuildWheel(Kit::Host card, int index) {
 void BuildLocker(UIPassword& password) {
     const Kit::Popup popup = Kit::MakePopup(password, "Locker", "ENTER THE CODE", {900, 620});
     // Under the row of found digits, which stays in sight.
-    RectTransform::Of(popup.content).SetAnchoredPosition({0, -200});
+    RectTransform::Of(popup.content).SetAnchoredPosition({0, -120});
     Kit::CloseButton(popup.card).onClick.Add(&password, &UIPassword::HideLocker);
     password.Locker = popup.root;
 
@@ -78,14 +78,14 @@ void BuildLocker(UIPassword& password) {
 }
 
 void BuildFoundDigits(UIPassword& password) {
-    SceneObject& strip = Kit::Node(password, "Code", Placement::At(Anchor::Top, {0, -250}, {700, 130}));
+    SceneObject& strip = Kit::Node(password, "Code", Placement::At(Anchor::Top, {0, -130}, {700, 130}));
     SceneObject& group = Kit::Node(strip, "NumberGroup");
     password.NumberGroup = group;
     for (int i = 0; i < Digits; ++i) {
         const Placement slotPlace = Placement::Centered({InRow(i, SlotPitch), 0}, {108, 120});
-        Image& slot = Kit::Box(group, "Slot" + std::to_string(i), slotPlace, Palette::Glass, 22);
+        Image& slot = Kit::Box(group, "Slot" + std::to_string(i), slotPlace, Palette::Blue, 22);
         slot.shape.outlineWidth = 4;
-        slot.shape.outlineColor = Palette::Mist;
+        slot.shape.outlineColor = Palette::Ink;
         password.texts.emplace_back(Kit::Label(slot, "Digit", Placement::Fill(), "?", 80, Palette::Cream));
 
         Image& note = Kit::Picture(password, "FlyingNote", Placement::Centered({0, -60}, {190, 226}),

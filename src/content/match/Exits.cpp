@@ -79,8 +79,8 @@ CutsceneController& BuildTruck(SceneObject& level, const ObjectiveLayout& layout
     SceneObject& truck = Fittings::ChildAt(mover, "Body", {Vec3(0), 180});
     AddModel(truck, "models/objectives/Truck");
     Fittings::AddSolid(truck, {2.8f, 2.8f, 6.8f});
-    Fittings::AddLamp(truck, {0, 4.5f, 3}, Headlight, 16);
-    hud.waypointCounterText3D = AddSign(truck, Axis::Up * 3.8f, 1, FuelGlow);
+    Fittings::AddLamp(truck, {0, 2, 8}, Headlight, 10);
+    hud.waypointCounterText3D = AddSign(truck, Axis::Up * 4.3f, 1, FuelGlow);
     hud.waypointCounterText3D->faceCamera = true;
 
     SceneObject& tank = truck.CreateChild("Tank");

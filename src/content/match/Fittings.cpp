@@ -65,7 +65,7 @@ void AddLamp(SceneObject& parent, Vec3 position, Color color, float range) {
     auto& lamp = parent.CreateChild("Lamp", position).AddComponent<Light>();
     lamp.color = color;
     lamp.range = range;
-    lamp.intensity = 1.3f;
+    lamp.intensity = 0.45f;
 }
 
 SceneObject& AddSpinningModel(SceneObject& parent, std::string_view model, Vec3 position, float scale) {

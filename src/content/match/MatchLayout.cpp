@@ -100,9 +100,10 @@ void ReadBots(const JsonNode& node, MatchLayout& layout) {
 } // namespace
 
 MatchLayout MatchLayout::Read(const JsonNode& node) {
-    node.AllowOnly({"playerStarts", "areas", "gloomerPoints", "humans", "monsters", "monsterSide", "timeLimit", "monsterSpeed",
-                    "monsterSight", "monsterSize", "gloomers", "waves", "gunSpots", "buffSpots", "jetPackSpots",
-                    "presents", "doors", "goal", "overviewCamera", "objectives"});
+    node.AllowOnly({"playerStarts", "areas",     "gloomerPoints", "humans",         "monsters",
+                    "monsterSide",  "timeLimit", "monsterSpeed",  "monsterSight",   "monsterSize",
+                    "gloomers",     "waves",     "gunSpots",      "buffSpots",      "jetPackSpots",
+                    "presents",     "doors",     "goal",          "overviewCamera", "objectives"});
     MatchLayout layout;
     layout.playerStarts = ReadSpots(node["playerStarts"]);
     if (layout.playerStarts.empty())

@@ -74,8 +74,8 @@ struct MatchLayout {
     BotArea areaB;
     std::vector<Spot> gloomerPoints; ///< Jumpscare: where the gloomers start.
 
-    int humans = 0;            ///< Human bots.
-    int monsters = 0;          ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
+    int humans = 0;                               ///< Human bots.
+    int monsters = 0;                             ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
     std::optional<MonsterSideLayout> monsterSide; ///< Replaces the two counts above on that side.
     float timeLimit = 180.0f;  ///< Seconds; Normal and Jumpscare only. 0 lets a Jumpscare map run without a clock.
     float monsterSpeed = 1.0f; ///< Jumpscare: times 8 units a second.

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Pool.h"
 #include "match/actors/CharacterStats.h"
 #include "match/actors/GameLayers.h"
@@ -22,6 +23,7 @@
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
 #include "match/driver/MatchPools.h"
+#include "match/driver/OverviewPin.h"
 #include "match/objectives/WaypointInteracter.h"
 #include "match/spawn/MapNavmesh.h"
 #include "match/spawn/MapPatrolling.h"
@@ -39,7 +41,8 @@ constexpr float PlayerHeight = 1.05f;
 constexpr int JumpscareSortingOrder = 20;
 
 void SetRules(GameManager& game, const MatchLayout& layout, GameMod mode) {
-    const bool asGloomer = layout.monsterSide && DataManager::Instance()->playerData.Team == ConstantString::MONSTER_TAG;
+    const bool asGloomer =
+        layout.monsterSide && DataManager::Instance()->playerData.Team == ConstantString::MONSTER_TAG;
     game.numberHuman = asGloomer ? layout.monsterSide->humans : layout.humans;
     game.numberMonster = asGloomer ? layout.monsterSide->monsters : layout.monsters;
     game.limitedTime = layout.timeLimit;
@@ -138,6 +141,16 @@ void BuildMaze(GameManager& game, const MatchLayout& layout) {
     game.startCam->GetTransform().SetEulerAngles({89, 0, 0});
     game.startCam->nearClip = 0.5f;
     game.startCam->GetObject().SetActive(true);
+
+    SceneObject& marker = game.startCam->GetObject().CreateChild("You");
+    auto& pin = marker.AddComponent<OverviewPin>();
+    pin.target = game.playerStats->GetTransform();
+    pin.picture = marker.AddComponent<SpriteRenderer>();
+    pin.picture->sprite = Sprite("sprites/match/You");
+    pin.picture->pivot = Anchor::Bottom;
+    pin.picture->facing = Facing::Camera;
+    pin.picture->depthTest = false;
+    pin.picture->fog = false;
 }
 
 void BuildJumpscareScreen() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/HapticSource.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "match/actors/PickUpItem.h"
 #include "match/audio/AudioManager.h"
@@ -108,6 +109,10 @@ void CharacterStats::Wear(const Gloomer& skin, int damage) {
 void CharacterStats::SetVoice(const std::string& name) {
     SoundFxBot = name;
     SoundFxBotAudio->clip = AudioManager::Instance()->SoundBot.at(name);
+}
+
+Vec3 CharacterStats::Centre() const {
+    return GetTransform().TransformPoint(GetComponent<Collider>()->center);
 }
 
 void CharacterStats::Heal() {

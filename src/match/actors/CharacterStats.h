@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "match/actors/CharacterType.h"
 #include "match/base/IngameEvent.h"
@@ -118,6 +119,8 @@ public:
     /// Starts a bot's armour time afresh. The HUD counts the player's.
     void RestartArmorTimer();
 
+    /// The middle of the body. A bot's own position is at its feet.
+    Vec3 Centre() const;
     bool IsPlayer() const { return type == CharacterType::Player; }
     bool IsGloomer() const { return type == CharacterType::AIMonster; }
 

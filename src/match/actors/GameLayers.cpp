@@ -17,14 +17,16 @@ struct LayerRule {
 
 void Register() {
     constexpr LayerMask actors = Mask(Human, Monster);
-    constexpr LayerMask metByActors = actors | Mask(Default, Weapon, Item, Sensor, Environment);
+    // Actors do not meet each other: a crowd of them would be a contact for every pair.
+    constexpr LayerMask metByActors = Mask(Default, Weapon, Item, Sensor, Environment);
     const LayerRule rules[] = {
-        {Human, ConstantString::HUMAN_TAG, metByActors},
+        {Human, ConstantString::HUMAN_TAG, metByActors | Mask(Bite)},
         {Monster, ConstantString::MONSTER_LAYER, metByActors},
         {Weapon, "Weapon", actors},
         {Item, "Item", actors},
         {Projectile, "Projectile", Mask(Default, Environment)},
         {Sensor, "Sensor", actors},
+        {Bite, "Bite", Mask(Human)},
         {ViewModel, "ViewModel", 0},
         {Environment, ConstantString::ENVI_LAYER, actors | Mask(Default, Projectile)},
     };

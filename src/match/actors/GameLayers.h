@@ -14,6 +14,7 @@ constexpr int Projectile = 10;  ///< Bombs, casings and falling bots: they meet 
 constexpr int Sensor = 11;      ///< Triggers that notice actors, and that shots must pass through.
 constexpr int ViewModel = 12;   ///< The player's own hands and gun.
 constexpr int Environment = 13; ///< All solid level geometry.
+constexpr int Bite = 14;        ///< A gloomer's contact attacks, which notice humans only.
 
 template <typename... Layer>
 constexpr std::uint32_t Mask(Layer... layers) {

@@ -50,7 +50,7 @@ bool BotAtkController::CalculateConditionAtk(BaseBot& bot) {
 bool BotAtkController::CanStartAtk(BaseBot& bot) {
     const SceneObject& target = *bot.stats->CurrentTarget;
     characterStats = CacheComponent<CharacterStats>::GetComponent(target);
-    if (!characterStats || bot.DistanceToTarget() > rangeAtk)
+    if (!characterStats || glm::distance(bot.stats->Centre(), characterStats->Centre()) > rangeAtk)
         return false;
     if (bot.stats->IsGloomer())
         AudioManager::Instance()->Pause(bot.stats->SoundFxBot);

@@ -12,9 +12,9 @@ class SpriteRenderer;
 /// Decides when a bot may attack, paces its attacks and deals their damage.
 class BotAtkController : public Component {
 public:
-    float timeGunAtk = 1;   ///< Seconds between a human's shots.
-    float timeMeleeAtk = 1; ///< Seconds between a flat gloomer's strikes.
-    float rangeAtk = 2;
+    float timeGunAtk = 1;       ///< Seconds between a human's shots.
+    float timeMeleeAtk = 1;     ///< Seconds between a flat gloomer's strikes.
+    float rangeAtk = 2;         ///< Between the middles of the two bodies.
     Ref<SceneObject> GloomerOb; ///< A flat gloomer's body, hidden during its jumpscare.
     Ref<SpriteRenderer> _currentSprite;
 

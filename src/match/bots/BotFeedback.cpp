@@ -1,7 +1,6 @@
 #include "match/bots/BotFeedback.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,10 +16,6 @@ namespace {
 constexpr float FlashSeconds = 0.18f;
 constexpr Color HitColor{1, 1, 1, 0.85f};
 constexpr Color ArmorColor{0.3f, 0.75f, 1, 0.35f};
-
-Vec3 Middle(const Component& actor) {
-    return actor.GetTransform().TransformPoint(actor.GetComponent<Collider>()->center);
-}
 
 } // namespace
 
@@ -41,11 +36,11 @@ void BotFeedback::OnLateUpdate() {
 
 void BotFeedback::OnDisable() {
     if (stats->die && !World::Current().IsTearingDown())
-        MatchPools::Spawn(MatchPools::VFX, MatchPools::DeathPuff, Middle(*this));
+        MatchPools::Spawn(MatchPools::VFX, MatchPools::DeathPuff, stats->Centre());
 }
 
 void BotFeedback::ShowShot(CharacterStats& victim) {
-    muzzle->LookAt(Middle(victim));
+    muzzle->LookAt(victim.Centre());
     flare->Play();
     tracer->Play();
     shotSound->Play();
