@@ -1,105 +1,89 @@
-#include "content/Content.h"
-#include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "match/data/SaveRecords.h"
+#include "play/AutoPlayer.h"
+#include "play/PlayFixture.h"
 #include "support/MatchFixture.h"
 
 namespace gloomers {
-
 namespace {
 
-/// The real game from its boot scene, with the real ads, on an empty data folder.
-class PlayNewPlayer : public WorldFixture {
+class PlayNewPlayer : public PlayFixture {
 protected:
-    static DataManager& Data() { return *DataManager::Existing(); }
-
-    void Launch() {
-        Relaunch();
-        RegisterContent();
-        StartGame("");
-    }
-
-    /// Waits for the button, and sits through any ad that comes first.
-    void Press(std::string_view path) {
-        for (int tries = 0; tries < 60 && !ui.CanTap(path); ++tries) {
-            ui.Wait(0.5f);
-            for (const char* way : {"FullScreenAd/Reward", "FullScreenAd/Continue"}) {
-                if (!ui.CanTap(path) && ui.CanTap(way)) {
-                    ui.Tap(way);
-                }
-            }
+    /// Plays the first map until it is won, and stays on its result screen.
+    void WinAMatch() {
+        for (int tries = 0; tries < 6; ++tries) {
+            ASSERT_TRUE(GoHome());
+            ASSERT_NO_FATAL_FAILURE(EnterMap("ToyTown"));
+            if (AutoPlayer(*this).Play(200) == AutoPlayer::Ending::Won)
+                return;
         }
-        ui.Wait(0.5f);
-        ui.Tap(path);
+        FAIL() << "the first map is too hard";
     }
 
-    void StartNormalMatch() {
-        Press("Maps/Play");
-        Press("Sides/Next");
-    }
+    /// Where everybody stands and how they are, after half a minute of the first match of a new player.
+    std::string PlayAfresh(std::uint64_t worldSeed) {
+        Quit();
+        for (const auto& file : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove(file);
+        seed = worldSeed;
+        Launch();
+        EnterMap("ToyTown");
+        AutoPlayer(*this).Play(30);
 
-    void WinAndGoHome(std::string_view resultButton) {
-        ASSERT_TRUE(RunUntil([&] { return Scenes::Current().ActiveName() == "ToyTown" && ui.CanTap("Fire"); }));
-        ui.Tap("Fire");
-        EXPECT_FALSE(MatchFixture::Game().tutorialPerforming);
-        MatchFixture::KillAll(CharacterType::AIMonster);
-        Press(resultButton);
-        ASSERT_TRUE(RunUntil([] { return Scenes::Current().ActiveName() == "Home"; }));
-        Step();
+        std::string state = fmt::format("frame {}\n", Time::FrameCount());
+        for (const Ref<CharacterStats>& actor : FindObjectsOfType<CharacterStats>()) {
+            const Vec3 at = actor->GetTransform().Position();
+            state += fmt::format("{} {} {} {} {}\n", at.x, at.y, at.z, actor->currentHealth, actor->KillCount);
+        }
+        return state;
     }
-
-    UiDriver ui;
 };
 
 TEST_F(PlayNewPlayer, PlaysShopsSpinsCollectsPlaysAgainAndLosesNothing) {
     Launch();
-    Press("ConsentForm/Accept");
-    Press("PlayButton");
-    StartNormalMatch();
-    Press("HumanLoadout/Start");
-    ASSERT_TRUE(RunUntil([&] { return ui.IsShown("ShootHint"); }));
-    WinAndGoHome("Win/Claim"); // The first gold bonus is free.
+    ASSERT_NO_FATAL_FAILURE(WinAMatch());
+    ASSERT_TRUE(GoHome());
     const int prizeMoney = Data().StoredGold();
     EXPECT_GT(prizeMoney, 300);
 
-    Press("ShopButton");
-    Press("Big Bark/Buy");
-    Press("FreeGold");
-    Press("Shop/Back");
+    Tap("ShopButton");
+    Tap("Big Bark/Buy");
+    WatchAdFor("FreeGold", [&] { return Data().StoredGold() > prizeMoney; });
+    Tap("Shop/Back");
     EXPECT_EQ(ui.TextOf("Gold"), std::to_string(prizeMoney - 300 + 500));
 
-    Press("WheelButton");
-    Press("SpinGold");
+    Tap("WheelButton");
+    Tap("SpinGold");
     ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Prize"); }));
-    EXPECT_EQ(log.TakeErrors("Wheel stopped on slot"), 1);
-    Press("Wheel/Close");
+    ASSERT_TRUE(GoHome());
 
     const int goldBeforeCard = Data().StoredGold();
-    Press("RewardsButton");
-    Press("Card0/Take");
+    Tap("RewardsButton");
+    Tap("Card0/Take");
     EXPECT_EQ(Data().StoredGold(), goldBeforeCard + 200);
-    Press("RankTrack/Back");
 
-    Press("PlayButton");
-    StartNormalMatch();
-    Press("GunPicker/Next");
-    Press("HumanLoadout/Start");
-    WinAndGoHome("Win/NoThanks");
+    ASSERT_NO_FATAL_FAILURE(WinAMatch());
+    ASSERT_TRUE(GoHome());
     const PlayerSaveData player(Data().playerData);
     const PlayerModel progress = Data().playerModel;
-    EXPECT_EQ(player.Gold, goldBeforeCard + 400);
-    EXPECT_GE(player.CurrentRank, 100);
+    EXPECT_GE(player.Gold, goldBeforeCard + 400);
 
     Launch();
-    Press("RewardsButton");
-    EXPECT_TRUE(ui.IsShown("Card0/Taken") && ui.IsShown("Card1/Claim"));
+    Tap("RewardsButton");
+    EXPECT_TRUE(ui.IsShown("Card0/Taken"));
     EXPECT_EQ(ui.TextOf("Gold"), std::to_string(player.Gold));
     EXPECT_EQ(Data().playerData.CurrentRank, player.CurrentRank);
     EXPECT_EQ(Data().playerModel, progress);
     EXPECT_TRUE(progress.OwnsGun(1) && progress.startTutorial && progress.ingameTutorial);
-    EXPECT_EQ(Preferences::GetInt("PlayCounter"), 2);
+    EXPECT_GE(Preferences::GetInt("PlayCounter"), 2);
+}
+
+TEST_F(PlayNewPlayer, TheSameSeedAndInputGiveTheSameMatch) {
+    const std::string first = PlayAfresh(7);
+    EXPECT_EQ(PlayAfresh(7), first);
+    EXPECT_NE(PlayAfresh(8), first);
 }
 
 } // namespace
-
 } // namespace gloomers

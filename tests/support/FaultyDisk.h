@@ -2,6 +2,7 @@
 
 #include "engine/storage/Disk.h"
 
+#include <functional>
 #include <system_error>
 
 namespace gloomers {
@@ -17,7 +18,10 @@ public:
     /// `faultAt` counts the changing operations from 0.
     FaultyDisk(int faultAt, Fault fault) : faultAt(faultAt), fault(fault) {}
 
-    bool HasStruck() const { return count > faultAt; }
+    int Operations() const { return count; }
+
+    /// Runs before each changing operation.
+    std::function<void()> onOperation;
 
     void Write(const Path& file, std::string_view bytes) override {
         if (count == faultAt)
@@ -41,6 +45,8 @@ public:
 
 private:
     void Pass() {
+        if (onOperation)
+            onOperation();
         const int number = count++;
         if (number == faultAt || (fault == Fault::Stop && number > faultAt))
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));

@@ -7,7 +7,7 @@ namespace gloomers {
 
 /// The ad facade on the ad bridge, whichever network serves a unit. Besides the game's requests it shows the launch
 /// ad, the follow-up ads that remote values allow, and an ad when the application goes to the background.
-class MAX_Manager final : public AdsManager {
+class MAX_Manager : public AdsManager {
 public:
     void Init() override;
     void ShowInterstitial(bool ignoreCapping = false) override;

@@ -121,6 +121,7 @@ Renderer::~Renderer() = default;
 void Renderer::DrawFrame(int width, int height) {
     if (width > 0 && height > 0)
         state->Draw({0, width, height});
+    glBindSampler(0, 0); // Whoever draws on top, such as the debug console, knows nothing of our samplers.
 }
 
 Bitmap Renderer::Capture(int width, int height) {

@@ -1,0 +1,48 @@
+#include "play/Route.h"
+
+#include "engine/navigation/NavMesh.h"
+
+#include <algorithm>
+
+namespace gloomers {
+namespace {
+
+constexpr float CornerReach = 0.6f;
+constexpr float LookAhead = 16;
+constexpr float SampleStep = 2;
+
+} // namespace
+
+Route::Route(Vec3 from, Vec3 to) {
+    NavPath path = NavMesh::CalculatePath(from, to);
+    length = path.Length();
+    corners = std::move(path.corners);
+}
+
+Vec3 Route::Heading(Vec3 feet) {
+    while (next < corners.size() && glm::length(Math::Flat(corners[next] - feet)) < CornerReach)
+        ++next;
+    return next < corners.size() ? Math::Normalized(Math::Flat(corners[next] - feet)) : Vec3{};
+}
+
+float Route::Clearance(std::span<const Vec3> chasers, float speedRatio) const {
+    float least = Math::Infinity;
+    if (corners.empty())
+        return least;
+    Vec3 walker = corners.front();
+    std::size_t corner = 0;
+    for (int step = 1; static_cast<float>(step) * SampleStep <= LookAhead; ++step) {
+        for (float left = SampleStep; left > 0 && corner < corners.size();) {
+            const float toCorner = glm::distance(walker, corners[corner]);
+            walker = Math::MoveTowards(walker, corners[corner], left);
+            corner += toCorner <= left ? 1 : 0;
+            left -= toCorner;
+        }
+        for (const Vec3& chaser : chasers)
+            least =
+                std::min(least, Route(chaser, walker).Length() - static_cast<float>(step) * SampleStep * speedRatio);
+    }
+    return least;
+}
+
+} // namespace gloomers
