@@ -7,6 +7,7 @@
 #include "content/effects/Effects.h"
 #include "content/home/HomeContent.h"
 #include "content/match/MatchContent.h"
+#include "content/range/Range.h"
 #include "content/weapons/Weapons.h"
 #include "screens/boot/BuildIndex.h"
 
@@ -19,6 +20,7 @@ void RegisterContent() {
     RegisterHome();
     RegisterAds(); // After the scenes whose build indices are fixed.
     RegisterMatch();
+    RegisterRange();
 }
 
 void StartGame(std::string_view sceneName) {

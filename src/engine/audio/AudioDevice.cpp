@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace gloomers {
 namespace {
@@ -21,6 +23,27 @@ constexpr float trebleReference = 5000; ///< Hz.
 constexpr float bassReference = 250;    ///< Hz.
 /// A sound that gets its voice this early still plays whole: its attack matters more than its timing.
 constexpr float lateStartSeconds = 0.1f;
+
+/// Discards what is written to the terminal's error stream while it lives. The sound drivers write a line there for
+/// every card that they fail to find, and have no common switch for that.
+class MutedErrorStream {
+public:
+    MutedErrorStream() {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0)
+            dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~MutedErrorStream() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    MutedErrorStream(const MutedErrorStream&) = delete;
+    MutedErrorStream& operator=(const MutedErrorStream&) = delete;
+
+private:
+    int saved = dup(STDERR_FILENO);
+};
 
 EFXEAXREVERBPROPERTIES RoomOf(ReverbPreset preset) {
     switch (preset) {
@@ -81,6 +104,7 @@ struct AudioDevice::Handles {
 };
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
+    const MutedErrorStream muted;
     auto handles = Handles::Open(alcOpenDevice(nullptr), nullptr);
     return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);
 }

@@ -36,7 +36,7 @@ AudioSystem& AudioSystem::Get() {
 void AudioSystem::OpenDevice() {
     device = AudioDevice::OpenDefault();
     if (!device)
-        Log::Info("No sound card: playing in silence");
+        Log::Warning("No sound card: playing in silence");
 }
 
 void AudioSystem::Prepare(const AudioClip& clip) {

@@ -22,7 +22,8 @@ void ContactProjectile::OnEnable() {
 
 void ContactProjectile::Launch(Ref<CharacterStats> chr, bool isPlayer) {
     Shoot = true;
-    Sts = isPlayer ? Vandor::GameManager::Ins().playerStats : chr;
+    const auto game = Vandor::GameManager::Existing();
+    Sts = isPlayer && game ? game->playerStats : chr;
 }
 
 void ContactProjectile::OnFixedUpdate() {

@@ -18,7 +18,8 @@ constexpr float DamageToPlayer = 30;
 
 void ExplosionEffect::InitilizeExplosion() {
     Invoke("ExplosionEnd", LifeSeconds, [this] { ExplosionEnd(); });
-    const Ref<CharacterStats> player = Vandor::GameManager::Ins().playerStats;
+    const auto game = Vandor::GameManager::Existing();
+    const Ref<CharacterStats> player = game ? game->playerStats : nullptr;
     for (const Ref<Collider>& collider : Physics::OverlapSphere(GetTransform().Position(), Radius)) {
         const SceneObject& object = collider->GetObject();
         // The player's death may have sent the bots back to their pool in the meantime.
@@ -26,7 +27,7 @@ void ExplosionEffect::InitilizeExplosion() {
             continue;
         if (object.CompareTag(ConstantString::MONSTER_TAG))
             CacheComponent<CharacterStats>::GetComponent(object)->TakenDamage(Dmg, player);
-        else if (damagePlayer && &object == &player->GetObject())
+        else if (damagePlayer && player && &object == &player->GetObject())
             player->TakenDamage(DamageToPlayer, player);
     }
     if (audioSource)

@@ -1,0 +1,162 @@
+#include "engine/platform/Screen.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Quality.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
+#include "engine/storage/Storage.h"
+#include "shooter/hud/CarouselSelector.h"
+#include "shooter/settings/SaveSystem.h"
+#include "shooter/settings/SettingControls.h"
+#include "shooter/settings/SettingsManager.h"
+#include "support/WorldFixture.h"
+
+namespace gloomers::Ferrox {
+namespace {
+
+using testing::HasSubstr;
+
+class ShooterSettings : public WorldFixture {
+protected:
+    void Place() {
+        preset = std::make_shared<DefaultSettingsPreset>();
+        preset->sections = {{"Video", {{"Scale", "SetRenderScale"}, {"Size", "SetDisplayResolution"}, {"Odd", "Set"}}}};
+        SceneObject& object = SceneObject::Create("Settings");
+        object.AddComponent<SettingsManager>().settingsPreset = preset;
+        applier = object.AddComponent<SettingApplier>();
+        volume = object.AddComponent<PostProcessVolume>();
+    }
+
+    void Launch(std::string_view file = "") {
+        Quit();
+        if (!file.empty())
+            WriteFile("Settings.json", file);
+        Relaunch();
+        Place();
+        Step();
+    }
+
+    void Apply(std::string path, SettingValue value) const {
+        applier->path = std::move(path);
+        applier->Apply(value);
+    }
+
+    static const PipelineSettings& Pipeline() { return Quality::Get().Pipeline(); }
+
+    std::shared_ptr<DefaultSettingsPreset> preset;
+    Ref<SettingApplier> applier;
+    Ref<PostProcessVolume> volume;
+};
+
+TEST_F(ShooterSettings, WithoutAFileTheFinestAppliesButNoMultisampling) {
+    Launch();
+    EXPECT_EQ(Time::TargetFrameRate(), 240);
+    EXPECT_EQ(Screen::Current().vSyncCount, 2);
+    EXPECT_EQ(Screen::Width(), 1920);
+    EXPECT_EQ(Pipeline().msaaSampleCount, 0);
+    EXPECT_EQ(Pipeline().mainLightShadowResolution, 4096);
+    EXPECT_EQ(Pipeline().gradingLutSize, 65);
+    EXPECT_TRUE(Pipeline().mainLightShadows && Pipeline().hdr && Pipeline().softShadows);
+}
+
+TEST_F(ShooterSettings, EveryMemberOfAFileIsAppliedAndWrittenBackInOrder) {
+    const std::string file = R"({
+    "displayMode": 3,
+    "displayResolution": 1,
+    "frameLimit": 30.5,
+    "verticalSync": 2,
+    "renderScale": 50.0,
+    "msaa": 1,
+    "textureQuality": 2,
+    "textureFiltering": 1,
+    "shadowResolution": 6,
+    "shadowDistance": 3,
+    "shadowCascade": 1,
+    "softShadows": 1,
+    "hdr": 1,
+    "colorGrading": 1,
+    "postProcessing": 5
+})";
+    Launch(file);
+    EXPECT_EQ(Screen::Current().fullScreenMode, FullScreenMode::Windowed);
+    EXPECT_EQ(Screen::Width(), 1600);
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    EXPECT_EQ(Screen::Current().vSyncCount, 0);
+    EXPECT_EQ(Quality::Get().textureMipmapLimit, 2);
+    EXPECT_EQ(Quality::Get().anisotropicFiltering, AnisotropicFiltering::On);
+    const PipelineSettings& now = Pipeline();
+    EXPECT_EQ(std::tuple(now.renderScale, now.msaaSampleCount, now.mainLightShadowResolution, now.shadowDistance,
+                         now.shadowCascadeCount, now.gradingLutSize),
+              std::tuple(0.5f, 4, 256, 50.0f, 3, 16));
+    EXPECT_FALSE(now.mainLightShadows || now.additionalLightShadows || now.softShadows || now.hdr || now.hdrGrading);
+    EXPECT_FALSE(volume->IsEnabled());
+    EXPECT_EQ(volume->weight, 0);
+
+    Storage::Delete("Settings.json");
+    Quit();
+    EXPECT_EQ(ReadFile("Settings.json"), file);
+}
+
+TEST_F(ShooterSettings, AnApplierReachesItsSetterOrSaysWhyNot) {
+    Launch();
+    Apply("Video/Scale", 75.0f);
+    for (const auto& [path, error] : {std::pair("Scale", "Invalid path format. Please use 'Section/Option' format."),
+                                      {"Audio/Scale", "Section 'Audio' not found."},
+                                      {"Video/Gamma", "Option 'Gamma' not found in section 'Video'."},
+                                      {"Video/Odd", "Function 'Set' not found in preset."},
+                                      {"Video/Scale", "takes another kind of value"}}) {
+        Apply(path, 10);
+        EXPECT_EQ(log.TakeErrors(error), 1) << path;
+    }
+    EXPECT_EQ(Pipeline().renderScale, 0.75f);
+
+    Apply("Video/Size", 99);
+    EXPECT_TRUE(log.Contains("no resolution number 99"));
+    EXPECT_EQ(preset->data.displayResolution, 0);
+}
+
+TEST_F(ShooterSettings, ADamagedFileIsKeptAsideAndAMissingMemberTakesItsDefault) {
+    Launch(R"({"renderScale": 50, "hdr": "yes"})");
+    EXPECT_EQ(log.TakeErrors("Settings.json: hdr"), 1);
+    EXPECT_THAT(ReadFile("Settings.json.bad-1"), HasSubstr("yes"));
+    EXPECT_EQ(preset->data.renderScale, 100);
+
+    Launch(R"({"renderScale": 50})");
+    EXPECT_EQ(preset->data.renderScale, 50);
+    EXPECT_EQ(preset->data.frameLimit, 240);
+}
+
+TEST_F(ShooterSettings, QuittingBeforeTheFirstFrameLeavesTheFileAlone) {
+    WriteFile("Settings.json", R"({"hdr": 1})");
+    Place();
+    Quit();
+    EXPECT_EQ(ReadFile("Settings.json"), R"({"hdr": 1})");
+}
+
+TEST_F(ShooterSettings, DeletingAllSavesSparesTheGamesOwn) {
+    WriteFile("savePlayer.json", "{}");
+    WriteFile("prefs.json", "{}");
+    SaveSystem::Save(DefaultSettingsPresetData{}, "Settings");
+    EXPECT_EQ(SaveSystem::LoadAll<DefaultSettingsPresetData>().size(), 1U);
+    SaveSystem::DeleteAllSaves();
+    EXPECT_THAT(Storage::List(), testing::ElementsAre("prefs.json", "savePlayer.json"));
+}
+
+TEST_F(ShooterSettings, ACarouselListsTheResolutionsShowsTheFileAndWrapsAround) {
+    WriteFile("Settings.json", R"({"displayResolution": 0})");
+    SceneObject& control = SceneObject::Create("Control");
+    auto& carousel = control.AddComponent<UI::CarouselSelector>();
+    control.AddComponent<GetAllScreenResolution>();
+    Step();
+    EXPECT_EQ(carousel.options.at(carousel.value), "1280x720 60Hz");
+
+    control.AddComponent<DefaultSettingUIElementManager>().target = SettingTarget::DisplayResolution;
+    Step();
+    std::vector<int> chosen;
+    carousel.onValueChanged.Add([&](int index) { chosen.push_back(index); });
+    carousel.GoLeft();
+    carousel.GoRight();
+    EXPECT_THAT(chosen, testing::ElementsAre(2, 0));
+}
+
+} // namespace
+} // namespace gloomers::Ferrox

@@ -1,0 +1,123 @@
+#include "content/range/RangeParts.h"
+#include "engine/physics/Collider.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Find.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "shooter/damage/Actor.h"
+#include "shooter/damage/ActorManager.h"
+#include "shooter/hud/Hitmarker.h"
+#include "shooter/hud/ImageSizeFitter.h"
+#include "shooter/hud/KillFeed.h"
+#include "shooter/hud/Labels.h"
+#include "shooter/hud/Menu.h"
+#include "shooter/hud/Pinger.h"
+#include "shooter/hud/UIManager.h"
+#include "support/UiDriver.h"
+#include "support/WorldFixture.h"
+
+namespace gloomers::Ferrox {
+namespace {
+
+class ShooterWidgets : public WorldFixture {
+protected:
+    static UIManager& Hud() { return *Template("Hud", RangeParts::BuildHud).Instantiate().GetComponent<UIManager>(); }
+
+    SceneObject& object = SceneObject::Create("Widget");
+    UiDriver ui;
+};
+
+TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
+    const KillFeed& feed = *Hud().KillFeed;
+    auto& slot = object.AddComponent<ActorManager>();
+    auto& killer = object.CreateChild("Killer").AddComponent<Actor>();
+    slot.kills = 2;
+    feed.Show(killer, "Bob", true);
+    RunFor(1);
+    EXPECT_EQ(ui.TextOf("KillCount"), "2 Kills");
+    EXPECT_EQ(ui.TextOf("KillMessage"), "<color=#FFFFFF>Eliminated <color=#FFCD2E>Bob");
+    EXPECT_EQ(ui.Find("Skull").GetComponent<RawImage>()->color, feed.headshotColor);
+    RunFor(2);
+    EXPECT_THAT(ui.TextOf("FrameRate"), testing::ContainsRegex("FPS: <color=#FFFFFF>(58|60|62)$"));
+    EXPECT_FALSE(FindObject("KillMessage"));
+    EXPECT_LT(feed.counter->GetComponent<CanvasGroup>()->alpha, 0.01f);
+}
+
+TEST_F(ShooterWidgets, TheHitMarkerPopsUpShrinksAndFades) {
+    Hitmarker& marker = *Hud().Hitmarker;
+    const RectTransform& cross = RectTransform::Of(marker.hitmakerObject->GetObject());
+    marker.Enable(true, false, 0);
+    EXPECT_EQ(cross.SizeDelta().x, marker.maxSize);
+    EXPECT_EQ(marker.hitmakerObject->alpha, 1);
+    EXPECT_EQ(marker.GetComponentInChildren<RawImage>()->color, marker.highlight);
+    RunFor(1);
+    EXPECT_NEAR(cross.SizeDelta().x, marker.minSize, 0.01f);
+    EXPECT_LT(marker.hitmakerObject->alpha, 0.01f);
+}
+
+TEST_F(ShooterWidgets, OneMenuIsOpenAtATimeAndAnUnknownNameChangesNothing) {
+    auto& manager = object.AddComponent<MenusManager>();
+    for (const char* name : {"Start", "Options"}) {
+        SceneObject& page = object.CreateChild(name);
+        page.AddComponent<CanvasGroup>();
+        manager.menus.emplace_back(page.AddComponent<Menu>())->Name = name;
+    }
+    const auto alphas = [&] {
+        RunFor(0.5);
+        return std::pair(manager.menus[0]->GetComponent<CanvasGroup>()->alpha,
+                         manager.menus[1]->GetComponent<CanvasGroup>()->alpha);
+    };
+    EXPECT_EQ(alphas(), std::pair(1.0f, 0.0f));
+    manager.Open("Options");
+    manager.Open("Credits");
+    EXPECT_EQ(alphas(), std::pair(0.0f, 1.0f));
+    EXPECT_TRUE(log.Contains("Couldn't find menu named Credits."));
+}
+
+TEST_F(ShooterWidgets, ASlidersLabelRoundsHalvesToEven) {
+    object.AddComponent<UI::SliderToGlyphon>();
+    Step();
+    EXPECT_EQ(log.TakeErrors("You are tring to use the component 'Slider To Glyphon'"), 2);
+    auto& slider = object.AddComponent<Slider>();
+    const auto& label = object.CreateChild("Label").AddComponent<Text>();
+    for (const auto& [value, text] : {std::pair(0.125f, "0.12"), {0.375f, "0.38"}, {1, "1"}}) {
+        slider.SetValue(value);
+        Step();
+        EXPECT_EQ(label.text, text);
+    }
+}
+
+TEST_F(ShooterWidgets, APingStaysOverItsPointAndAtTheNearerEdgeWhenThatIsBehind) {
+    object.SetTag(Camera::MainTag);
+    object.AddComponent<Camera>();
+    SceneObject::Create("Level").CreateChild("Wall", {0, 0, 10}).AddComponent<BoxCollider>();
+    auto& pinger = object.AddComponent<Pinger>();
+    pinger.ping = Template("Ping", [](SceneObject& root) {
+        root.AddComponent<Ping>();
+        root.AddComponent<FloatingRect>().targetType = FloatingRect::TargetType::Position;
+    });
+    pinger.LookAndPing();
+    Step();
+    const Transform& mark = FindObject("Ping")->GetTransform();
+    EXPECT_TRUE(Near(mark.Position(), {Screen::Size() / 2.0f, 9.5f}, 0.01f));
+    for (const auto& [yaw, edge] : {std::pair(170.0f, 0), {-170.0f, Screen::Width()}}) {
+        object.GetTransform().SetEulerAngles({0, yaw, 0});
+        Step();
+        EXPECT_EQ(mark.Position().x, edge);
+    }
+}
+
+TEST_F(ShooterWidgets, AnImageTakesItsPicturesAspectAndKeepsItsDiagonal) {
+    object.AddComponent<RawImage>().texture = Texture::Create(4, 3);
+    object.AddComponent<ImageSizeFitter>();
+    RectTransform::Of(object).SetPlacement(Placement::Centered({}, {0, 50}));
+    Step(3);
+    EXPECT_TRUE(Near({RectTransform::Of(object).SizeDelta(), 0}, {40, 30, 0}));
+}
+
+} // namespace
+} // namespace gloomers::Ferrox
