@@ -67,8 +67,15 @@ void AddViewActions(Kit::Host grid, AdManagerDemo& demo, AdmobMediation& direct,
     addRow(
         "rectangle", [&] { demo.ShowMRECs(0); }, [&] { demo.HideMRECs(0); }, "Direct remove",
         [&] { direct.DestroyBannerView(); });
+    const auto showNative = [&] {
+        // AdMob's native ads are laid out by the game; Pangle draws its own.
+        if (AdBridge::Instant().getNativeObject())
+            AdBridge::Instant().ShowAd(nativeSlot);
+        else
+            demo.ShowNative(0);
+    };
     addRow(
-        "native", [&] { AdBridge::Instant().ShowAd(nativeSlot); }, [&] { demo.HideNativeAsync(0); }, "Direct app-open",
+        "native", showNative, [&] { demo.HideNativeAsync(0); }, "Direct app-open",
         [&] { direct.ShowAppOpenAd(); });
     addRow("overlay", show(AD_TYPE::NativeOverlay), hide(AD_TYPE::NativeOverlay), "Remote values",
            [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });

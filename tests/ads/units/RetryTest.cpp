@@ -1,0 +1,104 @@
+#include "ads/AdsFixture.h"
+#include "engine/scene/Time.h"
+
+namespace gloomers::KEVO {
+namespace {
+
+using enum AD_TYPE;
+using enum AD_NETWORK;
+using testing::ElementsAre;
+
+struct RetryCase {
+    AD_TYPE format;
+    AD_NETWORK network;
+    bool obeysSwitch = false;
+    std::vector<int> waits = {2, 4, 8, 16, 32, 64, 64};
+};
+
+void PrintTo(const RetryCase& each, std::ostream* out) {
+    *out << NameOf(each.format) << '_' << NameOf(each.network);
+}
+
+struct AdsRetryFixture : AdsFixture {
+    ~AdsRetryFixture() override {
+        for (const char* piece : {"fail", "Fail", "Waterfall Name", "and Test Name"})
+            log.TakeErrors(piece);
+    }
+
+    void StartFailing(AD_TYPE format, AD_NETWORK network, int failures) {
+        AddUnit(format, network);
+        FailLoads(failures);
+        Start();
+        if (format == Collapse)
+            Bridge().ShowAd(Collapse);
+        frameTime = 0.05;
+    }
+};
+
+struct AdsRetry : AdsRetryFixture, testing::WithParamInterface<RetryCase> {};
+
+TEST_P(AdsRetry, FollowsItsSchedule) {
+    StartFailing(GetParam().format, GetParam().network, 7);
+    RunFor(200);
+    EXPECT_EQ(Waits(), GetParam().waits);
+    EXPECT_EQ(AnalyticsOf(*this, fmt::format("ads_{}_loadFailed", GetParam().format)).size(), 7u);
+}
+
+TEST_P(AdsRetry, StopsOnlyWhereItObeysTheSwitch) {
+    Config().KeepTryReload[GetParam().format] = false;
+    StartFailing(GetParam().format, GetParam().network, 1);
+    RunFor(5);
+    EXPECT_EQ(RequestCount(), GetParam().obeysSwitch ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AdsModules, AdsRetry,
+                         testing::ValuesIn(std::vector<RetryCase>{
+                             {Reward, Max},
+                             {Reward, Admob},
+                             {Inter, Max, true},
+                             {Inter, Admob},
+                             {Aoa, Max},
+                             {Aoa, Admob, true},
+                             {Aoa, Pangle},
+                             {Banner, Max, true},
+                             {Banner, Admob},
+                             {Collapse, Admob},
+                             {MRecs, Max, true, std::vector(7, 2)},
+                             {MRecs, Admob},
+                             {Native, Admob},
+                             {NativeOverlay, Admob},
+                         }),
+                         testing::PrintToStringParamName());
+
+using AdsRetryRules = AdsRetryFixture;
+
+TEST_F(AdsRetryRules, ASuccessStartsTheScheduleAnew) {
+    StartFailing(Inter, Admob, 2);
+    WaitUntilLoaded(Inter);
+    Server().script.nextLoads["unit"] = {services::LoadOutcome::Nothing};
+    Show(Inter);
+    CloseAd();
+    WaitUntilLoaded(Inter);
+    EXPECT_THAT(Waits(), ElementsAre(2, 4, testing::_, 2));
+    log.TakeErrors("code: -1");
+}
+
+TEST_F(AdsRetryRules, WaitsStandStillInAPause) {
+    StartFailing(Reward, Max, 1);
+    Time::SetScale(0);
+    RunFor(10);
+    EXPECT_EQ(RequestCount(), 1);
+    Time::SetScale(1);
+    WaitUntilLoaded(Reward);
+}
+
+TEST_F(AdsRetryRules, AdmobRectanglesShareOneTimerSlot) {
+    AddUnit(MRecs, Admob, "shown");
+    StartFailing(MRecs, Admob, 1);
+    Bridge().HideAd(MRecs, 0);
+    RunFor(10);
+    EXPECT_EQ(RequestCount(), 1);
+}
+
+} // namespace
+} // namespace gloomers::KEVO
