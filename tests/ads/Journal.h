@@ -12,7 +12,8 @@ namespace gloomers {
 
 /// The events of one of the local services' files, each as its name and its parameters: `level_end {"level":1}`.
 /// With a `prefix`, only those whose text starts with it.
-inline std::vector<std::string> ReadJournal(const TestWorld& test, std::string_view file, std::string_view prefix = {}) {
+inline std::vector<std::string> ReadJournal(const TestWorld& test, std::string_view file,
+                                            std::string_view prefix = {}) {
     std::vector<std::string> events;
     std::istringstream lines(test.ReadFile(file));
     for (std::string line; std::getline(lines, line);) {

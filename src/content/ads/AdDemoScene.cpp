@@ -75,8 +75,7 @@ void AddViewActions(Kit::Host grid, AdManagerDemo& demo, AdmobMediation& direct,
             demo.ShowNative(0);
     };
     addRow(
-        "native", showNative, [&] { demo.HideNativeAsync(0); }, "Direct app-open",
-        [&] { direct.ShowAppOpenAd(); });
+        "native", showNative, [&] { demo.HideNativeAsync(0); }, "Direct app-open", [&] { direct.ShowAppOpenAd(); });
     addRow("overlay", show(AD_TYPE::NativeOverlay), hide(AD_TYPE::NativeOverlay), "Remote values",
            [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
 }

@@ -1,4 +1,5 @@
 #include "content/ads/AdViewParts.h"
+#include "engine/scene/GameTimeHold.h"
 #include "engine/scene/Template.h"
 #include "services/local/AdSurface.h"
 
@@ -40,6 +41,7 @@ FullScreenFooter& AddFooter(SceneObject& page, Button& close) {
 
 FullScreenParts BuildFullScreen(SceneObject& root) {
     MakeOverlay(root, kFullScreenOrder);
+    root.AddComponent<GameTimeHold>(); // As a phone suspends the game behind an ad.
     SceneObject& page = Kit::Backdrop(root, "FullScreenAd", Palette::Purple, {0.35f, 0.35f, 0.6f}).GetObject();
     Kit::Rays(page, Placement::Centered({0, 110}, Vec2(1300)), Palette::White.WithAlpha(0.25f));
 

@@ -1,12 +1,14 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/GameTimeHold.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Scheduler.h"
 
 #include <atomic>
 #include <stdexcept>
+#include <utility>
 
 namespace gloomers {
 
@@ -33,7 +35,10 @@ World::~World() {
 }
 
 void World::Tick(double realSeconds) {
+    const float gamesScale = std::exchange(clock.timeScale, GameTimeHold::IsHeld() ? 0 : clock.timeScale);
     clock.Advance(realSeconds);
+    clock.timeScale = gamesScale;
+
     Run(Phase::Input);
     Run(Phase::Pointers);
     objects->RunStarts();

@@ -80,9 +80,9 @@ TEST_F(AdsBridge, AnUnloadedUnitIsRefusedWithANoticeThatFadesEvenInAPause) {
 
 TEST_F(AdsBridge, AnIndexBeyondTheUnitsThrowsAndPostsNothing) {
     StartWith(Inter, Base);
-    EXPECT_THAT([this] { Bridge().ShowAd(Inter, 2, Recorder()); },
-                ThrowsMessage<std::out_of_range>(
-                    "your Inter only has 1 IDs! \nwhat do u mean: \"Show Inter ID number 2\"?"));
+    EXPECT_THAT(
+        [this] { Bridge().ShowAd(Inter, 2, Recorder()); },
+        ThrowsMessage<std::out_of_range>("your Inter only has 1 IDs! \nwhat do u mean: \"Show Inter ID number 2\"?"));
     EXPECT_THROW(Bridge().IsAdLoaded(Inter, -1), std::out_of_range);
     Settle();
     EXPECT_THAT(states, IsEmpty());

@@ -22,7 +22,8 @@ struct AdsMainThread : WorldFixture {
 };
 
 TEST_F(AdsMainThread, RunsOneJobAFrameAndSurvivesAFailure) {
-    YontaMainThread::wkr().AddJob(Note(1), [] { throw std::runtime_error("boom"); }, Job(), Note(2));
+    YontaMainThread::wkr().AddJob(
+        Note(1), [] { throw std::runtime_error("boom"); }, Job(), Note(2));
     EXPECT_THAT(ran, IsEmpty());
     Step(3);
     EXPECT_THAT(ran, ElementsAre(1));

@@ -35,7 +35,7 @@ struct AdsSlot : AdGameFixture {
 TEST_F(AdsSlot, BothAdsClearTheWidestPopupOnEveryScreen) {
     StartAndLoad();
     const Kit::Popup popup = MakePopup("mrec_setting");
-    for (const glm::ivec2 size : {glm::ivec2{1280, 720}, {2400, 1080}, {1024, 768}}) {
+    for (const glm::ivec2& size : {glm::ivec2{1280, 720}, {2400, 1080}, {1024, 768}}) {
         Screen::Current().width = size.x;
         Screen::Current().height = size.y;
         popup.root.SetActive(false);
@@ -47,7 +47,8 @@ TEST_F(AdsSlot, BothAdsClearTheWidestPopupOnEveryScreen) {
         EXPECT_FALSE(RectOf("AdBox").Overlaps(RectOf("AdNative"))) << size.x;
     }
     TapAndSettle("AdNative/CallToAction");
-    EXPECT_THAT(AnalyticsOf(*this, "ads_Native_click"), testing::ElementsAre(R"(ads_Native_click {"placement":"unknow"})"));
+    EXPECT_THAT(AnalyticsOf(*this, "ads_Native_click"),
+                testing::ElementsAre(R"(ads_Native_click {"placement":"unknow"})"));
 
     popup.root.SetActive(false);
     EXPECT_FALSE(ui.IsShown("AdBox") || ui.IsShown("AdNative"));

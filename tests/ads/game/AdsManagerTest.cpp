@@ -114,6 +114,16 @@ TEST_F(AdsFacade, TheTestAdCoversTheGameAndPaysInAPause) {
     EXPECT_TRUE(ui.CanTap("Under"));
 }
 
+TEST_F(AdsFacade, GameTimeStandsStillBehindAFullScreenAd) {
+    Launch();
+    const float before = Time::Now();
+    Offer();
+    EXPECT_EQ(Time::Now(), before);
+    EXPECT_EQ(Time::Scale(), 1);
+    CloseAd();
+    EXPECT_GT(Time::Now(), before);
+}
+
 TEST_F(AdsFacade, InterstitialsComeAtMostOnceAMinute) {
     Launch();
     SceneObject& screen = Kit::MakeScreen(SceneObject::Create("Game"));

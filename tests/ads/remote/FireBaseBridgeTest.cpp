@@ -1,5 +1,5 @@
-#include "ads/Journal.h"
 #include "ads/remote/FireBaseBridge.h"
+#include "ads/Journal.h"
 #include "ads/remote/FirebaseRemoteData.h"
 #include "engine/storage/Preferences.h"
 #include "support/WorldFixture.h"
@@ -42,8 +42,8 @@ TEST_F(AdsRemote, FetchedValuesOverlayTheDefaultsAndAreCachedForTheNextLaunch) {
 
 TEST_F(AdsRemote, ADamagedFileIsSkippedAndLosesNoCachedValue) {
     const std::string cached = R"({"gloomer_dmg_remote":"40"})";
-    for (const std::string& damaged : {std::string("{\"a\":"), std::string("[]"), std::string(R"({"a":1})"),
-                                       std::string(100000, '[')}) {
+    for (const std::string& damaged :
+         {std::string("{\"a\":"), std::string("[]"), std::string(R"({"a":1})"), std::string(100000, '[')}) {
         Relaunch();
         Preferences::SetString("REMOTE_DEFAULT", cached);
         EXPECT_FALSE(Fetch(damaged).isFetchDOne());
@@ -76,7 +76,8 @@ TEST_F(AdsRemote, WaitingLookupsSeeTheFetchedSet) {
     std::vector<std::string> heard;
     ZovConfigValue fetched;
     ZovConfigValue onlyADefault;
-    bridge.GetValueRemoteAsync("map_id_ads", [&](const ZovConfigValue& value) { heard.push_back(value.StringValue()); });
+    bridge.GetValueRemoteAsync("map_id_ads",
+                               [&](const ZovConfigValue& value) { heard.push_back(value.StringValue()); });
     bridge.OnInitDone([&] { heard.emplace_back("done"); });
     world->StartRoutine(bridge.GetConfigValueRemote("map_id_ads", fetched));
     world->StartRoutine(bridge.GetConfigValueRemote("mrec_spin", onlyADefault));

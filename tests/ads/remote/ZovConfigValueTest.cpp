@@ -23,9 +23,9 @@ TEST(AdsConfigValue, ReadsBooleans) {
 }
 
 TEST(AdsConfigValue, ReadsReals) {
-    const std::pair<const char*, double> cases[]{{"30.5", 30.5},  {" -2.5 ", -2.5}, {"+1,234.5", 1234.5},
-                                                 {".5e1", 5},     {"1e-999", 0},
-                                                 {"-1e999", -std::numeric_limits<double>::infinity()}};
+    const std::pair<const char*, double> cases[]{
+        {"30.5", 30.5}, {" -2.5 ", -2.5}, {"+1,234.5", 1234.5},
+        {".5e1", 5},    {"1e-999", 0},    {"-1e999", -std::numeric_limits<double>::infinity()}};
     for (const auto& [text, number] : cases)
         EXPECT_EQ(Value(text).DoubleValue(), number) << text;
     for (const char* text : {"", "-", ".", "ten", "1.5s", "--1", "0x10", "1.2,3", "nan", "1e"})

@@ -19,7 +19,8 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         auto* const generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t length = sizeof address;
-        if (bind(listener, generic, length) != 0 || listen(listener, 1) != 0 || getsockname(listener, generic, &length) != 0)
+        if (bind(listener, generic, length) != 0 || listen(listener, 1) != 0 ||
+            getsockname(listener, generic, &length) != 0)
             throw std::runtime_error("the loopback server could not start");
     }
 
@@ -45,8 +46,8 @@ public:
     }
 
     void Answer(const std::string& status, const std::string& body) const {
-        const std::string answer =
-            fmt::format("HTTP/1.1 {}\r\nX-Access-Token: abc\r\nContent-Length: {}\r\n\r\n{}", status, body.size(), body);
+        const std::string answer = fmt::format("HTTP/1.1 {}\r\nX-Access-Token: abc\r\nContent-Length: {}\r\n\r\n{}",
+                                               status, body.size(), body);
         send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
     }
 

@@ -18,8 +18,8 @@ struct AdsRequest : WorldFixture {
     AdsRequest() { setenv("no_proxy", "127.0.0.1", 1); }
 
     void Send(RequestBase& request) {
-        world->StartRoutine(request.Send([this](RequestBase&) { outcome += "done"; },
-                                         [this](RequestBase&) { outcome += "fail"; }));
+        world->StartRoutine(
+            request.Send([this](RequestBase&) { outcome += "done"; }, [this](RequestBase&) { outcome += "fail"; }));
     }
 
     /// Sockets take real time, which the World's frames do not.
@@ -48,9 +48,9 @@ TEST_F(AdsRequest, SendsJsonAndReadsTheAnswer) {
     RequestBase request(server.Url(), R"({"name":"é"})", RequestBase::RequestType::PUT);
     Send(request.setHeader("X-Key", "old").setHeader("x-key", "new"));
     ASSERT_TRUE(Received(R"({"name":"é"})"));
-    EXPECT_THAT(server.Poll(), AllOf(StartsWith("PUT /path "), HasSubstr("Content-Type: application/json\r\n"),
-                                     HasSubstr("Accept: application/json\r\n"), HasSubstr("x-key: new\r\n"),
-                                     Not(HasSubstr("old"))));
+    EXPECT_THAT(server.Poll(),
+                AllOf(StartsWith("PUT /path "), HasSubstr("Content-Type: application/json\r\n"),
+                      HasSubstr("Accept: application/json\r\n"), HasSubstr("x-key: new\r\n"), Not(HasSubstr("old"))));
     EXPECT_FALSE(request.isDone());
 
     server.Answer("200 OK", "[1]");
