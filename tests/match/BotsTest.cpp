@@ -138,6 +138,37 @@ TEST_F(MatchBots, AGloomerLeapsAtAFlyingPlayerButNotAtOneOnALedge) {
     EXPECT_TRUE(RunUntil([&] { return MachineOf(gloomer).IsGround(); }, 10));
 }
 
+TEST_F(MatchBots, AGloomerThatFallsOnAnEdgeOrPastTheLevelStillLands) {
+    furnishArena = [] { AddLedge({30, 5, 0}); };
+    StartArena(GameMod::InfinityMaze);
+    HoldBots();
+    const auto gloomers = Gloomers();
+    Put(*gloomers[0], {34.6f, 8, 0});
+    Put(*gloomers[1], {120, 8, 0});
+    RunFor(4.5);
+    EXPECT_TRUE(MachineOf(gloomers[0]).IsGround());
+    EXPECT_TRUE(MachineOf(gloomers[1]).IsGround());
+    EXPECT_TRUE(Near(Where(gloomers[1]), {99, 0, 0}, 2));
+}
+
+TEST_F(MatchBots, APackGoesBackToPatrollingWhenItsPreyIsDead) {
+    arena.monsters = 5;
+    arena.humans = 1;
+    StartArena(GameMod::Normal);
+    SkipOpening();
+    const Vec3 spot{40, 0, 0};
+    MachineOf(Humans()[0]).SetEnabled(false);
+    Put(*Humans()[0], spot);
+    float bearing = 0;
+    for (const auto& gloomer : Gloomers())
+        Put(*gloomer, spot + Math::Euler(0, bearing += 72, 0) * Axis::Forward * 8.0f);
+
+    RunFor(8);
+    EXPECT_TRUE(Humans().empty());
+    for (const auto& gloomer : Gloomers())
+        EXPECT_GT(glm::distance(Where(gloomer), spot), 10);
+}
+
 TEST_F(MatchBots, AnAgentLeapsToATargetThatItCannotWalkTo) {
     furnishArena = [] { AddLedge({0, 6, 30}); };
     StartArena(GameMod::Normal);

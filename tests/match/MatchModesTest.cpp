@@ -56,6 +56,15 @@ TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
     EXPECT_EQ(Hud().textCountUnit->text, "1 Humans");
 }
 
+TEST_F(MatchModes, TheFirstMapIsLostByStandingStillOnEitherSide) {
+    frameTime = 0.05;
+    for (const std::string team : {"Human", "Monster"}) {
+        StartMap("ToyTown", team);
+        ASSERT_TRUE(RunUntil([] { return Game().isGameOver; }, 185));
+        EXPECT_FALSE(Hud().winCanvas->IsActiveSelf()) << team;
+    }
+}
+
 TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
     arena.monsters = 1;
     StartArena(GameMod::DeathMatch);

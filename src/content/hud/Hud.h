@@ -23,7 +23,7 @@ struct HudSettings {
 struct Hud {
     UIController& controller;
     /// Fills the safe area, above the controls and below the popups: for a map's own panels, such as the code lock.
-    /// The HUD leaves a strip of 700 x 130 free for them, 250 under the middle of the top edge.
+    /// The HUD leaves a strip of 700 x 130 free for them, 130 under the middle of the top edge.
     SceneObject& mapLayer;
 };
 

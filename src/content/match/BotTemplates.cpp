@@ -112,7 +112,7 @@ BaseBot& AddBot(SceneObject& root, CharacterType type, const BotTraits& traits, 
 
     bot.agent = root.AddComponent<NavAgent>();
     bot.agent->speed = traits.speed;
-    bot.agent->stoppingDistance = 0.5f;
+    bot.agent->stoppingDistance = 0.9f;
 
     bot.botAttackController = root.AddComponent<BotAtkController>();
     bot.botAttackController->rangeAtk = traits.reach;
@@ -126,13 +126,14 @@ BaseBot& AddBot(SceneObject& root, CharacterType type, const BotTraits& traits, 
 
     auto& feedback = root.AddComponent<BotFeedback>();
     feedback.stats = bot.stats;
+    feedback.look = body.object->GetTransform().Parent();
     feedback.sprite = body.sprite;
     feedback.model = body.object->GetComponentInChildren<ModelInstance>();
     return bot;
 }
 
 void BuildHuman(SceneObject& root) {
-    const CharacterBody body = BuildHumanBody(root, root.Name());
+    const CharacterBody body = BuildHumanBody(root.CreateChild("Look"), root.Name());
     BaseBot& bot = AddBot(root, CharacterType::AIHuman, HumanTraits, body);
     bot.stats->hand = body.hand->GetObject().CreateChild("Held").AddComponent<PickUpItem>();
 
@@ -153,7 +154,7 @@ SceneObject& AddBite(SceneObject& root, std::string name, float radius) {
 }
 
 void BuildGloomer(SceneObject& root) {
-    const CharacterBody body = BuildGloomerBody(root);
+    const CharacterBody body = BuildGloomerBody(root.CreateChild("Look"));
     BaseBot& bot = AddBot(root, CharacterType::AIMonster, GloomerTraits, body);
     bot.agent->updateRotation = false;
     bot.agent->radius = 1;
@@ -168,7 +169,7 @@ void BuildGloomer(SceneObject& root) {
 }
 
 void BuildMonster(SceneObject& root, const BotTraits& traits) {
-    const CharacterBody body = BuildMonsterBody(root, root.Name());
+    const CharacterBody body = BuildMonsterBody(root.CreateChild("Look"), root.Name());
     BaseBot& bot = AddBot(root, CharacterType::AIMonster, traits, body);
     bot.agent->radius = 0.9f;
     bot.stats->Is3DMonster = true;

@@ -86,7 +86,9 @@ void BuildFoundDigits(UIPassword& password) {
         Image& slot = Kit::Box(group, "Slot" + std::to_string(i), slotPlace, Palette::Blue, 22);
         slot.shape.outlineWidth = 4;
         slot.shape.outlineColor = Palette::Ink;
-        password.texts.emplace_back(Kit::Label(slot, "Digit", Placement::Fill(), "?", 80, Palette::Cream));
+        Text& digit = Kit::Label(slot, "Digit", Placement::Fill(), "?", 88);
+        digit.style.outlineWidth = 0; // It would run together with the digit as that blinks to black.
+        password.texts.emplace_back(digit);
 
         Image& note = Kit::Picture(password, "FlyingNote", Placement::Centered({0, -60}, {190, 226}),
                                    Sprite("sprites/match/Note"));

@@ -20,7 +20,7 @@ namespace gloomers {
 namespace {
 
 constexpr float InteractRadius = 2.4f;
-constexpr float LeverSeconds = 3;
+constexpr float LeverSeconds = 2.5f;
 constexpr Color CallingGlow = Color::Hex(0xffc233);
 
 /// The marker that a hint switches on.

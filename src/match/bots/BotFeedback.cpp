@@ -13,6 +13,8 @@
 namespace gloomers {
 namespace {
 
+constexpr float SwellSeconds = 0.4f;
+constexpr float SmallestScale = 0.1f;
 constexpr float FlashSeconds = 0.18f;
 constexpr Color HitColor{1, 1, 1, 0.85f};
 constexpr Color ArmorColor{0.3f, 0.75f, 1, 0.35f};
@@ -20,11 +22,16 @@ constexpr Color ArmorColor{0.3f, 0.75f, 1, 0.35f};
 } // namespace
 
 void BotFeedback::OnEnable() {
+    age = 0;
     shownHealth = 0;
     flash = 0;
 }
 
 void BotFeedback::OnLateUpdate() {
+    if (age < SwellSeconds) {
+        age += Time::Delta();
+        look->SetLocalScale(Vec3(Math::SmoothStep(SmallestScale, 1, age / SwellSeconds)));
+    }
     flash = stats->currentHealth < shownHealth ? 1 : Math::MoveTowards(flash, 0, Time::Delta() / FlashSeconds);
     shownHealth = stats->currentHealth;
     const Color overlay = stats->ArmorBuff ? ArmorColor : HitColor.WithAlpha(HitColor.a * flash);

@@ -10,11 +10,12 @@ class ModelInstance;
 class ParticleSystem;
 class SpriteRenderer;
 
-/// Shows what happens to a bot: it flashes when it is hit, shimmers under armour, flares when it shoots and goes up in
-/// a puff when it dies. Nothing depends on it.
+/// Shows what happens to a bot: it swells into being, flashes when it is hit, shimmers under armour, flares when it
+/// shoots and goes up in a puff when it dies. Nothing depends on it.
 class BotFeedback : public Component {
 public:
     Ref<CharacterStats> stats;
+    Ref<Transform> look; ///< Holds the body.
     // A bot has one of these two.
     Ref<SpriteRenderer> sprite;
     Ref<ModelInstance> model;
@@ -32,6 +33,7 @@ public:
     void OnDisable() override;
 
 private:
+    float age = 0; ///< Seconds of this life.
     float shownHealth = 0;
     float flash = 0; ///< 1 at a hit, and fading.
 };

@@ -23,7 +23,7 @@ constexpr float JumpForwardSpeed = 20;
 /// Seconds before a bot may land, so that it does not land on the ground that it leaves.
 constexpr float LandingDelay = 1;
 constexpr float GroundRayLength = 0.5f;
-/// A bot that falls this low has missed the level, and is put back on its nearest point.
+constexpr float RestingSpeed = 0.05f;
 constexpr float LostHeight = -30;
 
 std::string TriggerPrefix(const CharacterStats& stats) {
@@ -54,8 +54,15 @@ void BotStateMachine::OnUpdate() {
     const std::shared_ptr<State> state = currentState;
     state->OnUpdateExecute(*this);
     PerformJump();
-    if (!isGround && GetTransform().Position().y < LostHeight)
+    if (!isGround)
+        EndHopelessFlight();
+}
+
+void BotStateMachine::EndHopelessFlight() {
+    if (GetTransform().Position().y < LostHeight)
         HandToAgent();
+    else if (glm::length(baseBot->rb->velocity) < RestingSpeed)
+        GroundDetected();
 }
 
 void BotStateMachine::ChangeState(std::shared_ptr<State> state) {

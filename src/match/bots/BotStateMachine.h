@@ -49,6 +49,8 @@ public:
 
 private:
     void PerformJump();
+    /// Puts a bot back on the mesh that has missed the level, or rests on an edge with its detector in the air.
+    void EndHopelessFlight();
     void HandToPhysics();
     void HandToAgent();
     Routine ArmLanding();

@@ -77,6 +77,8 @@ void AtkState::OnUpdateExecute(BotStateMachine& machine) {
 
 void AtkState::OnExit(BotStateMachine& machine) {
     BaseBot& bot = *machine.baseBot;
+    // A pack that kept heading for the spot where its prey fell would jam there, and nobody would ever arrive.
+    bot.agent->ResetPath();
     bot.agent->isStopped = false;
     bot.botAttackController->SetTimeSave(bot);
     bot.botAttackController->SetSpeed(bot);
