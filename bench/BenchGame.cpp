@@ -38,8 +38,8 @@ BenchGame::BenchGame() {
     progress.ingameTutorial = progress.ingameTutorialLess = progress.mazeTutorial = progress.interactTutorial = true;
     data.playerData.PlayerGunSelected = data.FindGunByName("Rifle_1_AKM");
     UiDriver ui;
-    ui.WaitFor("Decline");
-    ui.Tap("Decline");
+    ui.WaitFor("ConsentForm/Decline");
+    ui.Tap("ConsentForm/Decline");
 }
 
 void BenchGame::Load(const std::string& scene) {

@@ -40,6 +40,7 @@ CharacterBody BuildGloomerBody(SceneObject& parent) {
     sprite.sprite = Sprite("sprites/gloomers/0");
     sprite.size = Vec2(gloomerSize);
     sprite.facing = Facing::Upright;
+    sprite.solid = true;
     return {object, face.AddComponent<Animator>(AnimatorController::Load("animations/gloomers/0")), sprite, {}};
 }
 

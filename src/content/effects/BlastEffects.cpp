@@ -49,6 +49,14 @@ ParticleSettings Scatter(Texture picture, Color color, int count, float speed, f
             .colors = {color}};
 }
 
+/// Puffs that shrink away. As cutouts they hide each other, where large clear ones would all have to be drawn.
+ParticleSettings SolidPuffs(std::vector<Color> colors, int count, float reach, float seconds) {
+    ParticleSettings puffs = Puffs(std::move(colors), count, reach, seconds);
+    puffs.blend = Blend::Cutout;
+    puffs.shrink = 0.5f;
+    return puffs;
+}
+
 ParticleSettings Whirl(std::string_view picture, float size, float spin, float seconds) {
     ParticleSettings whirl = Pop(picture, Colors::White, size, 1, seconds);
     whirl.spin = {spin, spin};
@@ -68,7 +76,7 @@ Ref<SceneObject> AddBodyHit(Ref<SceneObject> parent) {
 
 Ref<SceneObject> AddDeathPuff(Ref<SceneObject> parent) {
     SceneObject& puff = parent->CreateChild("DeathPuff");
-    AddParticles(puff, "Cloud", Puffs(Fading(Color::Hex(0xF3EBFF)), 8, 1.7f, 0.6f));
+    AddParticles(puff, "Cloud", SolidPuffs({Color::Hex(0xF3EBFF)}, 8, 1.7f, 0.7f));
     AddParticles(puff, "Stars", Scatter(Picture("star"), Gold, 7, 10, 0.6f));
     return puff;
 }
@@ -93,17 +101,16 @@ Ref<SceneObject> AddExplosion(Ref<SceneObject> parent, float radius) {
     wave.alignment = ParticleAlignment::Ground;
     AddParticles(blast, "Wave", wave);
 
-    const Color soot = Color::Hex(0x5A5468);
-    AddParticles(blast, "Smoke",
-                 Puffs({Color::Hex(0xFF7A21), soot, soot.WithAlpha(0.7f), soot.WithAlpha(0)}, 7, radius * 1.2f, 1.4f));
-    const Color flame = Color::Hex(0xF0442A);
-    AddParticles(blast, "Fire",
-                 Puffs({Colors::White, Gold, Color::Hex(0xFF9A1E), flame, flame.WithAlpha(0)}, 9, radius, 0.75f));
+    const Color flame = Color::Hex(0xFF9A1E);
+    const Color embers = Color::Hex(0xF0442A);
+    const Color soot = Color::Hex(0x6A6478);
+    AddParticles(blast, "Fire", SolidPuffs({Colors::White, Gold, flame, embers}, 8, radius, 0.75f));
+    AddParticles(blast, "Smoke", SolidPuffs({Gold, flame, embers, soot, soot, soot}, 6, radius * 1.1f, 1.3f));
     AddParticles(blast, "Flash", Pop("flash", Colors::White, radius, 2.2f, 0.16f));
 
-    ParticleSettings embers = Sparks(Gold, 22, radius * 7, radius * 0.06f);
-    embers.lifetime = {0.4f, 0.9f};
-    AddParticles(blast, "Embers", embers);
+    ParticleSettings sparks = Sparks(Gold, 22, radius * 7, radius * 0.06f);
+    sparks.lifetime = {0.4f, 0.9f};
+    AddParticles(blast, "Sparks", sparks);
     return blast;
 }
 

@@ -41,7 +41,8 @@ bool IsHeldFor(const HeldView& holder, const Camera& camera) {
 
 } // namespace
 
-View View::Of(const Camera& camera, float aspect) {
+View View::Of(const Camera& camera, Vec2 pixelSize) {
+    const float aspect = pixelSize.x / pixelSize.y;
     float heldFieldOfView = camera.fieldOfView;
     for (const HeldView* holder : RenderScene::Get().heldViews) {
         if (holder->fieldOfView > 0 && IsHeldFor(*holder, camera))
@@ -59,11 +60,12 @@ View View::Of(const Camera& camera, float aspect) {
             .heldViewProjection = held * toView,
             .frustum = Frustum::FromMatrix(projection * toView),
             .zoom = projection[1][1],
-            .orthographic = camera.orthographic};
+            .orthographic = camera.orthographic,
+            .pixelHeight = pixelSize.y};
 }
 
-DrawList::DrawList(const Camera& camera, float aspect, const PipelineSettings& pipeline, long frame)
-    : view(View::Of(camera, aspect)), pipeline(pipeline), lighting(Lighting::Gather()), frame(frame) {
+DrawList::DrawList(const Camera& camera, Vec2 pixelSize, const PipelineSettings& pipeline, long frame)
+    : view(View::Of(camera, pixelSize)), pipeline(pipeline), lighting(Lighting::Gather()), frame(frame) {
     Collect(camera);
     Sort();
 }

@@ -30,8 +30,9 @@ struct View {
     /// How many half heights of the picture one metre covers, at a distance of one metre.
     float zoom = 1;
     bool orthographic = false;
+    float pixelHeight = 1;
 
-    static View Of(const Camera& camera, float aspect);
+    static View Of(const Camera& camera, Vec2 pixelSize);
 };
 
 /// Everything that one camera draws in one frame. Renderables add to it; it needs no GL.
@@ -61,7 +62,7 @@ public:
     static constexpr int OnTheGround = -100'000;
 
     /// `frame` counts from one. The list refers to the meshes of the scene's renderers, and must not outlive them.
-    DrawList(const Camera& camera, float aspect, const PipelineSettings& pipeline, long frame);
+    DrawList(const Camera& camera, Vec2 pixelSize, const PipelineSettings& pipeline, long frame);
 
     const View& GetView() const { return view; }
     const PipelineSettings& Pipeline() const { return pipeline; }

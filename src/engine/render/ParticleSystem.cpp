@@ -119,6 +119,12 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
             .spin = Draw(settings.spin)};
 }
 
+float ParticleSystem::SizeAt(float life) const {
+    // Growth is fastest at first, as in a puff of smoke.
+    const float grown = Math::Lerp(1, settings.growth, life * (2 - life));
+    return settings.shrink > 0 ? grown * Math::SmoothStep(0, 1, (1 - life) / settings.shrink) : grown;
+}
+
 Color ParticleSystem::ColorAt(float life) const {
     const std::vector<Color>& colors = settings.colors;
     if (colors.empty())
@@ -141,8 +147,7 @@ void ParticleSystem::Submit(DrawList& list) {
     list.BeginQuads({.mainTexture = settings.texture, .blend = settings.blend}, GetTransform().Position());
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        // Growth is fastest at first, as in a puff of smoke.
-        const float half = particle.size * scale * Math::Lerp(1, settings.growth, life * (2 - life)) / 2;
+        const float half = particle.size * scale * SizeAt(life) / 2;
         const Vec3 centre = Geometry::MovePoint(toWorld, particle.position);
         if (settings.alignment == ParticleAlignment::Velocity) {
             const Vec3 velocity = toWorld * Vec4(particle.velocity, 0);

@@ -56,6 +56,8 @@ struct ParticleSettings {
     /// Width in metres at birth, and the factor that it has grown by at death.
     Spread size{0.3f, 0.3f};
     float growth = 1;
+    /// The last share of its life, in which a particle shrinks to nothing: how a cutout fades.
+    float shrink = 0;
     /// Degrees at birth, and for each second.
     Spread rotation{0, 360};
     Spread spin{0, 0};
@@ -106,6 +108,7 @@ private:
     void Restart();
     Particle Spawn();
     float Draw(Spread spread) { return random.Range(spread.min, spread.max); }
+    float SizeAt(float life) const;
     Color ColorAt(float life) const;
 
     std::vector<Particle> particles;

@@ -9,6 +9,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/PostPass.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 
@@ -34,7 +35,7 @@ std::vector<const Camera*> ScreenCameras() {
 
 } // namespace
 
-struct Renderer::State {
+struct Renderer::State : Tracked {
     GpuResources gpu;
     CameraPass cameraPass{gpu};
     PostPass postPass;
@@ -114,7 +115,9 @@ Renderer* Renderer::Find() {
     return World::Current().Find<Renderer>();
 }
 
-Renderer::Renderer() : state(std::make_unique<State>()) {}
+Renderer::Renderer() : state(std::make_unique<State>()) {
+    Scenes::Current().loaded.Add(state.get(), [this](const std::string&) { state->gpu.textures.DropLargeAssets(); });
+}
 
 Renderer::~Renderer() = default;
 

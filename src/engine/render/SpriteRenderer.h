@@ -31,6 +31,9 @@ public:
     Vec2 pivot{0.5f};
     bool flipX = false;
     Blend blend = Blend::Alpha;
+    /// The picture has a hard outline and nothing half clear. Up close it is then drawn as a cutout, which keeps its
+    /// edge crisp and spares the drawing of all that it hides.
+    bool solid = false;
     /// 0: always at full brightness. 1: as dark as the place where it stands.
     float lightInfluence = 0;
     bool fog = true;
@@ -45,6 +48,9 @@ public:
     void Submit(DrawList& list) override;
 
 private:
+    Material MaterialFor(float pixelHeight, float shareOfScreen) const;
+    Color LitColor(const DrawList& list, Vec3 place);
+
     ProbeCache probe;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <numeric>
 #include <tuple>
 
 #include "engine/render/bake/Lightmap.h"
@@ -16,7 +17,9 @@ constexpr float SmallestChart = 1.4f;
 /// Level faces of at least this many square metres count as ground.
 constexpr float SmallestGround = 30;
 /// Triangles are batched by squares of the map this wide, so that those out of view can be left out.
-constexpr float CellSize = 24;
+constexpr float CellSize = 32;
+/// Up to this many triangles of one material are cheaper to draw whole than square by square.
+constexpr std::size_t LargestWholeBatch = 400;
 constexpr int VertexOcclusionRays = 4;
 constexpr float VertexOcclusionDistance = 1;
 constexpr float ShadowlessGlow = 0.5f;
@@ -153,18 +156,40 @@ Material BatchMaterial(const Material& material) {
     return shared;
 }
 
-void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
-    std::vector<Material> materials;
-    std::map<std::tuple<std::size_t, bool, int, int>, std::vector<std::uint32_t>> groups;
+struct MaterialGroups {
+    std::vector<Material> shared;
+    std::vector<std::size_t> triangleCounts;
+    /// Indices into the two above.
+    std::vector<std::size_t> ofPiece;
+};
+
+MaterialGroups GroupByMaterial(const std::vector<Piece>& pieces) {
+    MaterialGroups groups;
     for (const Piece& piece : pieces) {
         const Material material = BatchMaterial(piece.source->material);
-        const auto slot = static_cast<std::size_t>(std::ranges::find(materials, material) - materials.begin());
-        if (slot == materials.size())
-            materials.push_back(material);
+        const auto slot = static_cast<std::size_t>(std::ranges::find(groups.shared, material) - groups.shared.begin());
+        if (slot == groups.shared.size()) {
+            groups.shared.push_back(material);
+            groups.triangleCounts.push_back(0);
+        }
+        groups.triangleCounts[slot] += piece.mesh.TriangleCount();
+        groups.ofPiece.push_back(slot);
+    }
+    return groups;
+}
+
+void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
+    const MaterialGroups materials = GroupByMaterial(pieces);
+    std::map<std::tuple<std::size_t, bool, int, int>, std::vector<std::uint32_t>> groups;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& piece = pieces[i];
+        const std::size_t slot = materials.ofPiece[i];
+        const bool byCell =
+            materials.triangleCounts[slot] > LargestWholeBatch || materials.shared[slot].IsTransparent();
         const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
         mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
         for (const Face& face : piece.faces) {
-            const Vec3 cell = glm::floor(face.PointAt(Vec2(0.5f)) / CellSize);
+            const Vec3 cell = byCell ? glm::floor(face.PointAt(Vec2(0.5f)) / CellSize) : Vec3(0);
             const bool isGround = face.normal.y > 0.9f && face.size.x * face.size.y >= SmallestGround;
             std::vector<std::uint32_t>& group = groups[{slot, isGround, int(cell.x), int(cell.z)}];
             for (const std::uint32_t index : face.indices)
@@ -172,7 +197,7 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
         }
     }
     for (const auto& [key, indices] : groups) {
-        StaticMesh::Batch batch{materials[std::get<0>(key)],
+        StaticMesh::Batch batch{materials.shared[std::get<0>(key)],
                                 {},
                                 std::get<1>(key),
                                 static_cast<std::uint32_t>(mesh.indices.size()),
@@ -195,6 +220,8 @@ BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSetting
     ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[i], lightmap, sampler); });
 
     auto merged = std::make_shared<StaticMesh>();
+    merged->vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                                   [](const Piece& piece) { return piece.vertices.size(); }));
     Merge(pieces, *merged);
     merged->lightmap = std::move(lightmap.bitmap);
     mesh = std::move(merged);

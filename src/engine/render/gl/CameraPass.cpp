@@ -21,7 +21,7 @@ void CameraPass::Draw(const Camera& camera, const Output& output, long frame) {
     const std::vector<Environment*>& environments = RenderScene::Get().environments;
     const Environment* environment =
         environments.empty() || camera.clear == CameraClear::Color ? nullptr : environments.back();
-    const DrawList list(camera, float(output.width) / float(output.height), Quality::Get().Pipeline(), frame);
+    const DrawList list(camera, Vec2(output.width, output.height), Quality::Get().Pipeline(), frame);
     statics.Begin(list, FogOf(environment), shadows.Draw(list));
     surfaces.Begin(list, FogOf(environment));
 

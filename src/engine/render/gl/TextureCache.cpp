@@ -12,6 +12,8 @@ namespace gloomers {
 namespace {
 
 constexpr long FramesUntilFreed = 3600;
+constexpr long FramesUntilLargeIsFreed = 300;
+constexpr int LargePixelCount = 400 * 400;
 constexpr float MildAnisotropy = 4;
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {
@@ -66,7 +68,9 @@ TextureCache::TextureCache() {
 
 void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits) {
     ++frame;
-    std::erase_if(assets, [&](const auto& entry) { return frame - entry.second.lastUsed > FramesUntilFreed; });
+    std::erase_if(assets, [&](const auto& entry) {
+        return frame - entry.second.lastUsed > (entry.second.isLarge ? FramesUntilLargeIsFreed : FramesUntilFreed);
+    });
     std::erase_if(runTime, [](const auto& entry) { return entry.second.source.expired(); });
 
     for (const Sampling sampling : {Sampling::Clamped, Sampling::Repeated}) {
@@ -78,6 +82,10 @@ void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits
         if (limits.maxAnisotropy > 1)
             glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     }
+}
+
+void TextureCache::DropLargeAssets() {
+    std::erase_if(assets, [](const auto& entry) { return entry.second.isLarge; });
 }
 
 void TextureCache::Bind(const Texture& texture, int unit, Sampling sampling) {
@@ -93,8 +101,11 @@ void TextureCache::BindAsset(const Texture& texture) {
     const auto [entry, isNew] = assets.try_emplace(texture.Id());
     entry->second.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, entry->second.texture);
-    if (isNew)
-        Upload(ReadOrWhite(texture));
+    if (isNew) {
+        Bitmap bitmap = ReadOrWhite(texture);
+        entry->second.isLarge = bitmap.width * bitmap.height > LargePixelCount;
+        Upload(std::move(bitmap));
+    }
 }
 
 void TextureCache::BindRunTime(const Texture& texture) {

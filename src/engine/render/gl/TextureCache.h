@@ -18,14 +18,17 @@ enum class Sampling {
     Repeated
 };
 
-/// The GPU's copies of textures, premultiplied. An asset is freed after a while unused, a run-time texture with its
-/// last handle.
+/// The GPU's copies of textures, premultiplied. An asset is freed after a while unused, a large one soon; a run-time
+/// texture goes with its last handle.
 class TextureCache {
 public:
     TextureCache();
 
     /// Call once for each frame.
     void BeginFrame(const Quality& quality, const DeviceLimits& limits);
+
+    /// Makes room for another scene.
+    void DropLargeAssets();
 
     void Bind(const Texture& texture, int unit, Sampling sampling);
     /// Where a camera draws a run-time texture; from then on, binding the texture shows that picture.
@@ -35,6 +38,7 @@ private:
     struct Asset {
         GlTexture texture;
         long lastUsed = 0;
+        bool isLarge = false;
     };
 
     struct RunTime {

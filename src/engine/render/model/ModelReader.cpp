@@ -246,9 +246,10 @@ private:
         return {slot, Share(std::move(draft.full)), keepsShape ? Share(std::move(far)) : nullptr, bounds};
     }
 
+    /// From one slanted direction, so that a rounded shape shows no seam. The texture's height runs along z.
     static void ProjectTexture(Mesh& mesh, float tile) {
         for (Vertex& vertex : mesh.vertices)
-            vertex.uv = Geometry::ProjectAlongAxis(vertex.position, vertex.normal) / tile;
+            vertex.uv = Vec2(vertex.position.x + vertex.position.y, vertex.position.z) / tile;
     }
 
     /// The number of slots when there is none of that name.
