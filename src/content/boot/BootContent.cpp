@@ -17,6 +17,7 @@ namespace gloomers {
 
 namespace {
 
+constexpr const char* kBootScene = "Boot";
 constexpr int kSplashOrder = 49;
 constexpr int kLoadingOrder = 50;
 
@@ -59,21 +60,28 @@ SceneObject& BuildSwitchOverlay(SceneObject& switcher) {
     return overlay;
 }
 
+Placement TitlePlace() {
+    return Placement::Around({0.5f, 0.72f}, {0, 110}, {1100, 338});
+}
+
 void BuildBootScene() {
     PlaceLastingManagers();
     SceneObject& splash = Kit::MakeScreen(SceneObject::Create("Splash"), kSplashOrder);
     splash.AddComponent<Idle>();
-    Scenery::Wallpaper(splash, "Wallpaper");
-    SceneObject& title = Kit::Node(splash, "Title");
+    SceneObject& picture = Kit::Node(splash, "Picture");
+    Scenery::Town(picture);
+    SceneObject& title = Kit::Node(picture, "Title", TitlePlace());
     Kit::PopIn(title, 0.15f);
-    Scenery::Logo(title, Placement::Centered({}, {1300, 400}));
+    Scenery::Logo(title, Placement::Fill());
+    // The loading screen covers it with the same town.
+    Scenes::Current().loaded.Add(&picture, [&picture](const std::string& scene) { picture.SetActive(scene == kBootScene); });
 }
 
 void BuildLoadingScene() {
     SceneObject& screen = Kit::MakeScreen(SceneObject::Create("LoadingScreen"), kLoadingOrder);
     Scenery::Town(screen);
-    Scenery::Chase(screen, {130, 70});
-    Scenery::Logo(screen, Placement::Around({0.5f, 0.72f}, {0, 60}, {1100, 338}));
+    Scenery::Chase(screen, {130, 60});
+    Scenery::Logo(screen, TitlePlace());
     Image& bar = Kit::Bar(screen, "Bar", Placement::At(Anchor::Bottom, {0, 26}, {1200, 60}));
     bar.fillAmount = 0;
     Kit::Label(*bar.GetTransform().Parent(), "Label", Placement::Fill(), "LOADING...", 36);
@@ -83,7 +91,7 @@ void BuildLoadingScene() {
 } // namespace
 
 void RegisterBoot() {
-    Scenes::Current().Register("Boot", BuildBootScene);
+    Scenes::Current().Register(kBootScene, BuildBootScene);
     Scenes::Current().Register("BootLoading", BuildLoadingScene);
 }
 

@@ -98,13 +98,12 @@ Template SlotTemplate(Goods goods, ArchiveType kind) {
             }};
 }
 
-UIShopController::Shelf MakeShelf(Goods goods, Kit::Host container) {
-    return {.container = container.object.GetTransform(),
-            .slotAds = SlotTemplate(goods, ArchiveType::Ads),
-            .slotCoins = SlotTemplate(goods, ArchiveType::Coins),
-            .slotRank = SlotTemplate(goods, ArchiveType::Rank),
-            .slotPurchased = SlotTemplate(goods, ArchiveType::Default),
-            .slots = {}};
+void Stock(const UIShopController::Shelf& shelf, Goods goods, SceneObject& container) {
+    shelf.container = container.GetTransform();
+    shelf.slotAds = SlotTemplate(goods, ArchiveType::Ads);
+    shelf.slotCoins = SlotTemplate(goods, ArchiveType::Coins);
+    shelf.slotRank = SlotTemplate(goods, ArchiveType::Rank);
+    shelf.slotPurchased = SlotTemplate(goods, ArchiveType::Default);
 }
 
 Placement SidePanel() {
@@ -218,12 +217,12 @@ SceneObject& BuildShop(const Home& home) {
     SceneObject& tabs = Pages::TabRow(page);
     shop.buttonGun = AddShopTab(shop, page, tabs, Goods::Guns);
     shop.gunDisplay = AddPreview(*shop.buttonGun->page, Goods::Guns);
-    shop.guns = MakeShelf(Goods::Guns, AddGrid(*shop.buttonGun->page));
+    Stock(shop.GunShelf(), Goods::Guns, AddGrid(*shop.buttonGun->page));
     page.root.AddComponent<ButtonShopUI>().weaponButton = shop.buttonGun;
 
     shop.buttonSkin = AddShopTab(shop, page, tabs, Goods::Gloomers);
     shop.botDisplay = AddPreview(*shop.buttonSkin->page, Goods::Gloomers);
-    shop.gloomers = MakeShelf(Goods::Gloomers, AddGrid(*shop.buttonSkin->page));
+    Stock(shop.GBotShelf(), Goods::Gloomers, AddGrid(*shop.buttonSkin->page));
     Pages::OpenOnClick(*shop.buttonSkin->GetComponent<Button>(), shop.botDisplay->GetObject());
     const Gloomer& firstGloomer = *Catalogues::Get().newPlayer.PlayerSelectedGBot;
     shop.botDisplay->itemIcon->sprite = firstGloomer.Img;
@@ -231,7 +230,7 @@ SceneObject& BuildShop(const Home& home) {
 
     SceneObject& skinPage = *AddShopTab(shop, page, tabs, Goods::Skins).page;
     AddSkinBlurb(skinPage);
-    shop.skins = MakeShelf(Goods::Skins, AddCarousel(skinPage));
+    Stock(shop.SkinShelf(), Goods::Skins, AddCarousel(skinPage));
 
     AddFreeGold(page.body);
     return page.root;

@@ -65,11 +65,11 @@ void AudioManager::Pause(std::string_view name) {
 }
 
 void AudioManager::SetMusicAudible(bool audible) {
-    AudioMixer::Get().SetVolume("Music", audible ? kMusicDecibels : AudioMixer::silentDecibels);
+    Musicmixer.SetVolume("Music", audible ? kMusicDecibels : AudioMixer::silentDecibels);
 }
 
 void AudioManager::SetSoundAudible(bool audible) {
-    AudioMixer::Get().SetVolume("SoundFx", audible ? kSoundDecibels : AudioMixer::silentDecibels);
+    Musicmixer.SetVolume("SoundFx", audible ? kSoundDecibels : AudioMixer::silentDecibels);
 }
 
 } // namespace gloomers

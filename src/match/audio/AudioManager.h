@@ -29,6 +29,7 @@ struct Sound {
 /// Plays the game's sounds by name, and applies the player's sound switches from the launch on.
 class AudioManager : public yonta_base::Singleton<AudioManager> {
 public:
+    AudioMixer& Musicmixer = AudioMixer::Get();
     /// The music comes first. From the fourth entry on they also form `SoundBot`.
     std::vector<Sound> sounds;
     /// The voices and screams by name.

@@ -19,6 +19,8 @@ public:
 
     /// Shows the overlay, waits in real time and replaces the open scenes. Run it on a component of your own.
     Routine StartLoadScene(std::string sceneName);
+    /// Always true: a switch loads within one frame, so none is ever seen under way.
+    bool SceneLoaded() const { return true; }
 };
 
 } // namespace gloomers

@@ -6,6 +6,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/boot/SceneManagerHelper.h"
 
 namespace gloomers {
 
@@ -23,7 +24,7 @@ void UILoadingScene::OnEnable() {
 }
 
 void UILoadingScene::OnUpdate() {
-    if (percentage >= kComplete) {
+    if (percentage >= kComplete || !SceneManagerHelper::Ins().SceneLoaded()) {
         return;
     }
     percentage = Math::MoveTowards(percentage, kComplete, Time::Delta() * kPercentPerSecond);

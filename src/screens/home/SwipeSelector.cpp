@@ -11,6 +11,51 @@
 #include "screens/tools/Show.h"
 
 namespace gloomers {
+namespace {
+
+using Entries = std::vector<SwipeSelector::Entry>;
+
+// Whatever the catalogues do not know is left out of these lists.
+
+Entries GunEntries() {
+    Entries entries;
+    for (const GunModel& saved : DataManager::Instance()->playerModel.unlockedGun) {
+        if (const GunData* gun = DataManager::Instance()->FindGun(saved.Id)) {
+            entries.push_back({gun->Id, gun->ShopName, gun->GunImg});
+        }
+    }
+    return entries;
+}
+
+std::optional<Entries> SkinEntries() {
+    const auto saveSkins = SaveGameManager::Ins().LoadSkinData();
+    if (!saveSkins) {
+        return std::nullopt;
+    }
+    Entries entries;
+    for (const Skin& saved : saveSkins->SkWrapper) {
+        if (const PlayerSkin* skin = DataManager::Instance()->FindSkin(saved.Id)) {
+            entries.push_back({skin->Id, skin->Name, saved.SkinSprite ? saved.SkinSprite : skin->Skin});
+        }
+    }
+    return entries;
+}
+
+std::optional<Entries> GloomerEntries() {
+    const auto saveGBots = SaveGameManager::Ins().LoadGBotData();
+    if (!saveGBots) {
+        return std::nullopt;
+    }
+    Entries entries;
+    for (const GloomerSave& saved : saveGBots->GBossWrapper) {
+        if (const Gloomer* gloomer = DataManager::Instance()->FindGloomer(saved.Id)) {
+            entries.push_back({gloomer->Id, gloomer->Name, saved.Img ? saved.Img : gloomer->Img});
+        }
+    }
+    return entries;
+}
+
+} // namespace
 
 void SwipeSelector::OnEnable() {
     ReadList();
@@ -29,30 +74,14 @@ void SwipeSelector::MoveToPreviousElement() {
     }
 }
 
-/// Entries that the catalogues do not know are left out, and a missing file leaves the list as it was.
+/// A missing file leaves the list as it was.
 void SwipeSelector::ReadList() {
-    const Ref<DataManager> data = DataManager::Instance();
     if (TpeRewrd == RewardType::Gun) {
-        entries.clear();
-        for (const GunModel& owned : data->playerModel.unlockedGun) {
-            if (const GunData* gun = data->FindGun(owned.Id)) {
-                entries.push_back({gun->Id, gun->GunImg});
-            }
-        }
-    } else if (const auto skins = TpeRewrd == RewardType::Skin ? SaveGameManager::Ins().LoadSkinData() : std::nullopt) {
-        entries.clear();
-        for (const Skin& skin : skins->SkWrapper) {
-            if (data->FindSkin(skin.Id)) {
-                entries.push_back({skin.Id, skin.SkinSprite});
-            }
-        }
-    } else if (const auto bots = TpeRewrd == RewardType::GBot ? SaveGameManager::Ins().LoadGBotData() : std::nullopt) {
-        entries.clear();
-        for (const GloomerSave& gloomer : bots->GBossWrapper) {
-            if (data->FindGloomer(gloomer.Id)) {
-                entries.push_back({gloomer.Id, gloomer.Img});
-            }
-        }
+        entries = GunEntries();
+    } else if (TpeRewrd == RewardType::Skin) {
+        entries = SkinEntries().value_or(entries);
+    } else if (TpeRewrd == RewardType::GBot) {
+        entries = GloomerEntries().value_or(entries);
     }
 }
 
@@ -92,19 +121,11 @@ void SwipeSelector::ViewSelection() {
         currentSelected->GetComponent<Animator>()->SetController(gloomer.RuntimeAnimatorController);
     }
     if (itemName) {
-        itemName->text = NameOf(entry.id);
+        itemName->text = entry.name;
     }
     if (position) {
         position->text = fmt::format("{}/{}", selectedIndex + 1, entries.size());
     }
-}
-
-std::string SwipeSelector::NameOf(int id) const {
-    const Ref<DataManager> data = DataManager::Instance();
-    if (TpeRewrd == RewardType::Gun) {
-        return data->FindGun(id)->ShopName;
-    }
-    return TpeRewrd == RewardType::Skin ? data->FindSkin(id)->Name : data->FindGloomer(id)->Name;
 }
 
 } // namespace gloomers

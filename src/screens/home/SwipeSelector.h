@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
-#include "match/data/SaveRecords.h"
+#include "match/data/CatalogueEnums.h"
 
 namespace gloomers {
 
@@ -16,6 +18,12 @@ class Text;
 /// the shown one into the hand-over record. Guns that are only partly earned are listed too.
 class SwipeSelector : public Component {
 public:
+    struct Entry {
+        int id = 0;
+        std::string name;
+        Sprite picture;
+    };
+
     RewardType TpeRewrd = RewardType::Gun; ///< The kind shown.
     Ref<Image> currentSelected;            ///< For gloomers, with an Animator.
     Ref<SceneObject> empty;                ///< Shown in the picture's place while the list is empty.
@@ -33,15 +41,9 @@ public:
     void OnUpdate() override { ViewSelection(); }
 
 private:
-    struct Entry {
-        int id = 0;
-        Sprite picture;
-    };
-
     void ReadList();
     void ViewSelection();
     void Select(std::size_t index);
-    std::string NameOf(int id) const;
 
     std::vector<Entry> entries;
     std::size_t selectedIndex = 0;

@@ -11,8 +11,8 @@ void TutorialHand::OnEnable() {
 }
 
 void TutorialHand::OnLateUpdate() {
-    // Right of and below the middle, where the hand does not cover the target's label.
-    constexpr Vec2 kSpot{0.72f, 0.42f};
+    // Left of the middle, where the hand does not cover a button's label.
+    constexpr Vec2 kSpot{0.2f, 0.46f};
     for (const Ref<SceneObject>& target : targets()) {
         if (!target || !target->IsActiveInHierarchy()) {
             continue;

@@ -33,12 +33,12 @@ void UIRateUs::StarRateHandler(int index) {
 
 void UIRateUs::AcceptRate() {
     if (stars >= kFourthStar) {
-        Rate();
+        DirectlyOpen();
     }
     Preferences::SetInt(kRatedKey, 1);
 }
 
-void UIRateUs::Rate() {
+void UIRateUs::DirectlyOpen() const {
     Device::Current().OpenUrl(storeAddress);
 }
 

@@ -27,7 +27,7 @@ public:
     /// A star's button; 0 is the first star. The popup stays open.
     void StarRateHandler(int index);
     /// Opens the store page without counting as an answer.
-    void Rate();
+    void Rate() { DirectlyOpen(); }
     /// Counts as an answer, and closes the popup.
     void Later();
 
@@ -35,6 +35,7 @@ private:
     /// Lights the stars up to `index`.
     void SetDefault(int index);
     void AcceptRate();
+    void DirectlyOpen() const;
 
     int stars = 0; ///< The last lit star.
 };

@@ -83,6 +83,18 @@ void MarkPurchased(UIShopSlot& slot, bool owned) {
 
 } // namespace
 
+UIShopController::Shelf UIShopController::GunShelf() {
+    return {ContainerGunList, slotAdsGunPrefabs, slotCoinGunPrefabs, slotRankGunPrefabs, slotPurchasedGun, slotGuns};
+}
+
+UIShopController::Shelf UIShopController::SkinShelf() {
+    return {ContainerSkinList, slotAdsSkinPrefabs, slotCoinsSkinPrefabs, slotRankSkinPrefabs, slotPurchasedSkin, slotSkins};
+}
+
+UIShopController::Shelf UIShopController::GBotShelf() {
+    return {ContainerGBotList, slotAdsGBotPrefabs, slotCoinsGBotPrefabs, slotRankGBotPrefabs, slotPurchasedGBot, slotsGBot};
+}
+
 void UIShopController::OnCreate() {
     const Ref<DataManager> data = DataManager::Instance();
     for (const GunData* gun : data->listGunData.GunsDataList) {
@@ -121,13 +133,13 @@ void UIShopController::InitializeGunShop() {
 }
 
 void UIShopController::BuildGunList() {
-    for (const Ref<UIShopSlot>& slot : std::exchange(guns.slots, {})) {
+    for (const Ref<UIShopSlot>& slot : std::exchange(slotGuns, {})) {
         slot->GetObject().SetActive(false);
         Destroy(slot->GetObject());
     }
     for (const GunData* gun : DataManager::Instance()->listGunData.GunsDataList) {
         const Unlockable offer = OfferFor(*gun);
-        UIShopSlot* slot = AddSlot(guns, offer, gun->ShopName, gun->GunImg);
+        UIShopSlot* slot = AddSlot(GunShelf(), offer, gun->ShopName, gun->GunImg);
         if (!slot) {
             continue;
         }
@@ -143,11 +155,11 @@ void UIShopController::BuildGunList() {
 void UIShopController::InitializeGBotShop() {
     SkinSelected = true;
     buttonSkin->Select();
-    if (!gloomers.slots.empty()) {
+    if (!slotsGBot.empty()) {
         return;
     }
     for (const Gloomer* gloomer : DataManager::Instance()->listNormalGloomerData.Gloomers) {
-        UIShopSlot* slot = AddSlot(gloomers, *gloomer, gloomer->Name, gloomer->Img);
+        UIShopSlot* slot = AddSlot(GBotShelf(), *gloomer, gloomer->Name, gloomer->Img);
         if (!slot) {
             continue;
         }
@@ -163,18 +175,18 @@ void UIShopController::InitializeGBotShop() {
 }
 
 void UIShopController::InitializeSkinShop() {
-    if (!skins.slots.empty()) {
+    if (!slotSkins.empty()) {
         return;
     }
     for (const PlayerSkin* skin : DataManager::Instance()->listHumanSkins.SkinList) {
-        UIShopSlot* slot = AddSlot(skins, *skin, skin->Name, skin->Skin);
+        UIShopSlot* slot = AddSlot(SkinShelf(), *skin, skin->Name, skin->Skin);
         if (slot && !skin->Unlock && IsForSale(*skin)) {
             slot->ButtonBuy->onClick.Add(this, [this, skin] { HandlerButtonClickSkin(*skin, skin->ArType); });
         }
     }
 }
 
-UIShopSlot* UIShopController::AddSlot(Shelf& shelf, const Unlockable& offer, const std::string& name,
+UIShopSlot* UIShopController::AddSlot(const Shelf& shelf, const Unlockable& offer, const std::string& name,
                                       const Sprite& picture) {
     const Template recipe = SlotFor(shelf, offer);
     if (!recipe) {
@@ -208,10 +220,10 @@ void UIShopController::ChangeItemColor(UIShopSlot& slot, GunType family, int row
 
 void UIShopController::MarkOwnedSlots() {
     const Ref<DataManager> data = DataManager::Instance();
-    for (const Ref<UIShopSlot>& slot : skins.slots) {
+    for (const Ref<UIShopSlot>& slot : slotSkins) {
         MarkPurchased(*slot, data->FindSkin(slot->itemId)->Unlock);
     }
-    for (const Ref<UIShopSlot>& slot : gloomers.slots) {
+    for (const Ref<UIShopSlot>& slot : slotsGBot) {
         MarkPurchased(*slot, data->FindGloomer(slot->itemId)->Unlock);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -21,19 +20,14 @@ public:
     /// Pistols, shotguns and submachine guns share the first look; then come rifles, snipers and heavy guns.
     static constexpr std::size_t kGunLooks = 4;
 
-    /// Where one kind of item is listed, and its slot for each way of getting it.
-    struct Shelf {
-        Ref<Transform> container;
-        Template slotAds;
-        Template slotCoins;
-        Template slotRank;
-        Template slotPurchased;
-        std::vector<Ref<UIShopSlot>> slots;
-    };
+    // For each kind of item: where it is listed, and its slot for each way of getting it.
+    Ref<Transform> ContainerGunList;
+    Template slotAdsGunPrefabs, slotCoinGunPrefabs, slotRankGunPrefabs, slotPurchasedGun;
+    Ref<Transform> ContainerSkinList;
+    Template slotAdsSkinPrefabs, slotCoinsSkinPrefabs, slotRankSkinPrefabs, slotPurchasedSkin;
+    Ref<Transform> ContainerGBotList;
+    Template slotAdsGBotPrefabs, slotCoinsGBotPrefabs, slotRankGBotPrefabs, slotPurchasedGBot;
 
-    Shelf guns;
-    Shelf skins;
-    Shelf gloomers;
     Ref<TabButton> buttonGun;
     Ref<TabButton> buttonSkin; ///< The second tab, which lists the gloomers.
     Ref<UIShopItemDisplay> gunDisplay;
@@ -44,6 +38,20 @@ public:
     // Which tab is kept selected. The second wins when both are set.
     bool GunSelected = true;
     bool SkinSelected = false;
+
+    /// The fields of one kind of item, so that all three kinds can be treated alike.
+    struct Shelf {
+        Ref<Transform>& container;
+        Template& slotAds;
+        Template& slotCoins;
+        Template& slotRank;
+        Template& slotPurchased;
+        std::vector<Ref<UIShopSlot>>& slots;
+    };
+
+    Shelf GunShelf();
+    Shelf SkinShelf();
+    Shelf GBotShelf();
 
     /// The gun tab. Its list is built anew on every call.
     void InitializeGunShop();
@@ -66,7 +74,7 @@ public:
 private:
     void BuildGunList();
     /// Null for an item that the shop does not offer.
-    UIShopSlot* AddSlot(Shelf& shelf, const Unlockable& offer, const std::string& name, const Sprite& picture);
+    static UIShopSlot* AddSlot(const Shelf& shelf, const Unlockable& offer, const std::string& name, const Sprite& picture);
     void ChangeItemColor(UIShopSlot& slot, GunType family, int row) const;
     void UpdateGunDisplay(const GunData& gun);
     /// Marks the skins and gloomers that are owned by now, wherever they were got.
@@ -74,6 +82,10 @@ private:
     void UpgradeAfterPurchased();
     void CountGloomerAd(const Gloomer& gloomer, UIShopSlot& slot);
     void CheckSelected();
+
+    std::vector<Ref<UIShopSlot>> slotGuns;
+    std::vector<Ref<UIShopSlot>> slotSkins;
+    std::vector<Ref<UIShopSlot>> slotsGBot;
 };
 
 } // namespace gloomers

@@ -1,0 +1,104 @@
+#include "engine/platform/Screen.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "support/HomeFixture.h"
+
+namespace gloomers {
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int width;
+    int height;
+};
+
+/// Walks through every page and popup, and leaves a picture of each in build/shots.
+class HomeLayout : public HomeFixture, public testing::WithParamInterface<Shape> {
+protected:
+    /// The buttons in front, but for those in scrolling lists, are whole on the screen, large enough and apart.
+    void Check(const std::string& screen) {
+        SCOPED_TRACE(screen);
+        const Rect whole{{0, 0}, Screen::Size()};
+        const float unit = std::min(whole.Width() / 1920, whole.Height() / 1080);
+        std::vector<Rect> taken;
+        for (const Ref<Button>& button : FindObjectsOfType<Button>()) {
+            SceneObject& object = button->GetObject();
+            const Rect box = RectTransform::Of(object).ScreenRect();
+            const Vec2 nearest = glm::clamp(box.Center(), whole.min, whole.max - 1.0f);
+            if (button->GetComponentInParent<RectMask>() || !UiSystem::Get().Reaches(nearest, object)) {
+                continue;
+            }
+            EXPECT_EQ(box.Intersection(whole), box) << object.Name();
+            EXPECT_GE(std::min(box.Width(), box.Height()) / unit, 109) << object.Name();
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) << object.Name();
+            taken.push_back(box);
+        }
+        EXPECT_FALSE(taken.empty());
+        ui.Screenshot(fmt::format("home-{}-{}", GetParam().name, screen));
+    }
+
+    void Visit(std::string_view button, const std::string& screen) {
+        Tap(button);
+        ui.Wait(0.5f);
+        Check(screen);
+    }
+};
+
+TEST_P(HomeLayout, EveryScreenFits) {
+    Screen::Current().SetResolution(GetParam().width, GetParam().height);
+    SetGold(1250);
+    SetRank(190);
+    Data().UnlockGunByCoin(6);
+    Preferences::SetInt("PlayCounter", 10);
+    OpenHome();
+    Check("pack");
+    TapAndWatch("GunPack/Take", "Popup_weapon_pack");
+    Check("pack-reward");
+    Visit("PackReward/Ok", "first");
+    TapAndWatch("GunOffer", "Popup_newWeapon_img");
+    Check("gun-reward");
+    Tap("GunReward/Ok");
+    Visit("SettingsButton", "settings");
+    Tap("Settings/Close");
+
+    Visit("WheelButton", "wheel");
+    Tap("SpinGold");
+    ui.Wait(2.5f);
+    Check("wheel-prize");
+    log.TakeErrors("Wheel stopped on slot");
+    Tap("Wheel/Close");
+
+    Tap("RewardsButton");
+    Tap("Card0/Take");
+    Visit("Card2/Take", "track");
+    Tap("RankTrack/Back");
+
+    Visit("ShopButton", "shop-guns");
+    Visit("GloomersTab", "shop-gloomers");
+    Tap("SkinsTab");
+    Visit("Skins/Next", "shop-skins");
+    Tap("Shop/Back");
+
+    Visit("PlayButton", "rate-us");
+    Visit("RateUs/Later", "maps");
+    Visit("JumpscareTab", "maps-jumpscare");
+    Tap("NormalTab");
+    Visit("Maps/Play", "sides");
+    Visit("Sides/Next", "loadout-human");
+    Tap("HumanLoadout/Back");
+    Tap("Maps/Play");
+    Tap("Sides/Monster");
+    Visit("Sides/Next", "loadout-gloomer");
+}
+
+INSTANTIATE_TEST_SUITE_P(HomeShapes, HomeLayout,
+                         testing::Values(Shape{"16x9", 1280, 720}, Shape{"20x9", 1600, 720}, Shape{"4x3", 1024, 768}),
+                         [](const auto& shape) { return shape.param.name; });
+
+} // namespace
+
+} // namespace gloomers
