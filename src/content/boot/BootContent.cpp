@@ -42,7 +42,7 @@ private:
 /// The overlay of the switches between the home screen and the maps.
 SceneObject& BuildSwitchOverlay(SceneObject& switcher) {
     SceneObject& overlay = Kit::Hide(Kit::MakeScreen(switcher.CreateChild("LoadingOverlay"), kLoadingOrder));
-    Scenery::Wallpaper(overlay, "Wallpaper");
+    Scenery::Wallpaper(overlay, "Backdrop");
     SceneObject& content = Kit::Node(overlay, "content", Placement::Centered({}, {kAdSlotContentWidth, 900}));
     Scenery::Logo(content, Placement::Centered({0, 300}, {780, 240}));
     float x = -420;
@@ -74,7 +74,8 @@ void BuildBootScene() {
     Kit::PopIn(title, 0.15f);
     Scenery::Logo(title, Placement::Fill());
     // The loading screen covers it with the same town.
-    Scenes::Current().loaded.Add(&picture, [&picture](const std::string& scene) { picture.SetActive(scene == kBootScene); });
+    Scenes::Current().loaded.Add(&picture,
+                                 [&picture](const std::string& scene) { picture.SetActive(scene == kBootScene); });
 }
 
 void BuildLoadingScene() {

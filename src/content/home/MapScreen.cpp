@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
 #include "content/home/Scenery.h"
@@ -17,6 +19,7 @@ namespace gloomers::HomeParts {
 namespace {
 
 constexpr Vec2 kCardSize{400, 560};
+constexpr float kListMargin = 50;
 constexpr int kDeathMatchCard = 2;
 
 void AddModeRibbon(MapElement& card) {
@@ -71,7 +74,12 @@ void BuildMapCard(SceneObject& root) {
 SceneObject& AddCardList(TabButton& tab, Kit::Host body, std::string name) {
     const Placement place{Anchor::Left, Anchor::Right, Anchor::Center, {0, 104}, {0, kCardSize.y + 110}};
     const auto list = Kit::ScrollRow(body, std::move(name), place, 40);
-    list.layout.padding.x = Pages::kMargin + 14;
+    list.view.GetObject().AddComponent<Mirror>(
+        [&layout = list.layout, &view = RectTransform::Of(list.view.GetObject())] {
+            const auto cards = static_cast<float>(layout.GetTransform().ChildCount());
+            const float spare = view.Size().x - cards * kCardSize.x - (cards - 1) * layout.spacing;
+            layout.padding.x = std::max(spare / 2, kListMargin);
+        });
     tab.page = list.view.GetObject();
     return list.layout.GetObject();
 }

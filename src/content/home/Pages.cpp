@@ -76,10 +76,10 @@ Button& MainButton(Kit::Host parent, std::string name, std::string text) {
 const ModeLook& LookOf(GameMod mode) {
     static constexpr std::array<ModeLook, 6> kLooks{{
         {"NORMAL", "Humans against gloomers. Wipe out the other side in time!", "gun", Palette::Blue},
-        {"DEATHMATCH", "You against a horde. Pop every gloomer before time runs out!", "skull", Palette::Red},
+        {"DEATHMATCH", "They keep coming back. Pop as many as you can in time!", "skull", Palette::Red},
         {"MAZE", "No gun, many dead ends. Find the way out in time!", "flag", Palette::Green},
         {"SURVIVAL", "Five waves of monsters. Grab your bazooka and hold on!", "bazooka", Palette::Orange},
-        {"JUMPSCARE", "It is dark, and one touch is the end. Do your tasks and escape!", "eye", Palette::Purple},
+        {"JUMPSCARE", "One touch is the end. Do your tasks and escape!", "eye", Palette::Purple},
         {"INFINITE MAZE", "The gloomers never stop coming. Last as long as you can!", "jetpack", Color::Hex(0xf76bb8)},
     }};
     return kLooks.at(static_cast<std::size_t>(mode));

@@ -86,7 +86,7 @@ Image& AddRankSummary(Kit::Host plate) {
     Text& name = Kit::Label(plate, "Name", Placement::Fill(left, height * 0.5f, 24, 8), "", height * 0.34f,
                             Palette::White, Anchor::Left);
     Image& bar =
-        Kit::Bar(plate, "Progress", Placement::Fill(left, height * 0.15f, 24, height * 0.48f), Palette::Yellow);
+        Kit::Bar(plate, "Progress", Placement::Fill(left, height * 0.15f, 24, height * 0.48f), Palette::Purple);
     Text& points = Kit::Label(*bar.GetTransform().Parent(), "Points", Placement::Fill(), "", height * 0.25f);
     plate.object.AddComponent<Mirror>([&name, &bar, &points] {
         const DataManager& data = *DataManager::Instance();

@@ -3,6 +3,7 @@
 #include "content/home/Touches.h"
 #include "content/ui/Flourish.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "match/data/DataManager.h"
 
 namespace gloomers::Scenery {
@@ -93,10 +94,13 @@ Sprite Art(std::string_view name) {
     return Sprite("sprites/home/" + std::string(name));
 }
 
-Image& Wallpaper(Kit::Host parent, std::string name) {
-    Image& image = Kit::Backdrop(parent, std::move(name), Palette::White);
-    image.sprite = Art("page");
-    return image;
+SceneObject& Wallpaper(Kit::Host parent, std::string name) {
+    SceneObject& root = Kit::TouchArea(parent, std::move(name));
+    auto& fitter =
+        Kit::Picture(root, "Wallpaper", Placement::Fill(), Art("page")).GetObject().AddComponent<AspectRatioFitter>();
+    fitter.aspectMode = AspectMode::EnvelopeParent;
+    fitter.aspectRatio = 16.0f / 9;
+    return root;
 }
 
 void Town(Kit::Host parent) {

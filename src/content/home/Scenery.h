@@ -11,7 +11,7 @@ namespace gloomers::Scenery {
 Sprite Art(std::string_view name);
 
 /// Fills the parent with the patterned wallpaper of the menu pages, and stops pointers.
-Image& Wallpaper(Kit::Host parent, std::string name);
+SceneObject& Wallpaper(Kit::Host parent, std::string name);
 /// Fills the parent with a town at dusk that rolls by, and stops pointers.
 void Town(Kit::Host parent);
 /// The player's buggy with gloomers at its heels, on the town's street. `offset` moves it from the bottom centre.

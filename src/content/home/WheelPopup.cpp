@@ -65,9 +65,10 @@ void AddPrizePanel(SpinController& spin, Kit::Host card) {
     veil.GetObject().AddComponent<Fanfare>("Unlock");
     Kit::Rays(veil, Placement::Centered({0, -30}, Vec2(720)));
     Kit::Label(veil, "Title", Placement::At(Anchor::Top, {0, -80}, {800, 110}), "YOU WON!", 96, Palette::Yellow);
-    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({0, -30}, {}));
+    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({0, -20}, {}));
     Kit::PopIn(*spin.itemSprite);
-    spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -260}, {600, 120}), "", 110);
+    spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -220}, {600, 110}), "", 100);
+    spin.rewardName = Kit::Label(veil, "Name", Placement::Centered({0, -320}, {700, 80}), "", 60, Palette::Cream);
     spin.rewardGO = Kit::Hide(veil);
     spin.spriteCoin = Kit::IconSprite("coins");
 }

@@ -1,5 +1,7 @@
 #include "screens/home/SpinController.h"
 
+#include <algorithm>
+
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -99,41 +101,42 @@ void SpinController::HandleSpinResult(std::size_t slot) {
     case SpinType::Gun:
         if (data->playerModel.FindGun(prize.IdData)) {
             data->AddGold(kConsolationGold);
-            ShowAmount(spriteCoin, kConsolationGold);
+            ShowAmount(spriteCoin, kConsolationGold, "Gold");
         } else {
             data->UnlockGunByCoin(prize.IdData);
-            ShowPrize(prize.SlotImg, kGunPictureSize);
+            ShowPrize(prize.SlotImg, kGunPictureSize, data->FindGun(prize.IdData)->ShopName);
         }
         break;
     case SpinType::Skin:
         data->GetUnlockHumanSkins(prize.IdData);
-        ShowPrize(prize.SlotImg, kSkinPictureSize);
+        ShowPrize(prize.SlotImg, kSkinPictureSize, data->FindSkin(prize.IdData)->Name);
         break;
     case SpinType::Gbot:
         data->GetUnlockGloomer(prize.IdData);
-        ShowPrize(prize.SlotImg, kSkinPictureSize);
+        ShowPrize(prize.SlotImg, kSkinPictureSize, data->FindGloomer(prize.IdData)->Name);
         break;
     case SpinType::Gold:
         data->AddGold(prize.GoldAmount);
-        ShowAmount(prize.SlotImg, prize.GoldAmount);
+        ShowAmount(prize.SlotImg, prize.GoldAmount, "Gold");
         break;
     case SpinType::Rank:
         data->playerData.CurrentRank += static_cast<float>(prize.RankAmount);
         data->SavePlayerData();
-        ShowAmount(prize.SlotImg, prize.RankAmount);
+        ShowAmount(prize.SlotImg, prize.RankAmount, "Rank points");
         break;
     }
     rewardGO->SetActive(true);
 }
 
-void SpinController::ShowPrize(const Sprite& picture, float size) {
+void SpinController::ShowPrize(const Sprite& picture, float size, const std::string& name) {
+    rewardName->text = name;
     itemSprite->sprite = picture;
     itemSprite->GetRect().SetSizeDelta(Vec2(size));
     rewardAmount->GetObject().SetActive(false);
 }
 
-void SpinController::ShowAmount(const Sprite& picture, int amount) {
-    ShowPrize(picture, kAmountPictureSize);
+void SpinController::ShowAmount(const Sprite& picture, int amount, const std::string& unit) {
+    ShowPrize(picture, kAmountPictureSize, unit);
     rewardAmount->text = std::to_string(amount);
     rewardAmount->GetObject().SetActive(true);
 }

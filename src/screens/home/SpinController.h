@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -30,6 +31,7 @@ public:
     Ref<UIHomeController> homeController;
     Ref<SceneObject> rewardGO;
     Ref<Text> rewardAmount;
+    Ref<Text> rewardName;
     Ref<Image> itemSprite;
     Ref<Text> price;
     Sprite spriteCoin; ///< Shown for the gold that stands in for a gun won twice.
@@ -53,8 +55,8 @@ private:
     bool IsTurning() const { return speed > minSpinSpeed; }
     void FinishAtOnce();
     void HandleSpinResult(std::size_t slot);
-    void ShowPrize(const Sprite& picture, float size);
-    void ShowAmount(const Sprite& picture, int amount);
+    void ShowPrize(const Sprite& picture, float size, const std::string& name);
+    void ShowAmount(const Sprite& picture, int amount, const std::string& unit);
     void ShowPrice();
 
     bool isSpinning = false;

@@ -34,7 +34,8 @@ protected:
             }
             EXPECT_EQ(box.Intersection(whole), box) << object.Name();
             EXPECT_GE(std::min(box.Width(), box.Height()) / unit, 109) << object.Name();
-            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); })) << object.Name();
+            EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); }))
+                << object.Name();
             taken.push_back(box);
         }
         EXPECT_FALSE(taken.empty());

@@ -32,7 +32,9 @@ void AdsWeaponButton::OnUpdate() {
 }
 
 void AdsWeaponButton::OnDisable() {
-    Tweens::CompleteAll();
+    if (!World::Current().IsTearingDown()) {
+        Tweens::CompleteAll();
+    }
 }
 
 void AdsWeaponButton::OfferNextGun() {

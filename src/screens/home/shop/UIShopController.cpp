@@ -88,11 +88,13 @@ UIShopController::Shelf UIShopController::GunShelf() {
 }
 
 UIShopController::Shelf UIShopController::SkinShelf() {
-    return {ContainerSkinList, slotAdsSkinPrefabs, slotCoinsSkinPrefabs, slotRankSkinPrefabs, slotPurchasedSkin, slotSkins};
+    return {ContainerSkinList,   slotAdsSkinPrefabs, slotCoinsSkinPrefabs,
+            slotRankSkinPrefabs, slotPurchasedSkin,  slotSkins};
 }
 
 UIShopController::Shelf UIShopController::GBotShelf() {
-    return {ContainerGBotList, slotAdsGBotPrefabs, slotCoinsGBotPrefabs, slotRankGBotPrefabs, slotPurchasedGBot, slotsGBot};
+    return {ContainerGBotList,   slotAdsGBotPrefabs, slotCoinsGBotPrefabs,
+            slotRankGBotPrefabs, slotPurchasedGBot,  slotsGBot};
 }
 
 void UIShopController::OnCreate() {

@@ -74,7 +74,8 @@ public:
 private:
     void BuildGunList();
     /// Null for an item that the shop does not offer.
-    static UIShopSlot* AddSlot(const Shelf& shelf, const Unlockable& offer, const std::string& name, const Sprite& picture);
+    static UIShopSlot* AddSlot(const Shelf& shelf, const Unlockable& offer, const std::string& name,
+                               const Sprite& picture);
     void ChangeItemColor(UIShopSlot& slot, GunType family, int row) const;
     void UpdateGunDisplay(const GunData& gun);
     /// Marks the skins and gloomers that are owned by now, wherever they were got.
