@@ -104,6 +104,51 @@ TEST_F(MatchBots, TouchingAGloomerKillsAHumanBotAndHurtsThePlayerOnce) {
     EXPECT_EQ(Player().currentHealth, 100 - gloomer->Damage);
 }
 
+TEST_F(MatchBots, ThePlayersBoltsHurtGloomersButNotHumans) {
+    arena.humans = 1;
+    Data().playerData.PlayerGunSelected = Data().FindGunByName("Lazer");
+    StartArena(GameMod::Normal);
+    HoldBots();
+    const auto human = Humans()[0];
+    const auto gloomer = Gloomers()[0];
+    RunFor(1);
+    for (const auto& target : {gloomer, human}) {
+        Put(*target, {0, 0, target == human ? 5 : 10});
+        LookAt(target->Centre());
+        ui.Hold("Fire", 0.05f);
+        RunFor(1);
+        if (target == gloomer)
+            EXPECT_EQ(gloomer->currentHealth, 100 - Player().Damage);
+    }
+    EXPECT_EQ(human->currentHealth, 100);
+}
+
+TEST_F(MatchBots, AHumanFleesItsHunterAndAGloomerSeeksTheUnarmedAndGivesUpOnTheDistant) {
+    arena.humans = 2;
+    StartArena(GameMod::Normal);
+    HoldBots();
+    const auto humans = Humans();
+    BaseBot& gloomer = *Gloomers()[0]->GetComponent<BaseBot>();
+    Put(*gloomer.stats, {40, 0, 0});
+    Put(*humans[0], {40, 0, 5});
+    Put(*humans[1], {50, 0, 0});
+    humans[0]->EquipWeaponDefault();
+    Step(2);
+
+    gloomer.DetectTargetNoWeapon();
+    EXPECT_EQ(gloomer.stats->CurrentTarget, &humans[1]->GetObject());
+    humans[1]->AddHunter(*gloomer.stats);
+    BaseBot& prey = *humans[1]->GetComponent<BaseBot>();
+    prey.RunFarAway();
+    EXPECT_TRUE(Near(prey.agent->Destination(), {50 + prey.awayDistance, 0, 0}, 0.3f));
+
+    for (const auto& [distance, chased] : {std::pair{1.9f, true}, {2.1f, false}}) {
+        Put(*humans[1], {40 + distance * gloomer.stats->detectRange, 0, 0});
+        gloomer.StopChasing();
+        EXPECT_EQ(static_cast<bool>(gloomer.stats->CurrentTarget), chased);
+    }
+}
+
 TEST_F(MatchBots, AMonsterStrikesWithItsClipAndLeavesAfterItsDeathClip) {
     arena.waves = {{2, 1}, 0};
     StartArena(GameMod::Survival);

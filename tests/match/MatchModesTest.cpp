@@ -81,6 +81,19 @@ TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
     EXPECT_EQ(Hud().textCountUnit->text, "6 Gloomers");
 }
 
+TEST_F(MatchModes, AFallenHumanCanBeBroughtBackIntoItsOwnRow) {
+    arena.humans = 2;
+    StartArena(GameMod::DeathMatch);
+    HoldBots();
+    SpawnController& spawner = *Game().spawnController;
+    spawner.StartRoutine(spawner.SpawnHumanDM(Game().numberHuman));
+    Humans()[0]->TakenDamage(100, nullptr);
+
+    RunFor(2 * spawner.humanBotTimeSpawn + 1);
+    EXPECT_THAT(BoardRows(), ElementsAre(0, 2, 1));
+    EXPECT_EQ(Game().numberHuman, 3);
+}
+
 TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     arena.monsters = 2;
     arena.humans = 1;
