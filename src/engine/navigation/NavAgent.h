@@ -11,7 +11,8 @@ namespace gloomers {
 class NavWalker;
 
 /// Walks its object over the navigation mesh, around other agents. When it is enabled, and whenever something else
-/// has moved its object, it takes up the nearest point of the mesh. Disabling it forgets the destination.
+/// has moved its object, it takes up the nearest point of the mesh; from high above, it leaps down there.
+/// Disabling it forgets the destination.
 class NavAgent : public Component {
 public:
     float speed = 3.5f;

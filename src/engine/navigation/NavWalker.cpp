@@ -19,13 +19,17 @@ constexpr float ArrivalDistance = 0.08f;
 constexpr float NewGoalDistance = 2.5f;
 constexpr float ReplanSeconds = 0.7f;
 constexpr float LinkEntryDistance = 0.6f;
-constexpr float LeapHeightPerMetre = 0.25f;
+constexpr float LeapHeightPerMetre = 0.15f;
+constexpr float SlowestLeap = 6.0f; ///< Metres a second.
 constexpr float AwarenessFactor = 2.2f;
 constexpr float DodgeStrength = 0.9f;
 /// The share of its speed left to an agent that is squarely blocked. With none, two could hold each other for ever.
 constexpr float BlockedSpeed = 0.15f;
 /// The share of an overlap that is undone in a second, as a rate.
 constexpr float ShoveRate = 14.0f;
+constexpr float StalledSpeed = 0.35f; ///< As a share of the speed wanted.
+constexpr float Patience = 0.5f;
+constexpr float SqueezeSeconds = 0.5f;
 constexpr float TurningSpeed = 0.2f;
 
 } // namespace
@@ -52,6 +56,10 @@ bool NavWalker::Place() {
     shownAt = actual;
     leap.reset();
     corridor.reset(point->polygon, &position.x);
+    if (const Vec3 feet = actual - Axis::Up * agent.baseOffset; feet.y > position.y + agent.height) {
+        leap = Leap{feet, position, NavMesh::JumpArea};
+        position = feet;
+    }
     if (goal)
         Plan();
     return true;
@@ -98,7 +106,7 @@ float NavWalker::RemainingDistance() const {
     if (!goal)
         return 0.0f;
     const std::span polygons(corridor.getPath(), corridor.getPathCount());
-    const NavPath path{.corners = navigation.Mesh()->Corners(glm::make_vec3(corridor.getPos()), PathEnd(), polygons)};
+    const NavPath path{.corners = navigation.Mesh()->Corners(leap ? leap->to : position, PathEnd(), polygons)};
     const bool hasArrived = path.corners.size() <= 2 && glm::length(Math::Flat(PathEnd() - position)) < ArrivalDistance;
     return hasArrived ? 0.0f : path.Length() + (leap ? glm::distance(position, leap->to) : 0.0f);
 }
@@ -129,9 +137,10 @@ void NavWalker::Steer(float seconds) {
         return;
     }
 
+    isOnLastStretch = (flags[0] & DT_STRAIGHTPATH_END) != 0;
     float speed = agent.speed;
     if ((flags[count - 1] & DT_STRAIGHTPATH_END) != 0) {
-        const float left = distanceToCorner + glm::distance(corners[0], corners[count - 1]) - agent.stoppingDistance;
+        const float left = glm::distance(position, corners[0]) + glm::distance(corners[0], corners[count - 1]) - agent.stoppingDistance;
         // Aiming a little past the stopping distance makes sure that it is reached.
         speed = left > 0.0f ? std::min(speed, std::sqrt(agent.acceleration * (left + ArrivalDistance))) : 0.0f;
     }
@@ -144,7 +153,7 @@ void NavWalker::Avoid(NavWalker& one, NavWalker& two) {
     if (std::abs(offset.z) > range || std::abs(offset.y) > std::max(one.agent.height, two.agent.height))
         return;
     const float distance = glm::length(Math::Flat(offset));
-    if (distance >= range || !one.isPlaced || !two.isPlaced)
+    if (distance >= range || !one.isPlaced || !two.isPlaced || one.SqueezesPast(two) || two.SqueezesPast(one))
         return;
 
     // Agents dropped on the very same spot part in a direction of their own.
@@ -188,12 +197,31 @@ void NavWalker::Move(float seconds) {
         step = Math::ClampMagnitude(step, distanceToCorner);
     step += Math::ClampMagnitude(shove * Math::Clamp01(ShoveRate * seconds), std::max(agent.speed, 1.0f) * seconds);
 
+    const Vec3 before = position;
     if (step != Vec3{}) {
         const Vec3 next = position + step;
         corridor.movePosition(&next.x, navigation.Mesh()->Detour(), navigation.Mesh()->Filter());
-        position = glm::make_vec3(corridor.getPos());
+        // The corridor loses the height while it runs along the mesh's very edge.
+        navigation.Mesh()->Detour()->closestPointOnPoly(corridor.getFirstPoly(), corridor.getPos(), &position.x, nullptr);
     }
+    WatchProgress(position - before, seconds);
     Show(seconds);
+}
+
+void NavWalker::WatchProgress(Vec3 moved, float seconds) {
+    squeezeTime -= seconds;
+    const bool isStalled = glm::dot(moved, wanted) < glm::dot(wanted, wanted) * seconds * StalledSpeed;
+    stallTime = isStalled ? stallTime + seconds : std::max(0.0f, stallTime - seconds);
+    if (stallTime > Patience) {
+        stallTime = 0.0f;
+        squeezeTime = SqueezeSeconds;
+    }
+}
+
+/// Two agents that want the same corner or the same doorway would block each other for good. On its last stretch an
+/// agent squeezes only past those bound elsewhere, so that a pack around its prey keeps its distances.
+bool NavWalker::SqueezesPast(const NavWalker& other) const {
+    return squeezeTime > 0.0f && (!isOnLastStretch || glm::distance(PathEnd(), other.PathEnd()) > NewGoalDistance);
 }
 
 void NavWalker::BeginLeap(dtPolyRef link) {
@@ -206,8 +234,11 @@ void NavWalker::BeginLeap(dtPolyRef link) {
 
 void NavWalker::ContinueLeap(float seconds) {
     const float length = std::max(glm::distance(leap->from, leap->to), ArrivalDistance);
-    const float t = leap->progress = std::min(1.0f, leap->progress + agent.speed * seconds / length);
-    position = Math::Lerp(leap->from, leap->to, t) + Axis::Up * (4.0f * t * (1.0f - t) * length * LeapHeightPerMetre);
+    const float speed = std::max(agent.speed, SlowestLeap);
+    const float t = leap->progress = std::min(1.0f, leap->progress + speed * seconds / length);
+    // The arc bulges by the difference in height too, so that it clears the ledge.
+    const float bulge = std::abs(leap->to.y - leap->from.y) + 4.0f * length * LeapHeightPerMetre;
+    position = Math::Lerp(leap->from, leap->to, t) + Axis::Up * (t * (1.0f - t) * bulge);
     velocity = Math::Normalized(Math::Flat(leap->to - leap->from)) * agent.speed;
     if (t == 1.0f)
         leap.reset();

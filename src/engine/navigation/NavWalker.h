@@ -55,6 +55,8 @@ private:
     void BeginLeap(dtPolyRef link);
     void ContinueLeap(float seconds);
     void Sidestep(Vec3 toOther, float closeness, Vec3 otherVelocity);
+    void WatchProgress(Vec3 moved, float seconds);
+    bool SqueezesPast(const NavWalker& other) const;
     void Show(float seconds);
 
     NavAgent& agent;
@@ -75,6 +77,9 @@ private:
     Vec3 shove{0.0f};
     float blocked = 0.0f; ///< 0 to 1: how squarely a neighbour stands in the way.
     float distanceToCorner = 0.0f;
+    bool isOnLastStretch = false;
+    float stallTime = 0.0f;
+    float squeezeTime = 0.0f; ///< While above zero, it may pass through its neighbours.
 };
 
 } // namespace gloomers

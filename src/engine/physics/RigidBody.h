@@ -18,7 +18,7 @@ class RigidBody : public Component {
 public:
     float mass = 1.0f;
     bool useGravity = true;
-    /// A kinematic body goes where its transform is put and ignores forces, but still sets off triggers.
+    /// A kinematic body goes where its transform is put, loses its velocity and ignores forces, but sets off triggers.
     bool isKinematic = false;
     bool freezeRotation = false;
     /// Moves the transform smoothly between physics steps, at the price of showing it up to one step late.

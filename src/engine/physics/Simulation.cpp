@@ -62,7 +62,9 @@ void Simulation::Interpolate(float fraction) {
 std::map<std::uint64_t, Simulation::Solids> Simulation::GatherSolids() {
     std::map<std::uint64_t, Solids> solids;
     for (const auto& [id, body] : index.Bodies()) {
-        if (!body->isKinematic)
+        if (body->isKinematic)
+            body->velocity = body->angularVelocity = {};
+        else
             solids.try_emplace(id);
     }
     if (solids.empty())

@@ -1,5 +1,6 @@
 #include "content/maps/MapBuilder.h"
 #include "content/match/MatchLayout.h"
+#include "engine/core/RandomGenerator.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
@@ -50,6 +51,15 @@ public:
         return places;
     }
 
+    static NavAgent& AddBot(Vec3 position) {
+        auto& bot = SceneObject::Create("Bot").AddComponent<NavAgent>();
+        bot.GetTransform().SetPosition(position);
+        bot.speed = 15;
+        bot.radius = 1;
+        bot.stoppingDistance = 0.5f;
+        return bot;
+    }
+
     /// Steers a player's capsule from corner to corner, and tells where it ended up.
     static Vec3 WalkAlong(const NavPath& path) {
         auto& body = SceneObject::Create("Player").AddComponent<CharacterController>();
@@ -81,10 +91,7 @@ TEST_P(MapReach, PlayersAndBotsGetToEveryPlace) {
         EXPECT_TRUE(Near(path.corners.back(), place, 1.1f));
         EXPECT_TRUE(Near(WalkAlong(path), path.corners.back(), 0.5f)) << "the player is held up";
 
-        auto& bot = SceneObject::Create("Bot").AddComponent<NavAgent>();
-        bot.GetTransform().SetPosition(start);
-        bot.speed = 15;
-        bot.stoppingDistance = 2;
+        NavAgent& bot = AddBot(start);
         bot.SetDestination(place);
         bots.emplace_back(bot, path.corners.back());
     }
@@ -100,11 +107,56 @@ TEST_P(MapReach, PlayersAndBotsGetToEveryPlace) {
     };
     EXPECT_TRUE(RunUntil(allArrive, 90)) << bots.size() << " bots are stuck";
 
+    for (const MapPlan::Leap& leap : file.Plan().leaps) {
+        const float direct = glm::distance(leap.from, leap.to);
+        EXPECT_NEAR(NavMesh::CalculatePath(leap.from, leap.to).Length(), direct, 0.7f)
+            << "the leap from " << leap.from.x << ", " << leap.from.z << " is not joined to the mesh";
+    }
+
     if (layout.goal) {
         for (const Spot& mazeStart : layout.playerStarts) {
             const float seconds =
                 NavMesh::CalculatePath(mazeStart.position, layout.goal->position).Length() / PlayerSpeed;
             EXPECT_LT(seconds, 60) << "the maze leaves no time for wrong turns";
+        }
+    }
+}
+
+TEST_P(MapReach, ACrowdOnRandomErrandsNeverJamsOrSinks) {
+    constexpr float LongestWait = 3;
+    const Vec2 half = file.Plan().size * 0.5f;
+    RandomGenerator random(1);
+    const auto anywhere = [&] {
+        const Vec3 point{random.Range(-half.x, half.x), random.Range(0.0f, 6.0f), random.Range(-half.y, half.y)};
+        return NavMesh::SamplePosition(point).value();
+    };
+    struct Walker {
+        NavAgent& agent;
+        Vec3 lastProgress{};
+        float waited = 0;
+    };
+    std::vector<Walker> crowd;
+    for (int i = 0; i < 24; ++i) {
+        NavAgent& agent = AddBot(anywhere());
+        agent.speed = static_cast<float>(8 + i % 8);
+        crowd.push_back({agent});
+    }
+
+    frameTime = 1.0 / 30;
+    for (int frame = 0; frame < 900; ++frame) {
+        Step();
+        for (auto& [agent, lastProgress, waited] : crowd) {
+            const Vec3 at = agent.GetTransform().Position();
+            if (agent.RemainingDistance() <= agent.stoppingDistance)
+                agent.SetDestination(anywhere());
+            waited += static_cast<float>(frameTime);
+            ASSERT_LT(waited, LongestWait) << "stuck at " << at.x << ", " << at.z;
+            if (glm::distance(at, lastProgress) < 2 || agent.OffMeshLinkArea())
+                continue;
+            lastProgress = at;
+            waited = 0;
+            const auto floor = Physics::Raycast(at + Axis::Up * 2.0f, Axis::Down, 3, Layers::All, Triggers::Ignore);
+            ASSERT_TRUE(floor && Near(floor->point, at, 0.7f)) << "off the floor at " << at.x << ", " << at.z;
         }
     }
 }

@@ -54,7 +54,7 @@ TEST_F(NavigationYard, NoGroundLiesInsideSolidsAndSeedsDropWhatIsCutOff) {
 
 TEST_F(NavigationYard, AnAgentWalksRoundAtItsSpeedAndStopsShort) {
     NavMesh::Bake();
-    NavAgent& agent = AddAgent({0, 3, -5});
+    NavAgent& agent = AddAgent({0, 0, -5});
     agent.stoppingDistance = 2;
     EXPECT_EQ(agent.RemainingDistance(), 0);
     ASSERT_TRUE(agent.SetDestination({0, 0, 5}));
@@ -133,8 +133,14 @@ TEST_F(NavigationYard, AnAgentOutlivesItsMeshAndFollowsBeingMoved) {
     NavAgent& agent = AddAgent({5, 0, 5});
     EXPECT_FALSE(agent.SetDestination({}));
     auto& surface = Add<NavSurface>("Surface", {});
-    agent.GetTransform().SetPosition({-5, 2, -5});
+    agent.GetTransform().SetPosition({-5, 1, -5});
     Step();
+    EXPECT_TRUE(Near(PositionOf(agent), {-5, 0, -5}, 0.06f));
+
+    agent.GetTransform().SetPosition({-5, 6, -5});
+    RunFor(0.3);
+    EXPECT_GT(PositionOf(agent).y, 3) << "it leaps down from a height";
+    RunFor(0.5);
     EXPECT_TRUE(Near(PositionOf(agent), {-5, 0, -5}, 0.06f));
 
     agent.SetDestination({5, 0, 5});

@@ -74,7 +74,7 @@ TEST_F(PhysicsBody, TheGameMayMoveItOrHoldItAtAnyTime) {
     Step(10);
     ball.isKinematic = false;
     Step(50);
-    EXPECT_TRUE(Near(ball.GetTransform().Position(), {2, 50, 0}));
+    EXPECT_TRUE(Near(ball.GetTransform().Position(), {1, 50, 0}));
 }
 
 TEST_F(PhysicsBody, AnInterpolatedBodyMovesEvenlyAtAnyFrameRate) {
