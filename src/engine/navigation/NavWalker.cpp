@@ -140,7 +140,8 @@ void NavWalker::Steer(float seconds) {
     isOnLastStretch = (flags[0] & DT_STRAIGHTPATH_END) != 0;
     float speed = agent.speed;
     if ((flags[count - 1] & DT_STRAIGHTPATH_END) != 0) {
-        const float left = glm::distance(position, corners[0]) + glm::distance(corners[0], corners[count - 1]) - agent.stoppingDistance;
+        const float left = glm::distance(position, corners[0]) + glm::distance(corners[0], corners[count - 1]) -
+                           agent.stoppingDistance;
         // Aiming a little past the stopping distance makes sure that it is reached.
         speed = left > 0.0f ? std::min(speed, std::sqrt(agent.acceleration * (left + ArrivalDistance))) : 0.0f;
     }
@@ -202,7 +203,8 @@ void NavWalker::Move(float seconds) {
         const Vec3 next = position + step;
         corridor.movePosition(&next.x, navigation.Mesh()->Detour(), navigation.Mesh()->Filter());
         // The corridor loses the height while it runs along the mesh's very edge.
-        navigation.Mesh()->Detour()->closestPointOnPoly(corridor.getFirstPoly(), corridor.getPos(), &position.x, nullptr);
+        navigation.Mesh()->Detour()->closestPointOnPoly(corridor.getFirstPoly(), corridor.getPos(), &position.x,
+                                                        nullptr);
     }
     WatchProgress(position - before, seconds);
     Show(seconds);
