@@ -16,10 +16,8 @@ constexpr float PlayerSpeed = 9;
 
 std::vector<std::string> MapNames() {
     std::vector<std::string> names;
-    for (const std::filesystem::path file : Assets::List("maps", ".json")) {
-        if (file.parent_path() == "maps")
-            names.push_back(file.stem());
-    }
+    for (const JsonNode& map : Assets::LoadJson("data/maps.json")["maps"].Items())
+        names.push_back(map.Get<std::string>("MapName"));
     return names;
 }
 
