@@ -11,7 +11,6 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
 #include "match/actors/GameLayers.h"
-#include "match/base/ConstantString.h"
 #include "match/weapons/GrenadeControl.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/weapons/AmmoRules.h"
@@ -59,8 +58,8 @@ public:
 class ShooterEveryGun : public ShooterArsenal, public ::testing::WithParamInterface<std::string> {};
 
 std::vector<std::string> GunNames() {
-    std::vector<std::string> names(ConstantString::NAMEGUNS.begin(), ConstantString::NAMEGUNS.end());
-    names.emplace_back("Blackhole");
+    std::vector<std::string> names = GunDefinition::Names();
+    std::erase(names, "Hand");
     return names;
 }
 

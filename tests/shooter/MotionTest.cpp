@@ -68,6 +68,19 @@ TEST_F(ShooterMotion, TheHeadBobsOnTheGroundAndTheViewWidensOnlyAtSpeed) {
     EXPECT_LT(bob(), 0.001f);
 }
 
+TEST_F(ShooterMotion, ASwipeTurnsLessFarThroughAScope) {
+    Equip("Sniper_1_AWM");
+    const auto swipe = [&] {
+        const float before = body->GetTransform().EulerAngles().y;
+        ui.Drag("LookPad", {200, 0});
+        return Math::DeltaAngle(before, body->GetTransform().EulerAngles().y) / camera->fieldOfView;
+    };
+    const float fromTheHip = swipe();
+    ui.Tap("Aim");
+    RunFor(1.5);
+    EXPECT_NEAR(swipe(), fromTheHip, 0.02f) << "as a share of the view it is the same";
+}
+
 TEST_F(ShooterMotion, KicksFromTheHipAreWeakerAndAddUp) {
     rig.ApplyRecoil(0, 0, 1, true);
     rig.ApplyRecoil(0, 0, 1, false);

@@ -6,7 +6,6 @@
 #include "content/weapons/Weapons.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/input/HapticSource.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeldView.h"
 #include "engine/render/MeshRenderer.h"
@@ -33,7 +32,7 @@
 #include "shooter/player/CameraShaker.h"
 #include "shooter/player/CharacterManager.h"
 #include "shooter/player/FirstPersonController.h"
-#include "shooter/player/LookPadSway.h"
+#include "shooter/player/LookPadFeel.h"
 
 namespace gloomers {
 namespace {
@@ -43,18 +42,8 @@ using namespace Ferrox;
 constexpr float Height = 2;
 constexpr float WalkSpeed = 9;
 constexpr float FieldOfView = 62;
-/// Degrees that the view turns for a finger's way across the screen's height.
-constexpr float LookDegreesPerScreen = 150;
 /// Small enough to be seen over, from the camera behind it.
 constexpr float AvatarScale = 0.7f;
-
-/// Keeps a swipe across the screen the same turn at any resolution.
-class LookSpeedByScreen : public Component {
-public:
-    Ref<FirstPersonController> body;
-
-    void OnUpdate() override { body->lookSpeed = LookDegreesPerScreen / Screen::Size().y; }
-};
 
 Camera& AddMainCamera(SceneObject& object) {
     object.SetTag("MainCamera");
@@ -75,12 +64,10 @@ FirstPersonController& AddBody(SceneObject& body) {
     body.CreateChild("Rumble").AddComponent<GamepadManager>();
 
     // Input, then the body, then the hub that reports on it: each reads this frame's values of the one before.
-    auto& lookSpeed = body.AddComponent<LookSpeedByScreen>();
-    body.AddComponent<LookPadSway>();
+    body.AddComponent<LookPadFeel>();
     body.AddComponent<CharacterInput>();
     auto& controller = body.AddComponent<FirstPersonController>();
     body.AddComponent<CharacterManager>();
-    lookSpeed.body = controller;
 
     controller.walkSpeed = WalkSpeed;
     // The view widens only beyond walking pace: on the monster side and with the speed reward.

@@ -10,6 +10,7 @@
 #include "engine/scene/SceneObject.h"
 #include "match/actors/GameLayers.h"
 #include "match/data/Catalogues.h"
+#include "shooter/util/SmallComponents.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
@@ -24,9 +25,9 @@ using Ferrox::AttachmentSlots;
 /// Metres ahead at which shots from the hip cross the line of sight.
 constexpr float ZeroingDistance = 30;
 constexpr Vec3 GasCanBesideGun{-0.3f, -0.17f, 0.6f};
-constexpr Vec3 GasCanBetweenFists{0, 0.13f, 0.03f};
-constexpr float GasCanScale = 1.3f;
-constexpr Vec3 CrowbarTurn{40, 0, -26};
+constexpr Vec3 GasCanBetweenFists{0, 0.09f, 0.03f};
+constexpr float GasCanScale = 1.2f;
+constexpr Vec3 CrowbarTurn{12, -55, -34};
 
 bool IsHitscan(ItemType kind) {
     return kind < ItemType::Bazooka || kind == ItemType::Gatling;
@@ -40,22 +41,25 @@ SceneObject& AddHidden(SceneObject& parent, std::string_view model, Vec3 positio
     return object;
 }
 
-/// The flash, and for a hitscan gun a streak.
-std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun,
-                                                Effects::MuzzleFlash flash) {
+/// The flash, and for a hitscan gun a streak that flies as `launchPoint` points.
+std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun, Effects::MuzzleFlash flash, Transform& launchPoint) {
     std::vector effects{Effects::AddMuzzleFlash(muzzle, flash)};
     for (const Ref<ParticleSystem>& part : effects.front()->GetComponentsInChildren<ParticleSystem>()) {
         part->settings.size.min *= gun.view.flashScale;
         part->settings.size.max *= gun.view.flashScale;
     }
-    if (IsHitscan(gun.kind))
-        effects.push_back(Effects::AddTracer(muzzle));
+    if (IsHitscan(gun.kind)) {
+        auto& steady = muzzle.CreateChild("Steady").AddComponent<Ferrox::CopyTransform>();
+        steady.target = launchPoint;
+        steady.rotation = true;
+        effects.push_back(Effects::AddTracer(steady.GetObject()));
+    }
     return effects;
 }
 
 /// Returns the attachment's model.
 ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition& gun,
-                             const AttachmentDefinition& part) {
+                             const AttachmentDefinition& part, Transform& launchPoint) {
     SceneObject& mount = part.joint.empty() ? gunModel.GetObject() : *gunModel.Joint(part.joint);
     SceneObject& object = mount.CreateChild(part.name, part.offset);
     ModelInstance& model = *AddModel(object, part.model);
@@ -69,7 +73,7 @@ ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition&
     } else if (part.slot == &AttachmentSlots::muzzle) {
         auto& muzzle = object.AddComponent<Ferrox::AttachmentMuzzle>();
         muzzle.fireSFX = part.fireSFX;
-        muzzle.muzzleEffects = AddShotEffects(*model.Joint("Muzzle"), gun, Effects::MuzzleFlash::Suppressed);
+        muzzle.muzzleEffects = AddShotEffects(*model.Joint("Muzzle"), gun, Effects::MuzzleFlash::Suppressed, launchPoint);
     } else if (part.slot == &AttachmentSlots::magazine) {
         object.AddComponent<Ferrox::AttachmentMagazine>().capacity = part.capacity;
     } else {
@@ -85,10 +89,13 @@ Vec3 FromGrip(const HeldArms& arms, const SceneObject& joint) {
 
 /// Shots that fly start on the barrel's line but beside the body, never beyond a wall that the barrel reaches into,
 /// and leave straight, however the gun sways.
-Transform& AddLaunchPoint(SceneObject& root, const GunView& view, Vec3 muzzleFromGrip) {
-    const Vec3 position = view.position + Vec3{muzzleFromGrip.x, muzzleFromGrip.y, 0};
-    Transform& point = root.CreateChild("Launch Point", position).GetTransform();
-    point.SetLocalRotation(Math::LookRotation(Axis::Forward * ZeroingDistance - position));
+Transform& AddLaunchPoint(SceneObject& root, const HeldRig& held, Vec3 muzzleFromGrip) {
+    auto& follower = root.CreateChild("Launch Point").AddComponent<Ferrox::CopyTransform>();
+    follower.target = held.aim.CreateChild("Breech", {muzzleFromGrip.x, muzzleFromGrip.y, 0}).GetTransform();
+    follower.position = true;
+    follower.Copy();
+    Transform& point = follower.GetTransform();
+    point.SetLocalRotation(Math::LookRotation(Axis::Forward * ZeroingDistance - point.LocalPosition()));
     return point;
 }
 
@@ -116,13 +123,16 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
     const HeldArms arms = AddArms(held.recoil, gun.view.animations);
     const ModelInstance& model = *AddModel(arms.rig, "models/guns/" + gun.name);
     arms.left.GetTransform().SetLocalPosition(FromGrip(arms, *model.Joint("Support")));
+    arms.left.GetTransform().SetLocalEulerAngles(gun.view.supportRotation);
     arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
-    AddShotEffects(*model.Joint("Muzzle"), gun, gun.view.muzzleFlash);
+    SceneObject& muzzle = *model.Joint("Muzzle");
+    Transform& launchPoint = AddLaunchPoint(root, held, FromGrip(arms, muzzle));
+    AddShotEffects(muzzle, gun, gun.view.muzzleFlash, launchPoint);
 
     // Before the firearm, so that a larger magazine is in place when it first counts its rounds.
     Ref<SceneObject> sight = model.Joint("Sight");
     for (const AttachmentDefinition& part : gun.attachments) {
-        if (const auto ownSight = AddAttachment(model, gun, part).FindJoint("Sight"))
+        if (const auto ownSight = AddAttachment(model, gun, part, launchPoint).FindJoint("Sight"))
             sight = ownSight;
     }
 
@@ -134,7 +144,7 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
 
     auto& firearm = AddFirearm(root, gun, held, arms);
     firearm.casingEjectionPort = model.Joint("Eject")->GetTransform();
-    firearm._muzzle = AddLaunchPoint(root, gun.view, FromGrip(arms, *model.Joint("Muzzle")));
+    firearm._muzzle = launchPoint;
     firearm.spawnBullet = gun.kind == ItemType::Gatling ? Ref(model.Joint("Barrel")->GetTransform()) : firearm._muzzle;
     AddGunManager(root, gun).GasTank = AddHidden(root, "models/held/GasCan", GasCanBesideGun, {0, 50, 0});
 }

@@ -62,10 +62,11 @@ WeaponMainType ReadFamily(const JsonNode& json) {
 
 GunView ReadView(const JsonNode& json) {
     json.AllowOnly(
-        {"position", "rotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash", "flashScale", "animations"});
+        {"position", "rotation", "supportRotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash", "flashScale", "animations"});
     GunView view;
     json.Read("position", view.position);
     json.Read("rotation", view.rotation);
+    json.Read("supportRotation", view.supportRotation);
     json.Read("eyeRelief", view.eyeRelief);
     json.Read("aimFieldOfView", view.aimFieldOfView);
     json.Read("aimSpeed", view.aimSpeed);

@@ -38,6 +38,8 @@ struct GunView {
     /// Of the grip when it is held at the hip, in metres from the eye.
     Vec3 position{0.19f, -0.21f, 0.36f};
     Vec3 rotation{0};
+    /// Of the left hand, which otherwise holds the gun from below.
+    Vec3 supportRotation{0};
     /// From the eye to the model's joint "Sight" while it is aimed.
     float eyeRelief = 0.24f;
     float aimFieldOfView = 50;

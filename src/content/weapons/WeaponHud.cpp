@@ -69,6 +69,10 @@ void BuildHud(SceneObject& root) {
 
 } // namespace
 
+void AddPlainCrosshair(SceneObject& item) {
+    BuildCrosshair(Kit::MakeScreen(item.CreateChild("Hud"), SortingOrder).CreateChild("Crosshair"));
+}
+
 void RegisterWeaponHud() {
     Templates::Register("Weapons/Hud", BuildHud);
     Templates::Register("Weapons/Crosshair", BuildCrosshair);

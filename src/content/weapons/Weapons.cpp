@@ -27,6 +27,7 @@ namespace {
 
 const std::string GrenadeAmmo = "Grenades";
 constexpr int StartingGrenades = 5;
+constexpr Color BoltTrailColor = Color::Hex(0x35e0ff);
 constexpr Vec3 OneHandedHip{0.26f, -0.24f, 0.5f};
 
 void BuildCasing(SceneObject& root, std::string_view model) {
@@ -52,6 +53,7 @@ void BuildScorch(SceneObject& root) {
 void BuildBolt(SceneObject& root) {
     root.SetLayer(GameLayers::Projectile);
     Effects::AddLaserBolt(root);
+    Effects::AddTrail(root, BoltTrailColor, 0.3f);
     auto& body = root.AddComponent<RigidBody>();
     body.useGravity = false;
     body.interpolate = true;
@@ -71,6 +73,7 @@ void BuildBolt(SceneObject& root) {
 HeldArms AddOneHanded(SceneObject& root, std::string_view model, std::string_view animations, Vec3 offset = {}) {
     const HeldArms arms = AddArms(AddHeldRig(root, OneHandedHip).recoil, animations);
     arms.left.SetActive(false);
+    AddPlainCrosshair(root);
     AddModel(arms.rig, model)->GetTransform().SetLocalPosition(offset);
     return arms;
 }

@@ -69,6 +69,8 @@ public:
     void SetFieldOfView(float main, float overlay, float time = 1) { SetFieldOfView(main, overlay, time, time); }
     void SetFieldOfView(float main, float overlay, float timeMain, float timeOverlay);
     void ResetFieldOfView(float time) { SetFieldOfView(defaultFieldOfView, 0, time); }
+    /// How many times narrower than at rest the view is.
+    float Zoom() const { return fieldOfView > 0 ? defaultFieldOfView / fieldOfView : 1; }
     float FOVKickResult() const { return KickShare() * movemnetPercentage * FOVKick; }
     float OverlayFOVKickResult() const { return KickShare() * overlayFOVKick; }
 
