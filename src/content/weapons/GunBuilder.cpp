@@ -42,7 +42,8 @@ SceneObject& AddHidden(SceneObject& parent, std::string_view model, Vec3 positio
 }
 
 /// The flash, and for a hitscan gun a streak that flies as `launchPoint` points.
-std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun, Effects::MuzzleFlash flash, Transform& launchPoint) {
+std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDefinition& gun,
+                                                Effects::MuzzleFlash flash, Transform& launchPoint) {
     std::vector effects{Effects::AddMuzzleFlash(muzzle, flash)};
     for (const Ref<ParticleSystem>& part : effects.front()->GetComponentsInChildren<ParticleSystem>()) {
         part->settings.size.min *= gun.view.flashScale;
@@ -58,8 +59,8 @@ std::vector<Ref<ParticleSystem>> AddShotEffects(SceneObject& muzzle, const GunDe
 }
 
 /// Returns the attachment's model.
-ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition& gun,
-                             const AttachmentDefinition& part, Transform& launchPoint) {
+ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition& gun, const AttachmentDefinition& part,
+                             Transform& launchPoint) {
     SceneObject& mount = part.joint.empty() ? gunModel.GetObject() : *gunModel.Joint(part.joint);
     SceneObject& object = mount.CreateChild(part.name, part.offset);
     ModelInstance& model = *AddModel(object, part.model);
@@ -73,7 +74,8 @@ ModelInstance& AddAttachment(const ModelInstance& gunModel, const GunDefinition&
     } else if (part.slot == &AttachmentSlots::muzzle) {
         auto& muzzle = object.AddComponent<Ferrox::AttachmentMuzzle>();
         muzzle.fireSFX = part.fireSFX;
-        muzzle.muzzleEffects = AddShotEffects(*model.Joint("Muzzle"), gun, Effects::MuzzleFlash::Suppressed, launchPoint);
+        muzzle.muzzleEffects =
+            AddShotEffects(*model.Joint("Muzzle"), gun, Effects::MuzzleFlash::Suppressed, launchPoint);
     } else if (part.slot == &AttachmentSlots::magazine) {
         object.AddComponent<Ferrox::AttachmentMagazine>().capacity = part.capacity;
     } else {

@@ -61,8 +61,8 @@ WeaponMainType ReadFamily(const JsonNode& json) {
 }
 
 GunView ReadView(const JsonNode& json) {
-    json.AllowOnly(
-        {"position", "rotation", "supportRotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash", "flashScale", "animations"});
+    json.AllowOnly({"position", "rotation", "supportRotation", "eyeRelief", "aimFieldOfView", "aimSpeed", "muzzleFlash",
+                    "flashScale", "animations"});
     GunView view;
     json.Read("position", view.position);
     json.Read("rotation", view.rotation);

@@ -21,11 +21,12 @@ void Tune(Ferrox::FPSMotion& motion) {
     motion.swayRotationAmount = -1.1f;
     motion.swayPositonAimAmount = -0.05f;
     motion.swayRotationAimAmount = -0.15f;
+    motion.holdingRoughness = 0.8f;
     // About twenty of these shakes add up at any time.
-    motion.idleMagnitude = 0.12f;
-    motion.movingMagnitude = 0.55f;
-    motion.inAirMagnitude = 0.5f;
-    motion.aimingMagnitude = 0.015f;
+    motion.idleMagnitude = 0.2f;
+    motion.movingMagnitude = 1.4f;
+    motion.inAirMagnitude = 0.8f;
+    motion.aimingMagnitude = 0.03f;
     motion.inAirAimMagnitude = 0.08f;
     motion.holder->position = {0.02f, 0.02f, 0.01f};
     motion.holder->rotation = {1.6f, 1.6f, 2.5f};
