@@ -57,8 +57,8 @@ void AdCard::Stack(Vec2 size) {
 void AdCard::LineUp(Vec2 size) {
     const float margin = std::min(kMargin, size.y * 0.12f);
     const float height = size.y - 2 * margin;
-    const float pictureWidth = std::min(height * kCreativeAspect, size.x * (size.y > kFoldedHeight ? 0.4f : 0.24f));
-    const float actionWidth = action ? std::min(size.x * 0.27f, 260.0f) : 0;
+    const float pictureWidth = std::min(height * kCreativeAspect, size.x * (size.y > kFoldedHeight ? 0.34f : 0.24f));
+    const float actionWidth = action ? std::min(size.x * 0.27f, 190.0f) : 0;
     Put(*creative, Placement::At(Anchor::Left, {margin, 0}, {pictureWidth, height}));
     Put(*description, Placement::Fill(pictureWidth + 2 * margin, margin, actionWidth + 2 * margin, margin));
     if (action)

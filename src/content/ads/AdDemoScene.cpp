@@ -11,8 +11,11 @@ namespace {
 using KEVO::AD_TYPE;
 using KEVO::AdBridge;
 
-constexpr Vec2 kButtonSize{400, Kit::TouchSize};
-constexpr float kGap = 14;
+constexpr Vec2 kButtonSize{270, Kit::TouchSize};
+constexpr float kGap = 12;
+// The page keeps clear of the top, the left and the bottom, where the ads appear.
+constexpr float kPageX = 240;
+constexpr float kPageWidth = 1400;
 
 /// The page's status line: whether remote values have arrived, and the last state that a show reported.
 class DemoStatus final : public Component {
@@ -38,7 +41,7 @@ private:
 
 void AddAction(Kit::Host grid, const std::string& label, Color color, std::function<void()> action) {
     Button& button = Kit::TextButton(grid, label, Placement::Centered({}, kButtonSize), label, color);
-    button.GetComponentInChildren<Text>()->style.fontSize = 38;
+    button.GetComponentInChildren<Text>()->style.fontSize = 30;
     button.onClick.Add(std::move(action));
 }
 
@@ -49,24 +52,12 @@ void AddFullScreenActions(Kit::Host grid, AdManagerDemo& demo, DemoStatus& statu
               [&] { demo.ShowRewardVideo(status.Listener(AD_TYPE::Reward), /*showNoAds=*/true, 0, "demo"); });
 }
 
-/// Each row shows and hides one format of the library, and ends with one action of the direct AdMob component.
-void AddViewActions(Kit::Host grid, AdManagerDemo& demo, AdmobMediation& direct, Transform& nativeSlot) {
-    const auto addRow = [&](const std::string& format, auto show, auto hide, const std::string& other, auto action) {
-        AddAction(grid, "Show " + format, Palette::Green, show);
-        AddAction(grid, "Hide " + format, Palette::Grey, hide);
-        AddAction(grid, other, Palette::Purple, action);
-    };
-    const auto show = [](AD_TYPE format) { return [format] { AdBridge::Instant().ShowAd(format); }; };
-    const auto hide = [](AD_TYPE format) { return [format] { AdBridge::Instant().HideAd(format); }; };
+void AddShowAndHide(Kit::Host grid, const std::string& format, std::function<void()> show, std::function<void()> hide) {
+    AddAction(grid, "Show " + format, Palette::Green, std::move(show));
+    AddAction(grid, "Hide " + format, Palette::Grey, std::move(hide));
+}
 
-    addRow(
-        "banner", [&] { demo.ShowBanner(0); }, [&] { demo.HideBanner(0); }, "Direct banner",
-        [&] { direct.ShowNormalBanner(); });
-    addRow("collapsible", show(AD_TYPE::Collapse), hide(AD_TYPE::Collapse), "Direct collapsible",
-           [&] { direct.ShowCollapsibleWithoutAutoRefresh(); });
-    addRow(
-        "rectangle", [&] { demo.ShowMRECs(0); }, [&] { demo.HideMRECs(0); }, "Direct remove",
-        [&] { direct.DestroyBannerView(); });
+void AddViewActions(Kit::Host grid, AdManagerDemo& demo, Transform& nativeSlot) {
     const auto showNative = [&] {
         // AdMob's native ads are laid out by the game; Pangle draws its own.
         if (AdBridge::Instant().getNativeObject())
@@ -74,10 +65,31 @@ void AddViewActions(Kit::Host grid, AdManagerDemo& demo, AdmobMediation& direct,
         else
             demo.ShowNative(0);
     };
-    addRow(
-        "native", showNative, [&] { demo.HideNativeAsync(0); }, "Direct app-open", [&] { direct.ShowAppOpenAd(); });
-    addRow("overlay", show(AD_TYPE::NativeOverlay), hide(AD_TYPE::NativeOverlay), "Remote values",
-           [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
+    const auto show = [](AD_TYPE format) { return [format] { AdBridge::Instant().ShowAd(format); }; };
+    const auto hide = [](AD_TYPE format) { return [format] { AdBridge::Instant().HideAd(format); }; };
+    const auto onFirstUnit = [&demo](void (AdManagerDemo::*call)(int)) { return std::bind_front(call, &demo, 0); };
+
+    AddShowAndHide(grid, "banner", onFirstUnit(&AdManagerDemo::ShowBanner), onFirstUnit(&AdManagerDemo::HideBanner));
+    AddShowAndHide(grid, "collapsible", show(AD_TYPE::Collapse), hide(AD_TYPE::Collapse));
+    AddShowAndHide(grid, "rectangle", onFirstUnit(&AdManagerDemo::ShowMRECs), onFirstUnit(&AdManagerDemo::HideMRECs));
+    AddShowAndHide(grid, "native", showNative, onFirstUnit(&AdManagerDemo::HideNativeAsync));
+    AddShowAndHide(grid, "overlay", show(AD_TYPE::NativeOverlay), hide(AD_TYPE::NativeOverlay));
+}
+
+void AddDirectActions(Kit::Host grid, AdmobMediation& direct) {
+    AddAction(grid, "Direct app-open", Palette::Purple, [&] { direct.ShowAppOpenAd(); });
+    AddAction(grid, "Direct banner", Palette::Purple, [&] { direct.ShowNormalBanner(); });
+    AddAction(grid, "Direct collapsible", Palette::Purple, [&] { direct.ShowCollapsibleWithoutAutoRefresh(); });
+    AddAction(grid, "Direct remove", Palette::Purple, [&] { direct.DestroyBannerView(); });
+}
+
+GridLayoutGroup& AddGrid(SceneObject& screen, std::string name, float y, int rows) {
+    const Vec2 size{kPageWidth, static_cast<float>(rows) * (kButtonSize.y + kGap)};
+    auto& grid = Kit::Node(screen, std::move(name), Placement::Centered({kPageX, y}, size)).AddComponent<GridLayoutGroup>();
+    grid.cellSize = kButtonSize;
+    grid.spacing = Vec2(kGap);
+    grid.rows = rows;
+    return grid;
 }
 
 void BuildDemoScene() {
@@ -90,16 +102,14 @@ void BuildDemoScene() {
     SceneObject& screen = Kit::MakeScreen(SceneObject::Create("AdDemo"));
     Kit::Backdrop(screen, "Backdrop", Palette::Panel, {0.5f, 0.5f, 0.7f});
     SceneObject& nativeSlot = Kit::Node(screen, "NativeSlot", Placement::At(Anchor::Left, {35, -100}, Vec2(400)));
-    auto& status = Kit::Label(screen, "Status", Placement::Centered({290, 375}, {1240, 60}), "", 40)
-                       .GetObject()
-                       .AddComponent<DemoStatus>();
-    auto& grid =
-        Kit::Node(screen, "Actions", Placement::Centered({290, -40}, {1240, 750})).AddComponent<GridLayoutGroup>();
-    grid.cellSize = kButtonSize;
-    grid.spacing = Vec2(kGap);
-    grid.columns = 3;
-    AddViewActions(grid, demo, direct, nativeSlot.GetTransform());
-    AddFullScreenActions(grid, demo, status);
+    Text& statusLine = Kit::Label(screen, "Status", Placement::Centered({kPageX, 385}, {kPageWidth, 44}), "", 36);
+    auto& status = statusLine.GetObject().AddComponent<DemoStatus>();
+
+    GridLayoutGroup& fullScreen = AddGrid(screen, "FullScreen", 302, 1);
+    AddFullScreenActions(fullScreen, demo, status);
+    AddAction(fullScreen, "Remote values", Palette::Blue, [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
+    AddViewActions(AddGrid(screen, "Views", 119, 2), demo, nativeSlot.GetTransform());
+    AddDirectActions(AddGrid(screen, "Direct", -64, 1), direct);
 }
 
 } // namespace
