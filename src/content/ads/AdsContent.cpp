@@ -36,8 +36,8 @@ void AddAdManagers() {
 }
 
 void AddAdSlot(SceneObject& popupRoot, SceneObject& content, std::string remoteKey) {
-    // The widest content then ends 10 short of a 16:9 screen's right edge, and clears the ads on a narrower screen.
-    constexpr float kOffset = -170;
+    // The widest content then stays on a 16:9 screen, and just clears the ads on a narrower one.
+    constexpr float kOffset = -182;
     // Under the middle of the rectangle.
     constexpr Vec2 kColumn{0.1225f, 0.5f};
 

@@ -1,7 +1,7 @@
 #include "ads/bridge/AdBridge.h"
 #include "ads/bridge/KEVO_Data.h"
-#include "ads/game/IconAdsUI.h"
 #include "ads/game/MrecSlot.h"
+#include "content/ads/AdsContent.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/RectTransform.h"
@@ -18,7 +18,7 @@ namespace {
 struct AdsInTheGame : PlayFixture {
     void EnterFirstMapOf(GameMod mode) {
         const auto& maps = Data().GetMapData();
-        const MapData& map = **std::ranges::find(maps, mode, &MapData::MapMod);
+        const MapData& map = *std::ranges::find(maps, mode, &MapData::MapMod);
         Data().playerData.MapSelected = map.MapName;
         Data().playerData.PlayerModSelected = mode;
         Scenes::Current().LoadNow(map.MapName);
@@ -39,7 +39,6 @@ struct AdsInTheGame : PlayFixture {
                 slot->GetObject().SetActive(true);
             }
             RunFor(0.6);
-            ui.Screenshot(fmt::format("slot-{}-{}", slot->Id(), slot->GetObject().Name()));
             ExpectButtonsClear(slot->GetObject());
             slot->GetObject().SetActive(false);
             EXPECT_FALSE(ui.IsShown("AdBox"));
@@ -75,11 +74,10 @@ TEST_F(AdsInTheGame, AnAdIconTurnsToThePlayerAndStaysUpright) {
     Launch();
     EnterFirstMapOf(GameMod::Normal);
     const Transform& player = Vandor::GameManager::Ins().playerStats->GetTransform();
-    SceneObject& icon = SceneObject::Create("Icon");
-    icon.GetTransform().SetPosition(player.Position() + Vec3{3, 9, 4});
-    icon.AddComponent<IconAdsUI>();
+    const SceneObject& icon = AddAdIcon(SceneObject::Create("Pickup"), player.TransformPoint({1.5f, 1, 2}));
     Step();
-    EXPECT_TRUE(Near(icon.GetTransform().Forward(), {-0.6f, 0, -0.8f}, 0.01f));
+    ui.Screenshot("ads-pickup-icon");
+    EXPECT_TRUE(Near(icon.GetTransform().Forward(), player.TransformDirection({-0.6f, 0, -0.8f}), 0.01f));
 }
 
 } // namespace
