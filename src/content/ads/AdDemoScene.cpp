@@ -85,7 +85,8 @@ void AddDirectActions(Kit::Host grid, AdmobMediation& direct) {
 
 GridLayoutGroup& AddGrid(SceneObject& screen, std::string name, float y, int rows) {
     const Vec2 size{kPageWidth, static_cast<float>(rows) * (kButtonSize.y + kGap)};
-    auto& grid = Kit::Node(screen, std::move(name), Placement::Centered({kPageX, y}, size)).AddComponent<GridLayoutGroup>();
+    auto& grid =
+        Kit::Node(screen, std::move(name), Placement::Centered({kPageX, y}, size)).AddComponent<GridLayoutGroup>();
     grid.cellSize = kButtonSize;
     grid.spacing = Vec2(kGap);
     grid.rows = rows;
@@ -107,7 +108,8 @@ void BuildDemoScene() {
 
     GridLayoutGroup& fullScreen = AddGrid(screen, "FullScreen", 302, 1);
     AddFullScreenActions(fullScreen, demo, status);
-    AddAction(fullScreen, "Remote values", Palette::Blue, [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
+    AddAction(fullScreen, "Remote values", Palette::Blue,
+              [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
     AddViewActions(AddGrid(screen, "Views", 119, 2), demo, nativeSlot.GetTransform());
     AddDirectActions(AddGrid(screen, "Direct", -64, 1), direct);
 }
