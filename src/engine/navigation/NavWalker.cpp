@@ -18,7 +18,8 @@ constexpr float ArrivalDistance = 0.08f;
 /// A destination that jumps further than this is a new one, and is planned for at once.
 constexpr float NewGoalDistance = 2.5f;
 constexpr float ReplanSeconds = 0.7f;
-constexpr float LinkEntryDistance = 0.6f;
+/// In radii. Above one, so that agents who crowd around a link's start do not keep each other from it.
+constexpr float LinkEntryDistance = 1.4f;
 constexpr float LeapHeightPerMetre = 0.15f;
 constexpr float SlowestLeap = 6.0f; ///< Metres a second.
 constexpr float AwarenessFactor = 2.2f;
@@ -132,7 +133,7 @@ void NavWalker::Steer(float seconds) {
 
     const Vec3 toCorner = Math::Flat(corners[0] - position);
     distanceToCorner = glm::length(toCorner);
-    if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0 && distanceToCorner < LinkEntryDistance) {
+    if ((flags[0] & DT_STRAIGHTPATH_OFFMESH_CONNECTION) != 0 && distanceToCorner < LinkEntryDistance * agent.radius) {
         BeginLeap(polygons[0]);
         return;
     }
