@@ -16,6 +16,8 @@ namespace gloomers {
 namespace {
 
 constexpr float gloomerSize = 3.2f;
+/// In the dark a gloomer dims, but its grin always shows.
+constexpr float gloomerDarkening = 0.5f;
 constexpr float gloomerShadowRadius = 1.2f;
 constexpr float humanShadowRadius = 0.6f;
 constexpr float monsterShadowRadius = 1.2f;
@@ -39,6 +41,7 @@ CharacterBody BuildGloomerBody(SceneObject& parent) {
     auto& sprite = face.AddComponent<SpriteRenderer>();
     sprite.sprite = Sprite("sprites/gloomers/0");
     sprite.size = Vec2(gloomerSize);
+    sprite.lightInfluence = gloomerDarkening;
     sprite.facing = Facing::Upright;
     sprite.solid = true;
     return {object, face.AddComponent<Animator>(AnimatorController::Load("animations/gloomers/0")), sprite, {}};

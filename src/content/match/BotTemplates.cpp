@@ -54,7 +54,7 @@ constexpr std::array<BotTraits, 5> MonsterTraits{{
     {7.0f, 40, 4, 0, 15, 1.1f, 3},
 }};
 
-constexpr float VoiceRange = 36;
+constexpr float VoiceRange = 48;
 
 CharacterStats& AddStats(SceneObject& root, CharacterType type, const BotTraits& traits) {
     const bool human = type == CharacterType::AIHuman;

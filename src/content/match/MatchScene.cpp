@@ -193,8 +193,10 @@ void BuildMatch(const MatchLayout& layout) {
         BuildObjectives(level, *layout.objectives, game, hud);
     if (mode == GameMod::Maze)
         BuildMaze(game, layout);
-    if (mode == GameMod::Jumpscare)
+    if (mode == GameMod::Jumpscare) {
         BuildJumpscareScreen();
+        AddLoop(level, "sounds/level/Night").playOnAwake = true;
+    }
 }
 
 } // namespace gloomers

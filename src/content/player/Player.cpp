@@ -13,6 +13,7 @@
 #include "engine/render/ModelInstance.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Time.h"
 #include "match/actors/CharacterStats.h"
 #include "match/actors/GameLayers.h"
 #include "match/actors/PickUpItem.h"
@@ -20,6 +21,7 @@
 #include "match/data/DataManager.h"
 #include "match/weapons/BombThrower.h"
 #include "match/weapons/PlayerAtkMelee.h"
+#include "screens/match/JetPackBtn.h"
 #include "shooter/audio/AudioFiltersManager.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/damage/Actor.h"
@@ -44,6 +46,32 @@ constexpr float WalkSpeed = 9;
 constexpr float FieldOfView = 62;
 /// Small enough to be seen over, from the camera behind it.
 constexpr float AvatarScale = 0.7f;
+
+
+/// Roars while the jetpack thrusts.
+class JetpackSound : public Component {
+public:
+    Ref<FirstPersonController> body;
+    Ref<AudioSource> roar;
+
+    void OnUpdate() override {
+        const bool thrusting = body->playerSts->HasJetPack && !body->playerSts->die && body->jetPackBtn &&
+                               body->jetPackBtn->IsHolding && Time::Scale() > 0;
+        if (!thrusting)
+            roar->Stop();
+        else if (!roar->IsPlaying())
+            roar->Play();
+    }
+};
+
+void AddJetpackSound(FirstPersonController& body) {
+    SceneObject& object = body.GetObject().CreateChild("Jetpack Sound");
+    auto& sound = object.AddComponent<JetpackSound>();
+    sound.body = body;
+    sound.roar = object.AddComponent<AudioSource>();
+    sound.roar->clip = AudioClip::Load("sounds/player/Jetpack");
+    sound.roar->loop = true;
+}
 
 Camera& AddMainCamera(SceneObject& object) {
     object.SetTag("MainCamera");
@@ -83,6 +111,7 @@ FirstPersonController& AddBody(SceneObject& body) {
     steps.loop = true;
     steps.volume = 0.45f;
     controller.footStepAudioSource = steps;
+    AddJetpackSound(controller);
     return controller;
 }
 

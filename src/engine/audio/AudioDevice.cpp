@@ -86,10 +86,12 @@ struct AudioDevice::Handles {
     ALuint effect = 0;
     ALuint effectSlot = 0;
 
-    static std::unique_ptr<Handles> Open(ALCdevice* device, const ALCint* attributes) {
+    static std::unique_ptr<Handles> Open(ALCdevice* device, std::vector<ALCint> attributes) {
+        // However many sounds pile up, their sum is turned down rather than clipped.
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
         auto handles = std::make_unique<Handles>();
         handles->device = device;
-        handles->context = device ? alcCreateContext(device, attributes) : nullptr;
+        handles->context = device ? alcCreateContext(device, attributes.data()) : nullptr;
         return handles->context && alcMakeContextCurrent(handles->context) ? std::move(handles) : nullptr;
     }
 
@@ -105,18 +107,13 @@ struct AudioDevice::Handles {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault() {
     const MutedErrorStream muted;
-    auto handles = Handles::Open(alcOpenDevice(nullptr), nullptr);
+    auto handles = Handles::Open(alcOpenDevice(nullptr), {});
     return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenInMemory() {
-    const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
-                             ALC_STEREO_SOFT,
-                             ALC_FORMAT_TYPE_SOFT,
-                             ALC_FLOAT_SOFT,
-                             ALC_FREQUENCY,
-                             synthesiserRate,
-                             0};
+    const std::vector<ALCint> format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                                     ALC_FLOAT_SOFT,           ALC_FREQUENCY,   synthesiserRate};
     auto handles = Handles::Open(alcLoopbackOpenDeviceSOFT(nullptr), format);
     return std::unique_ptr<AudioDevice>(handles ? new AudioDevice(std::move(handles)) : nullptr);
 }

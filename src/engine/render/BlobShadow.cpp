@@ -10,7 +10,8 @@ namespace {
 
 /// The ground is looked for from this far above the object, whose origin may lie a little below it.
 constexpr float Headroom = 0.6f;
-constexpr float Lift = 0.03f;
+/// Clears the roads and markings that maps lay over their ground.
+constexpr float Lift = 0.075f;
 constexpr int Sides = 12;
 /// The share of the radius that is evenly dark.
 constexpr float Core = 0.6f;

@@ -140,6 +140,14 @@ TEST_F(AudioHeard, ReverbRingsOnAfterTheSound) {
     }
 }
 
+TEST_F(AudioHeard, APileOfSoundsIsLimitedNotClipped) {
+    AudioSource& source = AddSource();
+    for (int i = 0; i < 20; ++i)
+        source.PlayOneShot(source.clip);
+    EXPECT_GT(Listen().left, 0.1f);
+    EXPECT_LE(Sounds::Peak(AudioSystem::Get().Device()->Record(0.5f)), 1);
+}
+
 TEST_F(AudioHeard, OutOfVoicesTheLeastAudibleIsDroppedAndReturnsWhenOneIsFree) {
     AudioSource& quiet = AddSource();
     quiet.stereoPan = 1;
