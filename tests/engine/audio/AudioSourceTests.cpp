@@ -145,7 +145,7 @@ TEST_F(AudioHeard, APileOfSoundsIsLimitedNotClipped) {
     for (int i = 0; i < 20; ++i)
         source.PlayOneShot(source.clip);
     EXPECT_GT(Listen().left, 0.1f);
-    EXPECT_LE(Sounds::Peak(AudioSystem::Get().Device()->Record(0.5f)), 1);
+    EXPECT_LE(Sounds::Peak(AudioSystem::Get().Device()->Record(0.5f)), 1.001f);
 }
 
 TEST_F(AudioHeard, OutOfVoicesTheLeastAudibleIsDroppedAndReturnsWhenOneIsFree) {

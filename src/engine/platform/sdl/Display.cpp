@@ -71,8 +71,13 @@ Display::Display(const std::string& title, int width, int height) {
 
 void Display::Describe(Screen& screen) {
     const int display = std::max(SDL_GetWindowDisplayIndex(window.get()), 0);
-    if (auto offered = ResolutionsOf(display); offered.size() > 1)
-        screen.resolutions = std::move(offered);
+    if (const auto offered = ResolutionsOf(display); !offered.empty()) {
+        // A display with one mode can still show the usual smaller sizes in a window.
+        std::erase_if(screen.resolutions, [&](const Resolution& usual) {
+            return offered.size() > 1 || usual.width >= offered.front().width || usual.height > offered.front().height;
+        });
+        screen.resolutions.insert(screen.resolutions.end(), offered.begin(), offered.end());
+    }
     // A desktop screen is seen from further away than a phone's, so its true density would make things tiny.
     screen.dpi *= PixelsPerPoint();
     screen.SetResolution(DrawableSize().x, DrawableSize().y);
@@ -97,6 +102,13 @@ void Display::Follow(Screen& screen, bool cursorWanted) {
 }
 
 void Display::SetMode(FullScreenMode mode) const {
+    // Where no window manager answers the request, the window would keep its size and crop the picture.
+    const bool fillsScreen = mode == FullScreenMode::ExclusiveFullScreen || mode == FullScreenMode::FullScreenWindow;
+    SDL_Rect desktop;
+    if (fillsScreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.get()), &desktop) == 0) {
+        SDL_SetWindowPosition(window.get(), desktop.x, desktop.y);
+        SDL_SetWindowSize(window.get(), desktop.w, desktop.h);
+    }
     switch (mode) {
     case FullScreenMode::ExclusiveFullScreen:
         SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN);
