@@ -47,7 +47,6 @@ constexpr float FieldOfView = 62;
 /// Small enough to be seen over, from the camera behind it.
 constexpr float AvatarScale = 0.7f;
 
-
 /// Roars while the jetpack thrusts.
 class JetpackSound : public Component {
 public:
