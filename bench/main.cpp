@@ -10,6 +10,7 @@
 #include "match/driver/GameManager.h"
 #include "match/spawn/SpawnController.h"
 #include "support/Pictures.h"
+#include "support/UiDriver.h"
 
 #include <fmt/core.h>
 
@@ -20,6 +21,7 @@ namespace {
 constexpr int FramesPerTurn = 240;
 constexpr int TickSamples = 1200;
 constexpr int LoadSamples = 5;
+constexpr int MenuSamples = 120;
 
 void DrawFinishedFrame(Renderer& renderer) {
     renderer.DrawFrame(1280, 720);
@@ -97,7 +99,27 @@ void MeasureLoad(benchmark::State& state, const std::string& scene) {
     samples.Report(state);
 }
 
+/// `button` leads from the first panel to the page; empty for the first panel itself.
+void MeasureMenu(benchmark::State& state, const std::string& button) {
+    BenchGame game;
+    Renderer& renderer = Pictures::AttachRenderer();
+    game.Load("Home");
+    if (!button.empty())
+        UiDriver().Tap(button);
+    DrawFinishedFrame(renderer);
+    Samples samples;
+    for (int i = 0; i < MenuSamples; ++i) {
+        samples.Time([&] {
+            game.Step();
+            DrawFinishedFrame(renderer);
+        });
+    }
+    samples.Report(state);
+}
+
 void RegisterCases() {
+    RegisterCase("Menu/Home", [](auto& state) { MeasureMenu(state, ""); });
+    RegisterCase("Menu/Shop", [](auto& state) { MeasureMenu(state, "ShopButton"); });
     const BenchGame game;
     for (const MapData& map : DataManager::Existing()->GetMapData()) {
         const std::string scene = map.MapName;
