@@ -98,7 +98,7 @@ void RegisterBoot() {
 
 void PlaceLastingManagers() {
     PlaceDataManager();
-    PlaceAudioManager();
+    CheckCatalogueLinks(PlaceAudioManager());
     AddAdManagers();
     SceneObject& switcher = SceneObject::Create("SceneManagerHelper");
     switcher.AddComponent<SceneManagerHelper>().loadingScene = BuildSwitchOverlay(switcher);

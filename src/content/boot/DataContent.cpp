@@ -1,5 +1,8 @@
 #include "content/boot/DataContent.h"
 
+#include <algorithm>
+
+#include "engine/scene/Scenes.h"
 #include "engine/storage/Assets.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
@@ -23,6 +26,12 @@ Sound ReadSound(const JsonNode& entry) {
         sound.mixerGroup = group->OneOf<MixerGroup>({{"Music", MixerGroup::Music}, {"SoundFx", MixerGroup::SoundFx}});
     }
     return sound;
+}
+
+void Require(bool linked, std::string_view file, std::string_view entry, std::string_view problem) {
+    if (!linked) {
+        throw AssetError(fmt::format("data/{}: {}: {}", file, entry, problem));
+    }
 }
 
 } // namespace
@@ -49,6 +58,25 @@ AudioManager& PlaceAudioManager() {
         }
     });
     return *audio;
+}
+
+void CheckCatalogueLinks(const AudioManager& audio) {
+    const Catalogues& catalogues = Catalogues::Get();
+    std::vector<GunData*> guns = catalogues.guns.GunsDataList;
+    guns.push_back(catalogues.noWeapon);
+    for (const GunData* gun : guns) {
+        Require(static_cast<bool>(gun->GunItem), "guns.json", gun->Name, "GunItem names no weapon");
+    }
+    for (const MapData& map : catalogues.maps.DataMaps) {
+        Require(Scenes::Current().IndexOf(map.MapName) >= 0, "maps.json", map.MapText, "MapName names no scene");
+    }
+    const auto hasSound = [&audio](const std::string& name) {
+        return std::ranges::count(audio.sounds, name, &Sound::name) > 0;
+    };
+    for (const Gloomer* gloomer : catalogues.gloomers.Gloomers) {
+        Require(hasSound(gloomer->SoundName), "gloomers.json", gloomer->Name, "SoundName names no sound");
+        Require(hasSound(gloomer->JumpscareSound), "gloomers.json", gloomer->Name, "JumpscareSound names no sound");
+    }
 }
 
 } // namespace gloomers

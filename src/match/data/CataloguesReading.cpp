@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/JsonNode.h"
+#include "engine/storage/Assets.h"
 #include "match/base/ConstantString.h"
 #include "match/data/Catalogues.h"
 
@@ -47,7 +48,11 @@ int ReadAtLeast(const JsonNode& node, int least) {
 }
 
 Sprite ReadSprite(const JsonNode& entry, std::string_view key) {
-    return Sprite(entry.Get<std::string>(key));
+    const auto path = entry.Get<std::string>(key);
+    if (!Assets::Exists(path + ".png")) {
+        entry[key].Fail("there is no such picture");
+    }
+    return Sprite(path);
 }
 
 std::vector<JsonNode> ReadEntries(const JsonNode& list) {
@@ -89,8 +94,8 @@ GunData ReadGun(const JsonNode& entry) {
     gun.Damage = ReadAtLeast(entry["Damage"], 0);
     gun.GunItem = Templates::Find(entry.Get<std::string>("GunItem"));
     gun.GunImg = ReadSprite(entry, "GunImg");
-    gun.GunThumb = Sprite(entry.Get("GunThumb", gun.GunImg.Path()));
-    gun.GunIconUI = Sprite(entry.Get("GunIconUI", gun.GunImg.Path()));
+    gun.GunThumb = entry.Has("GunThumb") ? ReadSprite(entry, "GunThumb") : gun.GunImg;
+    gun.GunIconUI = entry.Has("GunIconUI") ? ReadSprite(entry, "GunIconUI") : gun.GunImg;
     return gun;
 }
 
@@ -149,7 +154,7 @@ void Catalogues::ReadHumans(const JsonNode& file) {
         skin.Id = ReadPositionalId(entry["Id"], skins.SkinList.size());
         skin.Name = entry.Get<std::string>("Name");
         skin.Skin = ReadSprite(entry, "Skin");
-        skin.Txture = Texture(entry.Get<std::string>("Txture"));
+        skin.Txture = ReadSprite(entry, "Txture").GetTexture();
         skins.SkinList.push_back(&skin);
     }
     if (!FirstOwned(skins.SkinList)) {

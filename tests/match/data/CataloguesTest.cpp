@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/Content.h"
 #include "content/boot/DataContent.h"
 #include "engine/storage/Assets.h"
 #include "match/audio/AudioManager.h"
@@ -33,23 +34,20 @@ bool CanBeGot(const Unlockable& item, RewardType card, SpinType slot) {
     }
 }
 
-TEST_F(DataCatalogues, EveryItemCanBeGotAndHasItsPicturesAndSounds) {
+TEST_F(DataCatalogues, EveryItemCanBeGotAndEveryGloomerHasItsVoice) {
     PlaceDataManager();
     const AudioManager& audio = PlaceAudioManager();
     const Catalogues& catalogues = Catalogues::Get();
     for (const GunData* gun : catalogues.guns.GunsDataList) {
         EXPECT_TRUE(CanBeGot(*gun, RewardType::Gun, SpinType::Gun)) << gun->Name;
-        EXPECT_TRUE(gun->GunImg.GetTexture().Exists()) << gun->Name;
     }
     for (const Gloomer* gloomer : catalogues.gloomers.Gloomers) {
         EXPECT_TRUE(CanBeGot(*gloomer, RewardType::GBot, SpinType::Gbot)) << gloomer->Name;
-        EXPECT_TRUE(gloomer->Img.GetTexture().Exists()) << gloomer->Name;
         EXPECT_TRUE(audio.SoundBot.contains(gloomer->SoundName) && audio.SoundBot.contains(gloomer->JumpscareSound));
     }
     for (const PlayerSkin* skin : catalogues.skins.SkinList) {
         EXPECT_TRUE(CanBeGot(*skin, RewardType::Skin, SpinType::Skin)) << skin->Name;
         EXPECT_NE(skin->ArType, ArchiveType::Ads) << "the shop has no ads for human skins";
-        EXPECT_TRUE(skin->Skin.GetTexture().Exists() && skin->Txture.Exists()) << skin->Name;
     }
     for (std::size_t id = 0; id < ConstantString::NAMEGUNS.size(); ++id) {
         EXPECT_EQ(catalogues.guns.GunsDataList.at(id)->Name, ConstantString::NAMEGUNS[id]);
@@ -62,7 +60,6 @@ TEST_F(DataCatalogues, EachCardOfTheTrackStandsWhereItsRankBegins) {
         const RankData& band = catalogues.ranks.RankListData.at(static_cast<std::size_t>(card.Rank));
         EXPECT_EQ(card.TotalRank, band.MinRank + 1);
         EXPECT_EQ(card.IconRank, band.RankIc);
-        EXPECT_TRUE(card.IconRank.GetTexture().Exists() && card.RewardSprite.GetTexture().Exists());
     }
 }
 
@@ -76,6 +73,7 @@ TEST_F(DataCatalogues, AMistakeIsReportedWithItsFileAndField) {
         {"gloomers.json", R"("ArType": "Coins")", R"("ArType": "Gems")", "gloomers[1].ArType"},
         {"gloomers.json", R"("normal": [0)", R"("normal": [40)", "normal[0]"},
         {"maps.json", R"("MapID": 1,)", R"("MapID": 0,)", "maps[1].MapID"},
+        {"maps.json", "sprites/maps/2", "sprites/maps/two", "maps[2].MapImg"},
         {"rewards.json", R"("IdData": 5)", R"("IdData": 55)", "cards[1].IdData"},
     };
     for (const Mistake& mistake : mistakes) {
@@ -89,6 +87,22 @@ TEST_F(DataCatalogues, AMistakeIsReportedWithItsFileAndField) {
         EXPECT_THAT([&] { Catalogues{source}; },
                     testing::ThrowsMessage<AssetError>(testing::HasSubstr(mistake.file + ": " + mistake.field)));
     }
+}
+
+TEST_F(DataCatalogues, ANameThatLeadsNowhereIsReportedAtBoot) {
+    RegisterContent();
+    PlaceDataManager();
+    const AudioManager& audio = PlaceAudioManager();
+    const auto expectReport = [&audio](const char* text) {
+        EXPECT_THAT([&] { CheckCatalogueLinks(audio); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(text)));
+    };
+    Catalogues& catalogues = Catalogues::Get();
+    catalogues.FindGloomer(1)->SoundName = "Kazoo";
+    expectReport("gloomers.json: Molar: SoundName");
+    catalogues.maps.DataMaps[0].MapName = "Atlantis";
+    expectReport("maps.json: Toy Town: MapName");
+    catalogues.noWeapon->GunItem = {};
+    expectReport("guns.json: Hand: GunItem");
 }
 
 } // namespace
