@@ -66,9 +66,13 @@ void BaseBot::DetectNearestTarget(LayerMask layers, std::string_view tag) {
 void BaseBot::ChangeTarget() {
     if (!stats->CurrentTarget || !agent->IsOnNavMesh())
         return;
-    if (GameManager::Ins().Mod != GameMod::InfinityMaze)
+    if (GameManager::Ins().Mod != GameMod::InfinityMaze) {
         agent->SetDestination(TargetPosition());
-    else if (const auto ground = Physics::Raycast(TargetPosition(), Axis::Down, Physics::Unlimited, playerLayerMask))
+        return;
+    }
+    // From a little higher: a ray from a bot's feet would start in the ground, and miss it.
+    const Vec3 above = TargetPosition() + Axis::Up * 0.5f;
+    if (const auto ground = Physics::Raycast(above, Axis::Down, Physics::Unlimited, playerLayerMask))
         agent->SetDestination(ground->point);
 }
 
