@@ -5,6 +5,7 @@
 #include "match/driver/MatchPools.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/weapons/Firearm.h"
+#include "shooter/weapons/FirearmAttachmentsManager.h"
 
 #include <set>
 
@@ -122,7 +123,7 @@ TEST_F(MatchPickups, AJetpackCostsAnAdOnlyInTheMazeAndNeverFitsAGloomer) {
     EXPECT_TRUE(Player().HasJetPack);
 }
 
-TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysNoPistols) {
+TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysOnlyFreeGunsAndNoPistols) {
     arena.waves = {{1, 1}, 0};
     for (int i = 0; i < 30; ++i)
         arena.gunSpots.push_back({{3.0f * static_cast<float>(i), 0, -20}});
@@ -140,6 +141,7 @@ TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysNoPistols) {
     for (const auto& gun : LyingGuns()) {
         filled.insert(gun->GetTransform().Position().x);
         EXPECT_THAT(gun->Name(), ::testing::Not(::testing::StartsWith("Pistol")));
+        EXPECT_TRUE(gun->GetComponent<Ferrox::FirearmAttachmentsManager>()->NoAds);
     }
     EXPECT_EQ(filled.size(), 30u);
     EXPECT_EQ(LyingGuns().size(), 30u);

@@ -9,7 +9,7 @@
 #include "match/actors/BuffItemController.h"
 #include "match/actors/GameLayers.h"
 #include "match/base/ConstantString.h"
-#include "match/data/Catalogues.h"
+#include "match/data/DataManager.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 
 #include <algorithm>
@@ -51,12 +51,14 @@ void AddGunModel(SceneObject& root) {
 
 void BuildGunPickup(SceneObject& root) {
     auto& gun = AddWeaponPickup(root, root.Name());
-    // Bots leave the heavy guns alone, and the player pays for one with an ad unless they own it.
     const bool heavy = Catalogues::Get().FindGun(gun.weaponId)->GunMainType == GunType::Heavy;
     MakePickup(root, heavy ? ConstantString::HEAVYWEAPON_TAG : ConstantString::WEAPON_TAG, GameLayers::Weapon,
                heavy ? HeavyGunGlow : GunGlow);
     AddGunModel(root);
-    gun.NoAds = !heavy;
+    // A heavy gun that the player does not own costs an ad, and keeps its spot until it is taken. In a match without
+    // an end in time such guns would come to fill every spot, and leave nothing to shoot with for free.
+    const GameMod mode = DataManager::Instance()->playerData.PlayerModSelected;
+    gun.NoAds = !heavy || mode == GameMod::Survival || mode == GameMod::InfinityMaze;
     gun.AdsIcon = AddAdsIcon(root);
 }
 

@@ -16,6 +16,7 @@
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
 #include "match/driver/MatchPools.h"
+#include "screens/match/StatsController.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIKilledCanvas.h"
 #include "screens/tutorial/IngameTutorial.h"
@@ -177,7 +178,10 @@ void GameManager::RevivePlayer() {
 
 void GameManager::RespawnPlayerModAI(const GunData* gData, bool reward) {
     ReturnToPlay(gData, reward);
-    UIController::Ins().currentCd = RespawnArmorSeconds;
+    UIController& hud = UIController::Ins();
+    if (gData)
+        hud.statsControllerUI->gunIcon->sprite = gData->GunIconUI;
+    hud.currentCd = RespawnArmorSeconds;
     playerStats->ArmorBuff = true;
 }
 
