@@ -76,7 +76,9 @@ TEST_F(ShooterBody, WalksUpAGentleSlopeAndSlidesDownASteepOne) {
     Put({50, 12.2f, 7});
     ASSERT_TRUE(RunUntil([&] { return body->OnMaxedAngleSlope(); }, 1));
     Hold(Control::W);
-    RunFor(4);
+    stats->walkSpeed = 1;
+    EXPECT_TRUE(RunUntil([&] { return body->velocity.z < -0.5f; }, 1.5)) << "the slide outgrows the walk";
+    RunFor(3);
     EXPECT_LT(Position().y, 6) << "pushing uphill does not hold it";
 }
 

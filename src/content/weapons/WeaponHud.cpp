@@ -12,13 +12,13 @@ namespace {
 /// Under the match's HUD.
 constexpr int SortingOrder = 5;
 constexpr float PixelsPerSpray = 70;
-constexpr Vec2 LineSize{22, 8}; ///< Along and across.
-constexpr float LineGap = 20;
+constexpr Vec2 LineSize{28, 12}; ///< Along and across.
+constexpr float LineGap = 28;
 
 void AddMark(SceneObject& parent, const Placement& place) {
     Image& mark = Kit::Box(parent, "Mark", place, Palette::White, ShapeStyle::Round);
-    mark.shape.outlineWidth = 2;
-    mark.shape.outlineColor = Palette::Ink.WithAlpha(0.8f);
+    mark.shape.outlineWidth = 3;
+    mark.shape.outlineColor = Palette::Ink;
 }
 
 void BuildCrosshair(SceneObject& root) {
@@ -30,7 +30,7 @@ void BuildCrosshair(SceneObject& root) {
         AddMark(holder, Placement::Around(side, outwards * LineGap, size));
     }
     SceneObject& dot = Kit::Node(root, "Dot");
-    AddMark(dot, Placement::Centered({}, {9, 9}));
+    AddMark(dot, Placement::Centered({}, {13, 13}));
 
     auto& crosshair = root.AddComponent<Ferrox::Crosshair>();
     crosshair.deltaSizeMultipler = PixelsPerSpray;
