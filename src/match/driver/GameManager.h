@@ -68,6 +68,7 @@ public:
     bool UiKilledCustom = false; ///< The jumpscare screen owns the player's death.
     float startCount = 0;        ///< Seconds for which the bots still stand.
     int CurrentWave = 0;
+    int goldPaid = 0;                           ///< By the result.
     std::vector<Ref<CharacterStats>> boardTeam; ///< The living of the player's side.
     std::deque<int> CurrentTeamIndex;           ///< Scoreboard rows that the dead have left.
     std::vector<Ref<BaseBot>> gloomerAround;

@@ -109,6 +109,7 @@ void GameManager::PayOut(int goldBns, int rankBns, bool lose, GameMod mod) {
     }
     const bool byPlace = !lose && mod == GameMod::Normal;
     const int points = byPlace ? RankPointController::GetPlayerPlace(boardTeam, playerStats) : rankBns;
+    goldPaid = goldBns;
     player.Gold += goldBns;
     player.CurrentRank += static_cast<float>(points);
     data.SavePlayerData();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/scene/GameTimeHold.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -21,13 +22,6 @@ constexpr float SwingSpeed = 0.75f;
 constexpr float SkipDelay = 3;
 constexpr float LeaveDelay = 1;
 
-/// The match's own gold, as the total after a claim counts it.
-int ShownBaseGold(bool lost) {
-    if (Vandor::GameManager::Ins().Mod == GameMod::DeathMatch)
-        return 100;
-    return lost ? 50 : 200;
-}
-
 bool HasClaimedBefore() {
     return DataManager::Instance()->playerModel.endLevelCoinTutorial;
 }
@@ -42,7 +36,8 @@ void UISlider::OnStart() {
 void UISlider::OnUpdate() {
     Time::SetScale(1);
     timer += Time::UnscaledDelta();
-    if (pauseVal)
+    // Behind the advertisement, the marker stays where the player stopped it.
+    if (pauseVal || GameTimeHold::IsHeld())
         return;
     Swing();
     if (timer >= SkipDelay && HasClaimedBefore())
@@ -93,7 +88,7 @@ void UISlider::ReceiveReward() {
     data.AddGold(goldNum);
 
     gold->text = fmt::format("+{}", goldNum);
-    goldTxt->text = fmt::format("+{}", goldNum + ShownBaseGold(IsLose));
+    goldTxt->text = fmt::format("+{}", goldNum + Vandor::GameManager::Ins().goldPaid);
     nextButton->SetActive(false);
     ShowIfSet(button, false);
     ShowIfSet(Tutorial, false);

@@ -1,3 +1,4 @@
+#include "engine/scene/GameTimeHold.h"
 #include "engine/ui/Slider.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/UISlider.h"
@@ -126,7 +127,7 @@ TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
 
 TEST_F(HudEnd, ALaterClaimPaysOnceAndOnlyForAWatchedAd) {
     Data().playerModel.endLevelCoinTutorial = true;
-    Play(GameMod::Normal);
+    Play(GameMod::Maze);
     RunOutTheClock();
     const int before = Data().StoredGold();
     ui.Tap("Claim");
@@ -135,10 +136,12 @@ TEST_F(HudEnd, ALaterClaimPaysOnceAndOnlyForAWatchedAd) {
 
     Bonus().slider->SetValue(0.3f);
     Step();
+    SceneObject::Create("Ad").AddComponent<GameTimeHold>();
+    RunFor(0.3);
     ads->Watch();
     Bonus().ReceiveReward();
     EXPECT_EQ(Data().StoredGold(), before + 400);
-    EXPECT_EQ(ui.TextOf("Lose/Gold"), "+450");
+    EXPECT_EQ(ui.TextOf("Lose/Gold"), "+500");
 }
 
 TEST_F(HudEnd, SkippingLeadsHomeWithoutTheBonus) {

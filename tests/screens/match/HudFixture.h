@@ -26,7 +26,6 @@ protected:
         arena.humans = 3;
         arena.monsters = 2;
         arena.waves = {{2, 2, 2, 2, 2}, 1};
-        arena.goal = Spot{{0, 0, 60}};
         arena.gloomerPoints = {Spot{{70, 0, 70}}, Spot{{-70, 0, 70}}};
     }
 

@@ -1,3 +1,7 @@
+#include "content/hud/Hud.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/StatsController.h"
@@ -154,6 +158,27 @@ TEST_F(HudMatch, TheHintButtonGoesWhenNothingIsLeftToShow) {
     Hud().SetWaypointCount("2/2", 0);
     EXPECT_EQ(ui.TextOf("Objectives"), "2/2");
     EXPECT_FALSE(Hud().waypointCounterText3D->IsActiveAndEnabled());
+}
+
+TEST_F(HudMatch, APointerSitsOnItsTargetOrOnTheEdgeTowardsIt) {
+    Play(GameMod::Normal);
+    const Rect area = RectTransform::Of(ui.Find("Indicator")).ScreenRect();
+    const Vec3 eye = Game().plCam->GetTransform().Position();
+    SceneObject& target = SceneObject::Create("Target");
+    AddObjectiveMarker(target);
+    const auto pointerFor = [&](Vec3 offset) {
+        target.GetTransform().SetPosition(eye + offset);
+        Step();
+        return ui.Find("Indicator/Pointer").GetTransform().Position();
+    };
+    EXPECT_TRUE(Near(pointerFor({0, 0, 20}), {Screen::Size() / 2.0f, 0}, 5));
+    EXPECT_EQ(ui.TextOf("Pointer"), "20 m");
+    EXPECT_NEAR(pointerFor({20, 0, 2}).x, area.max.x, 1);
+    EXPECT_NEAR(pointerFor({-20, 0, -2}).x, area.min.x, 1);
+    EXPECT_NEAR(pointerFor({0, 0, -20}).y, area.min.y, 1);
+    target.SetActive(false);
+    Step();
+    EXPECT_FALSE(ui.IsShown("Indicator/Pointer"));
 }
 
 TEST_F(HudMatch, AHitFlashesAndLowHealthTurnsRed) {

@@ -1,3 +1,4 @@
+#include "ads/bridge/AdBridge.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/UIRewardIngame.h"
 
@@ -106,10 +107,19 @@ TEST_F(HudPresent, TheStaminaPrizeMakesRunningFreeForFifteenSeconds) {
 TEST_F(HudPresent, ADarkMapOffersAHintWhileOneIsLeft) {
     UseLevers();
     Play(GameMod::Jumpscare);
+    // This offer goes to the ad bridge itself.
+    ASSERT_TRUE(RunUntil([] { return KEVO::AdBridge::Instant().IsAdLoaded(KEVO::AD_TYPE::Reward); }));
+    RunFor(5);
     Open();
-    EXPECT_TRUE(ui.CanTap("HintPrize/Take"));
-    ui.Tap("DarkPresent/Close");
-    Game().ShowHint();
+    ui.Tap("HintPrize/Take");
+    ui.WaitFor("FullScreenAd/Reward");
+    EXPECT_FALSE(ui.IsShown("Indicator/Pointer"));
+    ui.Tap("FullScreenAd/Reward");
+    ui.WaitFor("FullScreenAd/Continue");
+    ui.Tap("FullScreenAd/Continue");
+    ui.WaitFor("OpenSettings");
+    EXPECT_TRUE(ui.IsShown("Indicator/Pointer"));
+
     Game().ShowHint();
     Open();
     EXPECT_TRUE(ui.IsShown("DarkPresent") && !ui.IsShown("HintPrize"));
