@@ -51,8 +51,8 @@ void main() {
     float rim = 1.0 - abs(dot(normal, toEye));
     vec3 ambient = mix(uAmbientGround, uAmbientSky, normal.y * 0.5 + 0.5);
     // Surfaces that face up or the eye are a little brighter, so that shapes read in the shade too.
-    vec3 light = ambient * (1.16 + 0.2 * normal.y - 0.2 * rim);
-    light += uSunColor * clamp(dot(normal, uToSun) * 0.9 + 0.15, 0.0, 1.0);
+    vec3 light = ambient * (1.14 + 0.06 * normal.y - 0.24 * rim);
+    light += uSunColor * clamp(dot(normal, uToSun) * 0.78 + 0.12, 0.0, 1.0);
     light += uLampColor * (0.55 + 0.45 * dot(normal, uToLamps));
     color.rgb *= mix(light, vec3(1.0), aFinish.y);
     vec3 skyGleam = uAmbientSky * (rim * rim * max(normal.y + 0.3, 0.0) * 0.3);

@@ -3,7 +3,10 @@
 #include "engine/storage/Storage.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace gloomers {
@@ -11,7 +14,18 @@ namespace gloomers {
 void KeepHeapWarm() {
     constexpr int megabyte = 1 << 20;
     mallopt(M_TRIM_THRESHOLD, 64 * megabyte);
-    mallopt(M_TOP_PAD, 16 * megabyte);
+    // Pictures and framebuffers come from the heap too, so that what one scene frees serves the next.
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_ARENA_MAX, 2);
+
+    // Touching fresh memory is half the cost of a scene's first frame, and far cheaper in huge pages. The heap is
+    // grown once by all that a match needs, which takes no memory until it is used.
+    mallopt(M_TOP_PAD, 192 * megabyte);
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(sbrk(0)) / page * page;
+    void* volatile growth = std::malloc(4 * megabyte);
+    madvise(reinterpret_cast<void*>(start), reinterpret_cast<std::uintptr_t>(sbrk(0)) - start, MADV_HUGEPAGE);
+    std::free(growth);
 }
 
 std::filesystem::path DefaultDataFolder() {

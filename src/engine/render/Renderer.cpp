@@ -64,7 +64,7 @@ struct Renderer::State : Tracked {
         for (const Camera* camera : RenderScene::Get().cameras) {
             if (!camera->targetTexture.RunTimePixels())
                 continue;
-            const RenderTarget& target =
+            RenderTarget& target =
                 gpu.textures.TargetOf(camera->targetTexture, std::min(TextureCameraSamples, gpu.limits.maxSamples));
             cameraPass.Draw(*camera, target.GetOutput(), frame);
             target.Resolve();
@@ -73,17 +73,19 @@ struct Renderer::State : Tracked {
 
     void DrawScreenCameras(const Output& output) {
         const std::vector<const Camera*> cameras = ScreenCameras();
-        if (cameras.empty()) {
-            CameraPass::Clear(output, Colors::Black);
-            return;
-        }
         const PipelineSettings& pipeline = Quality::Get().Pipeline();
-        const PostEffects effects = PostEffects::At(cameras.front()->GetTransform().Position());
+        const PostEffects effects =
+            cameras.empty() ? PostEffects{} : PostEffects::At(cameras.front()->GetTransform().Position());
+        // Even without a camera: the target is large, and made behind a menu it does not hold up a map's first frame.
         const RenderTarget::Format format = SceneFormat(output, pipeline, effects);
         if (effects.ChangeNothing() && format == RenderTarget::Format{output.width, output.height})
             sceneTarget.reset();
         else
             RenderTarget::Ensure(sceneTarget, format);
+        if (cameras.empty()) {
+            CameraPass::Clear(output, Colors::Black);
+            return;
+        }
 
         const Output scene = sceneTarget ? sceneTarget->GetOutput() : output;
         if (cameras.front()->clear == CameraClear::Depth)

@@ -15,7 +15,7 @@ class BakedScene {
 public:
     BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings);
 
-    const std::shared_ptr<const StaticMesh>& GetMesh() const { return mesh; }
+    const std::shared_ptr<StaticMesh>& GetMesh() const { return mesh; }
     const BakeSettings& Settings() const { return settings; }
     /// The surfaces that cast shadows.
     const RayScene& Rays() const { return rays; }
@@ -27,7 +27,7 @@ private:
     Lighting lighting;
     BakeSettings settings;
     RayScene rays;
-    std::shared_ptr<const StaticMesh> mesh;
+    std::shared_ptr<StaticMesh> mesh;
 };
 
 } // namespace gloomers

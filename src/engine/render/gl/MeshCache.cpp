@@ -55,7 +55,7 @@ void MeshCache::Bind(const SharedMesh& mesh) {
     glBindVertexArray(entry->second.layout);
 }
 
-void MeshCache::Bind(const std::shared_ptr<const StaticMesh>& mesh, int lightmapUnit) {
+void MeshCache::Bind(const std::shared_ptr<StaticMesh>& mesh, int lightmapUnit) {
     const auto [entry, isNew] = meshes.try_emplace(mesh.get());
     Gl::BindPlain(lightmapUnit, entry->second.lightmap);
     if (isNew) {
@@ -66,6 +66,7 @@ void MeshCache::Bind(const std::shared_ptr<const StaticMesh>& mesh, int lightmap
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, lightmap.width, lightmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      lightmap.bytes.data());
         Gl::SetPlainFilter(GL_LINEAR);
+        *mesh = {.batches = std::move(mesh->batches)};
     }
     glBindVertexArray(entry->second.layout);
 }

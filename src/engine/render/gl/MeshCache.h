@@ -16,8 +16,9 @@ public:
     MeshCache();
 
     void Bind(const SharedMesh& mesh);
-    /// Also binds the mesh's lightmap to a texture unit.
-    void Bind(const std::shared_ptr<const StaticMesh>& mesh, int lightmapUnit);
+    /// Also binds the mesh's lightmap to a texture unit. The first call moves its vertices, indices and lightmap to
+    /// the GPU, and leaves only the batches.
+    void Bind(const std::shared_ptr<StaticMesh>& mesh, int lightmapUnit);
 
     /// Replaces the one mesh that changes with every frame.
     void Stream(const Mesh& mesh);

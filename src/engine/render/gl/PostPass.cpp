@@ -21,8 +21,10 @@ void DrawScreen() {
 
 } // namespace
 
-void PostPass::Draw(const RenderTarget& scene, const Output& output, const PostEffects& effects,
+void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects& effects,
                     const PipelineSettings& pipeline) {
+    if (effects.ChangeNothing() && scene.ResolveTo(output))
+        return;
     scene.Resolve();
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
         glDisable(capability);

@@ -17,8 +17,7 @@ struct PipelineSettings;
 /// Brings a picture that was drawn off the screen to the output, scaled to fit and with the effects applied.
 class PostPass {
 public:
-    void Draw(const RenderTarget& scene, const Output& output, const PostEffects& effects,
-              const PipelineSettings& pipeline);
+    void Draw(RenderTarget& scene, const Output& output, const PostEffects& effects, const PipelineSettings& pipeline);
 
 private:
     struct Program {

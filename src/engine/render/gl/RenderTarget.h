@@ -40,11 +40,16 @@ public:
     const Format& GetFormat() const { return format; }
     Output GetOutput() const { return {format.samples > 1 ? sampled : plain, format.width, format.height}; }
     /// Merges the samples of what was drawn into `Color`. May change the bound framebuffer.
-    void Resolve() const;
+    void Resolve();
     GLuint Color() const { return color; }
+    /// Merges the samples straight into an output of the same size. False when the output's format does not allow it.
+    bool ResolveTo(const Output& output) const;
 
 private:
+    void AddColorTexture();
+
     Format format;
+    bool hasColorTexture = false;
     GlTexture color;
     GlFramebuffer plain;
     GlRenderbuffer sampledColor;

@@ -27,6 +27,14 @@ std::string AttachStage(GLuint program, GLenum stage, std::string_view defines, 
     return log.data();
 }
 
+/// Frees the compiled stages, which are far larger than the linked program.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> shaders{};
+    glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+    for (const GLuint shader : shaders)
+        glDetachShader(program, shader);
+}
+
 } // namespace
 
 ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
@@ -36,6 +44,7 @@ ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fra
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    DetachStages(program);
     if (linked == GL_TRUE)
         return;
     InfoLog log{};
