@@ -18,6 +18,8 @@ namespace {
 
 constexpr int FramesPerPlan = 12;
 constexpr float ChaserRange = 28;
+/// With a gun it stands its ground for longer, or it would lead slow monsters round the map for ever.
+constexpr float ArmedChaserRange = 13;
 constexpr float ChaserSpeedRatio = 0.6f;
 constexpr float SafeClearance = 4;
 constexpr float ShootingRange = 45;
@@ -69,10 +71,11 @@ AutoPlayer::Ending AutoPlayer::AnswerScreens() {
 }
 
 void AutoPlayer::Plan() {
+    const float range = RoundsLeft() > 0 ? ArmedChaserRange : ChaserRange;
     std::vector<Vec3> chasers;
     for (const Ref<CharacterStats>& enemy : Enemies()) {
         const Vec3 position = enemy->GetTransform().Position();
-        if (enemy->IsGloomer() && glm::distance(position, Feet()) < ChaserRange && chasers.size() < 4)
+        if (enemy->IsGloomer() && glm::distance(position, Feet()) < range && chasers.size() < 4)
             chasers.push_back(position);
     }
 
