@@ -142,7 +142,8 @@ void AddReadouts(const Context& context, Kit::Host parent) {
     UIController& hud = context.hud;
     hud.statsControllerUI = parent.object.AddComponent<StatsController>();
     AddHealth(context, parent, *hud.statsControllerUI);
-    AddGun(hud, parent, *hud.statsControllerUI);
+    // Beside the weapon's own panel, which is centred on the screen and not in the safe area.
+    AddGun(hud, ParentOf(parent.object.GetTransform()), *hud.statsControllerUI);
     AddBuffs(hud, parent);
     AddTopMiddle(context, parent);
     AddScoreBoard(hud, parent);
