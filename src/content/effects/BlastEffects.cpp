@@ -101,11 +101,15 @@ Ref<SceneObject> AddExplosion(Ref<SceneObject> parent, float radius) {
     wave.alignment = ParticleAlignment::Ground;
     AddParticles(blast, "Wave", wave);
 
-    const Color flame = Color::Hex(0xFF9A1E);
-    const Color embers = Color::Hex(0xF0442A);
-    const Color soot = Color::Hex(0x6A6478);
-    AddParticles(blast, "Fire", SolidPuffs({Colors::White, Gold, flame, embers}, 8, radius, 0.75f));
-    AddParticles(blast, "Smoke", SolidPuffs({Gold, flame, embers, soot, soot, soot}, 6, radius * 1.1f, 1.3f));
+    ParticleSettings fire = SolidPuffs({Colors::White, Colors::White, Color::Hex(0xE8785A)}, 12, radius, 0.75f);
+    fire.texture = Picture("fireball");
+    fire.size = {radius * 0.22f, radius * 0.45f};
+    AddParticles(blast, "Fire", fire);
+    const Color soot = Color::Hex(0x7A7488);
+    ParticleSettings smoke = SolidPuffs({Color::Hex(0xB8452E), soot, soot, soot}, 7, radius, 1.4f);
+    smoke.size = {radius * 0.15f, radius * 0.3f};
+    smoke.growth = 2.6f;
+    AddParticles(blast, "Smoke", smoke);
     AddParticles(blast, "Flash", Pop("flash", Colors::White, radius, 2.2f, 0.16f));
 
     ParticleSettings sparks = Sparks(Gold, 22, radius * 7, radius * 0.06f);

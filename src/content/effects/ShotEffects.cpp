@@ -134,10 +134,10 @@ Ref<SceneObject> AddRocketTrail(Ref<SceneObject> parent) {
                   .radius = 0.08f,
                   .lifetime = {0.45f, 0.7f},
                   .speed = {0.1f, 0.6f},
-                  .size = {0.22f, 0.32f},
+                  .size = {0.16f, 0.24f},
                   .growth = 3,
                   .spin = {-90, 90},
-                  .colors = {Ember, smoke, smoke.WithAlpha(0.5f), smoke.WithAlpha(0)}});
+                  .colors = {Ember, smoke, smoke, smoke.WithAlpha(0.5f), smoke.WithAlpha(0)}});
     ParticleSettings flame = Pop("flash", Colors::White, 0.6f, 0.6f, 0.08f);
     flame.rate = 30;
     flame.loop = true;

@@ -10,6 +10,10 @@
 namespace gloomers {
 namespace {
 
+// As shares of the picture's height. A cloud that drifts into the camera shrinks away instead of blinding the player.
+constexpr float ShrinksAbove = 0.5f;
+constexpr float GoneAbove = 1.5f;
+
 struct Launch {
     Vec3 position;
     Vec3 direction;
@@ -147,7 +151,7 @@ void ParticleSystem::Submit(DrawList& list) {
     list.BeginQuads({.mainTexture = settings.texture, .blend = settings.blend}, GetTransform().Position());
     for (const Particle& particle : particles) {
         const float life = particle.age / particle.lifetime;
-        const float half = particle.size * scale * SizeAt(life) / 2;
+        float half = particle.size * scale * SizeAt(life) / 2;
         const Vec3 centre = Geometry::MovePoint(toWorld, particle.position);
         if (settings.alignment == ParticleAlignment::Velocity) {
             const Vec3 velocity = toWorld * Vec4(particle.velocity, 0);
@@ -156,6 +160,8 @@ void ParticleSystem::Submit(DrawList& list) {
             const Vec3 across = Geometry::UnitOr(glm::cross(centre - view.position, along), up);
             list.AddQuad(centre + reach, reach, across * half, ColorAt(life));
         } else if (list.Sees(centre, half * 1.5f)) {
+            if (settings.worldSpace && !flat)
+                half *= Math::InverseLerp(GoneAbove, ShrinksAbove, list.SizeOnScreen(centre, half));
             const Vec2 turn =
                 Vec2(std::cos(glm::radians(particle.rotation)), std::sin(glm::radians(particle.rotation))) * half;
             list.AddQuad(centre, right * turn.x + up * turn.y, up * turn.x - right * turn.y, ColorAt(life));

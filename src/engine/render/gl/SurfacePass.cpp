@@ -7,6 +7,8 @@ namespace {
 
 /// Held things are squeezed into this nearest share of the depth buffer, which the world all but never reaches.
 constexpr float HeldDepth = 0.1f;
+/// The share of the sun's light that still reaches a thing in the shade, from all around.
+constexpr float ShadeBounce = 0.6f;
 
 /// Whether `next` can be drawn in one call with a run of quads that ends at `endIndex`.
 bool Continues(const DrawList::Item& run, std::size_t endIndex, const DrawList::Item& next) {
@@ -86,8 +88,9 @@ void SurfacePass::SetLight(const Program& program, const DrawList::Item& item) c
     Gl::Set(program.eye, list->GetView().position);
     Gl::Set(program.toSun, lighting.toSun);
     Gl::Set(program.sunColor, lighting.sunColor * item.light.sun);
-    Gl::Set(program.ambientSky, lighting.ambientSky);
-    Gl::Set(program.ambientGround, lighting.ambientGround);
+    const Vec3 bounced = lighting.ambientSky * lighting.sunColor.g * ShadeBounce * (1 - item.light.sun);
+    Gl::Set(program.ambientSky, lighting.ambientSky + bounced);
+    Gl::Set(program.ambientGround, lighting.ambientGround + bounced);
     Gl::Set(program.toLamps, Geometry::UnitOr(item.light.toLamps, Vec3(0)));
     Gl::Set(program.lampColor, item.light.lampColor);
 }
