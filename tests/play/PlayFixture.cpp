@@ -53,6 +53,8 @@ void PlayFixture::EnterMap(const std::string& sceneName, const std::string& side
     const auto found = std::ranges::find(maps, sceneName, &MapData::MapName);
     ASSERT_NE(found, maps.end());
     Tap("PlayButton");
+    ui.Wait(1);
+    TryTap("RateUs/Later");
     ChooseMap(*found);
 
     const bool arrived = RunUntil(
