@@ -174,9 +174,8 @@ private:
 std::vector<const ColliderProxy*> FindObstacles(const CharacterController& controller, Vec3 centre, Vec3 reach) {
     ColliderIndex& index = ColliderIndex::Current();
     std::vector<const ColliderProxy*> obstacles;
-    for (const ColliderProxy* proxy : index.Near(centre, reach)) {
-        if (!proxy->collider.isTrigger && index.LayersMeet(controller.GetObject().Layer(), proxy->Layer()) &&
-            !proxy->collider.GetTransform().IsChildOf(controller.GetTransform()))
+    for (const ColliderProxy* proxy : index.Near(centre, reach, index.MetBy(controller.GetObject().Layer()))) {
+        if (!proxy->collider.isTrigger && !proxy->collider.GetTransform().IsChildOf(controller.GetTransform()))
             obstacles.push_back(proxy);
     }
     return obstacles;

@@ -7,6 +7,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvt.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace gloomers {
 
@@ -38,7 +39,7 @@ void ColliderProxy::OnPoseChanged() {
     index.Invalidate(*this);
 }
 
-ColliderIndex::ColliderIndex() : tree(std::make_unique<btDbvt>()) {}
+ColliderIndex::ColliderIndex() : trees(std::make_unique<btDbvt[]>(Layers::Count)) {}
 
 ColliderIndex::~ColliderIndex() = default;
 
@@ -57,7 +58,7 @@ ColliderProxy& ColliderIndex::Add(Collider& collider) {
 void ColliderIndex::Remove(ColliderProxy& proxy) {
     proxy.collider.GetTransform().RemoveObserver(proxy);
     if (proxy.leaf)
-        tree->remove(proxy.leaf);
+        trees[proxy.layer].remove(proxy.leaf);
     if (proxy.isStale)
         std::erase(stale, &proxy);
     if (proxy.isMover)
@@ -96,12 +97,14 @@ RigidBody* ColliderIndex::BodyAbove(const Transform& transform) const {
 }
 
 void ColliderIndex::Refresh() {
-    const int leavesBefore = tree->m_leaves;
-    for (ColliderProxy* proxy : stale)
+    int added = 0;
+    for (ColliderProxy* proxy : stale) {
+        added += proxy->leaf ? 0 : 1;
         Refresh(*proxy);
+    }
     stale.clear();
-    if (tree->m_leaves - leavesBefore >= RebuildThreshold)
-        tree->optimizeTopDown(BottomUpLeaves);
+    for (int layer = 0; added >= RebuildThreshold && layer < Layers::Count; ++layer)
+        trees[layer].optimizeTopDown(BottomUpLeaves);
 }
 
 void ColliderIndex::Refresh(ColliderProxy& proxy) {
@@ -119,32 +122,41 @@ void ColliderIndex::Refresh(ColliderProxy& proxy) {
     }
 
     btDbvtVolume volume = btDbvtVolume::FromCE(ToBullet(proxy.shape.centre), ToBullet(proxy.shape.Reach()));
+    const int layer = proxy.collider.GetObject().Layer();
+    if (proxy.leaf && proxy.layer == layer) {
+        trees[layer].update(proxy.leaf, volume, MovingMargin);
+        return;
+    }
     if (proxy.leaf)
-        tree->update(proxy.leaf, volume, MovingMargin);
-    else
-        proxy.leaf = tree->insert(volume, &proxy);
+        trees[proxy.layer].remove(proxy.leaf);
+    proxy.layer = layer;
+    proxy.leaf = trees[layer].insert(volume, &proxy);
+    usedLayers |= Layers::Bit(layer);
 }
 
 template <class Test>
-ColliderIndex::Found ColliderIndex::Search(const Test& touches) {
+ColliderIndex::Found ColliderIndex::Search(LayerMask layers, const Test& touches) {
     Refresh();
     found.clear();
-    if (tree->m_root && touches(tree->m_root->volume))
-        Collect(*tree->m_root, touches, found);
+    for (layers &= usedLayers; layers != 0; layers &= layers - 1) {
+        const btDbvtNode* root = trees[std::countr_zero(layers)].m_root;
+        if (root && touches(root->volume))
+            Collect(*root, touches, found);
+    }
     return found;
 }
 
-ColliderIndex::Found ColliderIndex::Near(Vec3 centre, Vec3 reach) {
+ColliderIndex::Found ColliderIndex::Near(Vec3 centre, Vec3 reach, LayerMask layers) {
     const btDbvtVolume box = btDbvtVolume::FromCE(ToBullet(centre), ToBullet(reach));
-    return Search([&](const btDbvtVolume& volume) { return Intersect(volume, box); });
+    return Search(layers, [&](const btDbvtVolume& volume) { return Intersect(volume, box); });
 }
 
-ColliderIndex::Found ColliderIndex::Along(Vec3 origin, Vec3 direction, float distance, float radius) {
+ColliderIndex::Found ColliderIndex::Along(Vec3 origin, Vec3 direction, float distance, float radius, LayerMask layers) {
     Vec3 inverse;
     for (int axis = 0; axis < 3; ++axis)
         inverse[axis] = 1.0f / (std::abs(direction[axis]) < SmallestSlope ? SmallestSlope : direction[axis]);
 
-    return Search([&](const btDbvtVolume& volume) {
+    return Search(layers, [&](const btDbvtVolume& volume) {
         const Vec3 low = (FromBullet(volume.Mins()) - radius - origin) * inverse;
         const Vec3 high = (FromBullet(volume.Maxs()) + radius - origin) * inverse;
         const Vec3 enter = glm::min(low, high);

@@ -8,8 +8,8 @@ namespace gloomers::Physics {
 
 namespace {
 
-bool IsSeen(const ColliderProxy& proxy, LayerMask layers, Triggers triggers) {
-    return Layers::Contains(layers, proxy.Layer()) && (triggers == Triggers::Include || !proxy.collider.isTrigger);
+bool IsSeen(const ColliderProxy& proxy, Triggers triggers) {
+    return triggers == Triggers::Include || !proxy.collider.isTrigger;
 }
 
 std::optional<ShapeContact> Cast(const RoundedBox& ball, Vec3 direction, float maxDistance, const RoundedBox& shape) {
@@ -25,8 +25,8 @@ std::vector<RaycastHit> CastAll(const RoundedBox& ball, Vec3 direction, float ma
     if (direction == Vec3{0.0f})
         return hits;
     for (const ColliderProxy* proxy :
-         ColliderIndex::Current().Along(ball.centre, direction, maxDistance, ball.radius)) {
-        if (!IsSeen(*proxy, layers, triggers))
+         ColliderIndex::Current().Along(ball.centre, direction, maxDistance, ball.radius, layers)) {
+        if (!IsSeen(*proxy, triggers))
             continue;
         if (const auto contact = Cast(ball, direction, maxDistance, proxy->shape))
             hits.push_back({proxy->collider, contact->point, contact->normal, contact->distance});
@@ -58,8 +58,8 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask la
 
 std::vector<Ref<Collider>> OverlapShape(const RoundedBox& shape, LayerMask layers, Triggers triggers) {
     std::vector<Ref<Collider>> colliders;
-    for (const ColliderProxy* proxy : ColliderIndex::Current().Near(shape.centre, shape.Reach())) {
-        if (IsSeen(*proxy, layers, triggers) && Overlap(shape, proxy->shape))
+    for (const ColliderProxy* proxy : ColliderIndex::Current().Near(shape.centre, shape.Reach(), layers)) {
+        if (IsSeen(*proxy, triggers) && Overlap(shape, proxy->shape))
             colliders.emplace_back(proxy->collider);
     }
     std::ranges::sort(colliders, {}, [](const Ref<Collider>& collider) { return collider->Id(); });

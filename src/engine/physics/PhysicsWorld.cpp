@@ -27,11 +27,10 @@ void PhysicsWorld::Step() {
 std::vector<Touch> PhysicsWorld::FindTriggerTouches() {
     std::vector<Touch> touches;
     for (const ColliderProxy* mover : colliders.Movers()) {
-        const int layer = mover->Layer();
-        for (const ColliderProxy* other : colliders.Near(mover->shape.centre, mover->shape.Reach())) {
+        const LayerMask layers = colliders.MetBy(mover->layer);
+        for (const ColliderProxy* other : colliders.Near(mover->shape.centre, mover->shape.Reach(), layers)) {
             const bool isFoundFromOtherSide = other->isMover && other->serial <= mover->serial;
-            if (isFoundFromOtherSide || !colliders.LayersMeet(layer, other->Layer()) ||
-                !(mover->collider.isTrigger || other->collider.isTrigger))
+            if (isFoundFromOtherSide || !(mover->collider.isTrigger || other->collider.isTrigger))
                 continue;
             const bool isSameThing = (mover->body && mover->body == other->body) ||
                                      &mover->collider.GetObject() == &other->collider.GetObject();

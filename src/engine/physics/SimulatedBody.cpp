@@ -36,7 +36,7 @@ SimulatedObstacle::SimulatedObstacle(btDynamicsWorld& world, const ColliderProxy
     object.setCollisionShape(shape.get());
     object.setWorldTransform(ToBullet(proxy.shape.centre, proxy.shape.rotation));
     object.setUserPointer(static_cast<SimulatedThing*>(this));
-    object.setUserIndex(proxy.Layer());
+    object.setUserIndex(proxy.layer);
     object.setActivationState(ISLAND_SLEEPING);
     // Bullet multiplies the two sides' values, which leaves both to the body.
     object.setFriction(1.0f);
@@ -68,7 +68,7 @@ SimulatedBody::SimulatedBody(btDynamicsWorld& world, RigidBody& owner, std::span
     info.m_angularSleepingThreshold = SleepingSpin;
     body = std::make_unique<btRigidBody>(info);
     body->setUserPointer(static_cast<SimulatedThing*>(this));
-    body->setUserIndex(solids.empty() ? owner.GetObject().Layer() : solids.front()->Layer());
+    body->setUserIndex(solids.empty() ? owner.GetObject().Layer() : solids.front()->layer);
     world.addRigidBody(body.get());
 }
 
@@ -121,9 +121,10 @@ const std::vector<const ColliderProxy*>& SimulatedBody::FindSurroundings(Collide
     const Vec3 halfMove = owner->velocity * (Time::FixedDelta * 0.5f);
     const Vec3 reach = glm::abs(halfMove) + layout.outerRadius + SurroundingsMargin;
     std::uint64_t revision = 0;
-    for (const ColliderProxy* other : index.Near(FromBullet(body->getCenterOfMassPosition()) + halfMove, reach)) {
+    for (const ColliderProxy* other :
+         index.Near(FromBullet(body->getCenterOfMassPosition()) + halfMove, reach, index.MetBy(body->getUserIndex()))) {
         const bool isSimulated = other->body && !other->body->isKinematic;
-        if (isSimulated || other->collider.isTrigger || !index.LayersMeet(body->getUserIndex(), other->Layer()))
+        if (isSimulated || other->collider.isTrigger)
             continue;
         surroundings.push_back(other);
         revision += other->revision;

@@ -31,7 +31,8 @@ const ColliderProxy* ProxyOf(const btCollisionObject* object, int child) {
 bool Simulation::LayerFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const auto& one = *static_cast<const btCollisionObject*>(a->m_clientObject);
     const auto& two = *static_cast<const btCollisionObject*>(b->m_clientObject);
-    return !(one.isStaticObject() && two.isStaticObject()) && index.LayersMeet(one.getUserIndex(), two.getUserIndex());
+    return !(one.isStaticObject() && two.isStaticObject()) &&
+           Layers::Contains(index.MetBy(one.getUserIndex()), two.getUserIndex());
 }
 
 Simulation::Simulation(ColliderIndex& index) : index(index), configuration(SmallPools()) {

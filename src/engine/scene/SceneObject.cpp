@@ -32,7 +32,8 @@ SceneObject& SceneObject::CreateChild(std::string childName, Vec3 localPosition)
 void SceneObject::SetLayer(int value) {
     if (value < 0 || value >= Layers::Count)
         throw std::out_of_range(fmt::format("\"{}\" cannot be on layer {}", name, value));
-    layer = value;
+    if (std::exchange(layer, value) != value)
+        transform->MarkStale();
 }
 
 void SceneObject::SetLayerRecursively(int value) {

@@ -15,6 +15,7 @@ enum class Keep { WorldPose, LocalPose };
 /// Hears that a transform has moved in the world, so that a system need not poll things that stand still.
 ///
 /// The notice comes once, in the middle of the change, and again only after the pose has been read. Just take note.
+/// It also comes when the object changes its layer.
 class TransformObserver {
 public:
     virtual void OnPoseChanged() = 0;
@@ -88,6 +89,7 @@ public:
 
 private:
     friend class ObjectStore;
+    friend class SceneObject;
 
     struct WorldPose {
         Mat4 matrix;

@@ -79,6 +79,10 @@ TEST_F(PhysicsQuery, ChangesAreSeenWithoutWaitingForAStep) {
     box.size.z = 10;
     box.ShapeChanged();
     EXPECT_EQ(distance(), 50);
+    box.GetObject().SetLayer(Layers::IgnoreRaycast);
+    EXPECT_EQ(distance(), 0);
+    box.GetObject().SetLayer(7);
+    EXPECT_EQ(distance(), 50);
     parent.SetActive(false);
     EXPECT_EQ(distance(), 0);
     parent.SetActive(true);
