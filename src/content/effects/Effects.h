@@ -19,8 +19,6 @@ enum class MuzzleFlash { Small, Rifle, Heavy, Suppressed, Launcher, Laser, Void 
 Ref<ParticleSystem> AddMuzzleFlash(Ref<SceneObject> parent, MuzzleFlash kind);
 /// A streak that flies along +z whenever the returned system is played.
 Ref<ParticleSystem> AddTracer(Ref<SceneObject> parent, Color color = {1, 0.85f, 0.4f, 1});
-/// Throws one spent casing along +x whenever the returned system is played.
-Ref<ParticleSystem> AddCasings(Ref<SceneObject> parent);
 
 /// These play whenever their object is enabled, and are over within `BurstSeconds`.
 Ref<SceneObject> AddBulletHit(Ref<SceneObject> parent);

@@ -85,21 +85,6 @@ Ref<ParticleSystem> AddTracer(Ref<SceneObject> parent, Color color) {
                               0.3f));
 }
 
-Ref<ParticleSystem> AddCasings(Ref<SceneObject> parent) {
-    return AddParticles(*parent, "Casings",
-                        Aimed({.alignment = ParticleAlignment::Velocity,
-                               .stretch = 0.008f,
-                               .burst = 1,
-                               .worldSpace = false,
-                               .lifetime = {0.5f, 0.5f},
-                               .speed = {1.4f, 2},
-                               .size = {0.01f, 0.01f},
-                               .acceleration = {0, -7, 0},
-                               .colors = {Color::Hex(0xFFC928)}},
-                              14),
-                        glm::normalize(Vec3(1, 0.7f, 0)));
-}
-
 Ref<TrailRenderer> AddTrail(Ref<SceneObject> parent, Color color, float width) {
     auto& trail = parent->CreateChild("Trail").AddComponent<TrailRenderer>();
     trail.style = {.startWidth = width, .endWidth = 0, .startColor = color, .endColor = color.WithAlpha(0)};

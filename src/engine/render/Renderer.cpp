@@ -20,6 +20,19 @@ constexpr int TextureCameraSamples = 4;
 constexpr float SmallestRenderScale = 0.1f;
 constexpr float LargestRenderScale = 2;
 
+/// The quality levels are cut to fit software rendering. A GPU does not notice sharper floors and longer shadows.
+void RaiseQualityForGpu(Quality& quality) {
+    const int level = quality.Level();
+    quality.anisotropicFiltering = AnisotropicFiltering::On;
+    quality.SetLevel(Quality::LevelCount - 1);
+    PipelineSettings& highest = quality.Pipeline();
+    highest.mainLightShadowResolution = 4096;
+    highest.shadowCascadeCount = 2;
+    highest.shadowDistance = 70;
+    highest.lodBias = 2;
+    quality.SetLevel(level);
+}
+
 /// The cameras that show on the screen, in the order of drawing.
 std::vector<const Camera*> ScreenCameras() {
     const std::vector<Camera*>& all = RenderScene::Get().cameras;
@@ -118,6 +131,8 @@ Renderer* Renderer::Find() {
 }
 
 Renderer::Renderer() : state(std::make_unique<State>()) {
+    if (!state->gpu.limits.isSoftware)
+        RaiseQualityForGpu(Quality::Get());
     Scenes::Current().loaded.Add(state.get(), [this](const std::string&) { state->gpu.textures.DropLargeAssets(); });
 }
 

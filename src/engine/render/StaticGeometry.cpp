@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/Model.h"
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/bake/BakedScene.h"
@@ -29,18 +28,6 @@ void StaticGeometry::Add(SharedMesh mesh, const Mat4& toWorld, const Material& m
 
 void StaticGeometry::Add(Mesh mesh, const Mat4& toWorld, const Material& material, bool castsShadows) {
     Add(Share(std::move(mesh)), toWorld, material, castsShadows);
-}
-
-void StaticGeometry::Add(const Model& model, const Mat4& toWorld, Color tint, bool castsShadows) {
-    for (std::size_t joint = 0; joint < model.joints.size(); ++joint) {
-        if (!model.StartsVisible(joint))
-            continue;
-        for (const Model::Part& part : model.joints[joint].parts) {
-            Material material = model.slots[part.slot].material;
-            material.color = material.color * tint;
-            Add(part.mesh, toWorld * model.RestMatrix(joint), material, castsShadows);
-        }
-    }
 }
 
 void StaticGeometry::AddBackdrop(SharedMesh mesh, const Mat4& toWorld, const Material& material) {

@@ -9,7 +9,6 @@
 namespace gloomers {
 
 class BakedScene;
-class Model;
 struct BakeInput;
 
 /// The part of a map that never moves, in world space. Before it is first drawn it is merged into a few batches and
@@ -30,8 +29,6 @@ public:
     /// Transparent and unlit surfaces cast no shadow; nor do those that glow, so a lamp may hold its own light.
     void Add(SharedMesh mesh, const Mat4& toWorld, const Material& material = {}, bool castsShadows = true);
     void Add(Mesh mesh, const Mat4& toWorld, const Material& material = {}, bool castsShadows = true);
-    /// Adds a model in its rest pose, with its colours multiplied by `tint`.
-    void Add(const Model& model, const Mat4& toWorld, Color tint = {1, 1, 1, 1}, bool castsShadows = true);
     /// Scenery beyond the player's reach. It neither casts nor catches shadows, and takes no room in the lightmap.
     void AddBackdrop(SharedMesh mesh, const Mat4& toWorld, const Material& material = {});
 

@@ -12,6 +12,7 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticGeometry.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "support/Pictures.h"
 #include "support/WorldFixture.h"
@@ -40,6 +41,8 @@ class RenderPicture : public WorldFixture {
 protected:
     RenderPicture() {
         Screen::Current().SetResolution(640, 360);
+        Pictures::AttachRenderer();
+        Quality::Get() = {};
         Quality::Get().SetLevel(1);
         yard.AddComponent<Environment>();
         sun.type = LightType::Sun;
@@ -140,6 +143,40 @@ TEST_F(RenderPicture, ASpriteFacesTheCameraAndAMaskHidesIt) {
     EXPECT_NE(Seen(Pictures::Take(), {1.2f, 2, 0}), Colors::Red);
 }
 
+TEST_F(RenderPicture, ANearSolidSpriteHidesWhatIsBehindItButNotThroughItsHoles) {
+    Bitmap redThenClear(2, 1);
+    redThenClear.bytes = {255, 0, 0, 255, 0, 0, 0, 0};
+    auto& sprite = yard.CreateChild("Sprite", {2, 3, -4}).AddComponent<SpriteRenderer>();
+    sprite.sprite = Sprite(Texture(redThenClear));
+    sprite.size = {4, 4};
+    sprite.solid = true;
+    AddBall({1, 2, 0}, Colors::Blue);
+    AddBall({3.5f, 2, 0}, Colors::Blue);
+
+    const Bitmap picture = Pictures::Take();
+    EXPECT_EQ(Seen(picture, {1, 2, 0}), Colors::Red);
+    EXPECT_GT(Seen(picture, {3.5f, 2, 0}).b, Seen(picture, {3.5f, 2, 0}).r + 0.3f);
+}
+
+TEST_F(RenderPicture, ATrailLingersAndDoesNotFollowAPooledObjectToItsNextUse) {
+    auto& trail = yard.CreateChild("Shell", {0, 2, 0}).AddComponent<TrailRenderer>();
+    trail.style = {.startWidth = 1, .endWidth = 1, .startColor = Colors::Red, .endColor = Colors::Red};
+    const auto flyTo = [&](float x) {
+        Step();
+        trail.GetTransform().SetPosition({x, 2, 0});
+        Step();
+        return Seen(Pictures::Take(), {2, 2, 0}) == Colors::Red;
+    };
+
+    EXPECT_TRUE(flyTo(4));
+    RunFor(trail.time + 0.1);
+    EXPECT_FALSE(flyTo(5));
+    trail.GetObject().SetActive(false);
+    trail.GetTransform().SetPosition({0, 2, 0});
+    trail.GetObject().SetActive(true);
+    EXPECT_FALSE(flyTo(1));
+}
+
 TEST_F(RenderPicture, ACameraDrawsIntoATextureThatAnotherShows) {
     auto& portrait = yard.CreateChild("Portrait", {0, 500, 0}).AddComponent<Camera>();
     portrait.clear = CameraClear::Color;
@@ -196,13 +233,12 @@ TEST_F(RenderPicture, EverySettingChangesThePicture) {
 
 TEST_F(RenderPicture, AScreenshotIsSavedAtItsFactorOrReported) {
     const std::string file = dataFolder / "shot.png";
-    EXPECT_FALSE(CaptureScreenshot(file));
-    Pictures::AttachRenderer();
     EXPECT_FALSE(CaptureScreenshot(dataFolder / "missing" / "shot.png"));
-    EXPECT_EQ(log.TakeErrors("could not be saved"), 2);
-
     ASSERT_TRUE(CaptureScreenshot(file, 2));
     EXPECT_EQ(Bitmap::LoadPng(file).bytes, Renderer::Find()->Capture(1280, 720).bytes);
+    Relaunch();
+    EXPECT_FALSE(CaptureScreenshot(file)) << "without a renderer";
+    EXPECT_EQ(log.TakeErrors("could not be saved"), 2);
 }
 
 } // namespace

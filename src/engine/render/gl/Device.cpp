@@ -5,11 +5,17 @@
 #include <GLES2/gl2ext.h>
 
 namespace gloomers {
+namespace {
+
+bool Mentions(GLenum description, std::string_view word) {
+    const auto* text = reinterpret_cast<const char*>(glGetString(description));
+    return text && std::string_view(text).find(word) != std::string_view::npos;
+}
+
+} // namespace
 
 DeviceLimits DeviceLimits::Query() {
-    const auto* names = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    const std::string_view extensions = names ? names : "";
-    const auto has = [&](std::string_view name) { return extensions.find(name) != std::string_view::npos; };
+    const auto has = [](std::string_view extension) { return Mentions(GL_EXTENSIONS, extension); };
 
     DeviceLimits limits;
     glGetIntegerv(GL_MAX_SAMPLES, &limits.maxSamples);
@@ -17,6 +23,7 @@ DeviceLimits DeviceLimits::Query() {
     if (has("GL_EXT_texture_filter_anisotropic"))
         glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &limits.maxAnisotropy);
     limits.drawsHalfFloats = has("GL_EXT_color_buffer_float") || has("GL_EXT_color_buffer_half_float");
+    limits.isSoftware = Mentions(GL_RENDERER, "llvmpipe") || Mentions(GL_RENDERER, "softpipe");
     return limits;
 }
 

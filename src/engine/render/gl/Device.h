@@ -14,6 +14,8 @@ struct DeviceLimits {
     int maxTextureSize = 2048;
     float maxAnisotropy = 1;
     bool drawsHalfFloats = false;
+    /// Whether the processor does the drawing, for want of a GPU.
+    bool isSoftware = false;
 
     static DeviceLimits Query();
 };
