@@ -42,8 +42,6 @@ public:
 
     /// Relative to the assets, without extension: "models/guns/Gatling".
     std::string path;
-    /// The file's `scale`, already multiplied into meshes and joint positions.
-    float scale = 1;
     /// The first is the root.
     std::vector<Joint> joints;
     /// The first is the plain material, which has no name.

@@ -103,6 +103,17 @@ Vec4 LightVertex(const Vertex& vertex, const Face& face, const LightSampler& sam
     return {light * glm::mix(1.0f, openness, 0.6f), facing > 0 && sampler.SeesSun(point) ? facing : 0};
 }
 
+Vec4 LightSmallFace(const Piece& piece, const Vertex& vertex, const Face& face, const LightSampler& sampler,
+                    const std::vector<LocalLight>& lamps) {
+    // What glows is shaded a little all the same, or it would show as a flat patch.
+    const Vec4 glowing(Vec3(0.94f + 0.06f * vertex.normal.y - 0.08f * std::abs(vertex.normal.x)), 0);
+    if (vertex.glow >= 1)
+        return glowing;
+    const Vec4 lit = piece.source->isBackdrop ? Vec4(sampler.Ambient(vertex.normal), sampler.SunFacing(vertex.normal))
+                                              : LightVertex(vertex, face, sampler, lamps);
+    return glm::mix(lit, glowing, vertex.glow);
+}
+
 void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
     const Material& material = piece.source->material;
     Bounds box;
@@ -119,11 +130,8 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
         if (chart != Unused) {
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
-        } else if (piece.Glow(index) < 1) {
-            const Vec4 lit = piece.source->isBackdrop
-                                 ? Vec4(sampler.Ambient(vertex.normal), sampler.SunFacing(vertex.normal))
-                                 : LightVertex(vertex, face, sampler, lamps);
-            light = glm::mix(lit, light, piece.Glow(index));
+        } else if (material.shading == Shading::Lit) {
+            light = LightSmallFace(piece, vertex, face, sampler, lamps);
         }
         piece.vertices.push_back({vertex.position, vertex.normal,
                                   Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),

@@ -104,7 +104,6 @@ void PaintShape(Mesh& mesh, const JsonNode& piece, const Context& context) {
 class Reader {
 public:
     Model Read(const JsonNode& file) {
-        model.scale = file.Get("scale", 1.0f);
         model.joints.emplace_back();
         model.slots.emplace_back();
         ReadFile(file, std::nullopt, {});
