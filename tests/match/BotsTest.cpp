@@ -2,6 +2,7 @@
 
 #include "engine/animation/SkeletonPlayer.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavLink.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Template.h"
@@ -12,6 +13,7 @@
 #include "match/bots/BehindCam.h"
 #include "match/bots/BotAtkController.h"
 #include "match/bots/BotStateMachine.h"
+#include "match/bots/BotStates.h"
 #include "match/bots/UI_Gloomer_Atk.h"
 #include "match/driver/MatchPools.h"
 
@@ -212,6 +214,53 @@ TEST_F(MatchBots, APackGoesBackToPatrollingWhenItsPreyIsDead) {
     EXPECT_TRUE(Humans().empty());
     for (const auto& gloomer : Gloomers())
         EXPECT_GT(glm::distance(Where(gloomer), spot), 10);
+}
+
+TEST_F(MatchBots, EveryKindOfGunHitsAGloomerThatIsBitingThePlayer) {
+    for (const char* gun : {"Pistol_2_Glock18", "Gatling", "Lazer", "Bazooka_RRG", "Grenade_Launcher"}) {
+        Data().playerData.PlayerGunSelected = Data().FindGunByName(gun);
+        StartArena(GameMod::Normal);
+        SkipOpening();
+        const auto gloomer = Gloomers()[0];
+        Player().currentHealth = 1e6f;
+        Put(*gloomer, {0, 0, 10});
+        RunFor(2);
+        ASSERT_EQ(MachineOf(gloomer).AnimName(), "Atk");
+        ui.Hold("Fire", 0.2f);
+        EXPECT_LT(gloomer->currentHealth, 100) << gun;
+    }
+}
+
+TEST_F(MatchBots, TheJumpStateLastsWhileALinkIsCrossed) {
+    furnishArena = [] {
+        AddLedge({0, 5, -18});
+        auto& link = SceneObject::Create("Link").AddComponent<NavLink>();
+        link.start = {0, 0, -10};
+        link.end = {0, 5, -17};
+    };
+    StartArena(GameMod::Normal);
+    SkipOpening();
+    const auto gloomer = Gloomers()[0];
+    BotStateMachine& machine = MachineOf(gloomer);
+    Put(Player(), {0, 5, -21});
+    Put(*gloomer, {0, 0, -6});
+    gloomer->CurrentTarget = Player().GetObject();
+    ASSERT_TRUE(RunUntil([&] { return machine.baseBot->NotOnGround(); }, 3));
+    machine.ChangeState(std::make_shared<JumpState>());
+    Step();
+    EXPECT_EQ(machine.AnimName(), "Jump");
+    EXPECT_TRUE(RunUntil([&] { return machine.AnimName() == "Atk"; }, 3));
+}
+
+TEST_F(MatchBots, TheGroundRayLandsABotOnlyNearTheGround) {
+    StartArena(GameMod::InfinityMaze);
+    RunFor(1.2);
+    const auto gloomer = Gloomers()[0];
+    for (const auto& [height, landed] : {std::pair{2.0f, false}, {0.1f, true}}) {
+        Put(*gloomer, {20, height, 0});
+        MachineOf(gloomer).GroundDetection();
+        EXPECT_EQ(MachineOf(gloomer).IsGround(), landed) << height;
+    }
 }
 
 TEST_F(MatchBots, AnAgentLeapsToATargetThatItCannotWalkTo) {

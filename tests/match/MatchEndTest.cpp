@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "match/data/SaveUtility.h"
 
+#include <limits>
+
 namespace gloomers {
 namespace {
 
@@ -154,6 +156,15 @@ TEST_F(MatchEnd, AMatchPaysOnlyOnce) {
     Step(2);
     EXPECT_TRUE(Game().isGameOver);
     EXPECT_EQ(Data().StoredGold(), gold + 100);
+}
+
+TEST_F(MatchEnd, APrizeDoesNotOverflowAFullPurse) {
+    constexpr int most = std::numeric_limits<int>::max();
+    Data().AddGold(most);
+    StartArena(GameMod::DeathMatch);
+    ClockOut();
+    Step(2);
+    EXPECT_EQ(Data().StoredGold(), most);
 }
 
 TEST_F(MatchEnd, ASurvivalRespawnRejoinsTheWaveUnderArmour) {

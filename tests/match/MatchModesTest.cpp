@@ -3,8 +3,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Text.h"
 #include "match/bots/BotStateMachine.h"
+#include "match/spawn/MazeController.h"
 #include "match/spawn/SpawnController.h"
 #include "shooter/inventory/Inventory.h"
 
@@ -54,6 +56,12 @@ TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
     EXPECT_TRUE(RunUntil([] { return Humans().size() == 1; }, 3));
     EXPECT_EQ(Player().KillCount, 20);
     EXPECT_EQ(Hud().textCountUnit->text, "1 Humans");
+
+    // It bites as well from its own eyes.
+    ui.Tap("SwitchCamera");
+    EXPECT_EQ(Camera::Main(), Game().plCam);
+    Put(*Humans()[0], {0, 0, 2});
+    EXPECT_TRUE(RunUntil([] { return Humans().empty(); }, 3));
 }
 
 TEST_F(MatchModes, TheFirstMapIsLostByStandingStillOnEitherSide) {
@@ -82,10 +90,13 @@ TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
 }
 
 TEST_F(MatchModes, AFallenHumanCanBeBroughtBackIntoItsOwnRow) {
-    arena.humans = 2;
-    StartArena(GameMod::DeathMatch);
+    StartArena(GameMod::Jumpscare);
     HoldBots();
     SpawnController& spawner = *Game().spawnController;
+    Game().numberHuman = 2;
+    spawner.SpawnHumanDeadMatch();
+    EXPECT_THAT(BoardRows(), ElementsAre(0, 1, 2));
+
     spawner.StartRoutine(spawner.SpawnHumanDM(Game().numberHuman));
     Humans()[0]->TakenDamage(100, nullptr);
 
@@ -188,6 +199,24 @@ TEST_F(MatchModes, JumpscareGloomersTakeTheFixedPointsInTurn) {
         EXPECT_EQ(gloomer->IndexMonster, 7);
     }
     EXPECT_THAT(places, ElementsAre(5, 6, 5, 6));
+}
+
+TEST_F(MatchModes, TheMusicSwitchOfTheMenuIsRestoredOnlyOnce) {
+    StartArena(GameMod::DeathMatch);
+    for (const int menuMusic : {0, 1}) {
+        Preferences::SetInt("MusicBG", menuMusic);
+        Game().BackToMusicHome();
+        EXPECT_EQ(Preferences::GetInt("Music"), 0);
+    }
+}
+
+TEST_F(MatchModes, AMazeLevelCanBeTakenDownTwiceWithoutHarm) {
+    auto& maze = SceneObject::Create("Maze").AddComponent<MazeController>();
+    maze.spawnedGameobject = SceneObject::Create("Level");
+    maze.DestroyCurrentLevel();
+    Step();
+    EXPECT_FALSE(maze.spawnedGameobject);
+    maze.DestroyCurrentLevel();
 }
 
 } // namespace

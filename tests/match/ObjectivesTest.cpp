@@ -10,6 +10,7 @@
 #include "match/objectives/Doors.h"
 #include "match/objectives/InfiniteScroll.h"
 #include "match/objectives/Present.h"
+#include "match/objectives/ReceiveItem.h"
 #include "match/objectives/Waypoint.h"
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/UIInteract.h"
@@ -169,10 +170,14 @@ TEST_F(MatchObjectives, AHintPointsOutOneObjectiveOrAllAsTheRemoteValueSays) {
 }
 
 TEST_F(MatchObjectives, ADoorStaysOpenUntilTheLastActorHasLeft) {
-    arena.doors = {{{{0, 0, 20}}, true}};
+    arena.doors = {{{{0, 0, 20}}, true}, {{{30, 0, 0}}, false}};
     arena.monsters = 1;
     StartArena(GameMod::Normal);
     HoldBots();
+    GoTo({30, 0, -3});
+    RunFor(1.1);
+    EXPECT_TRUE(Near(FindObjectOfType<SingleDoor>()->Door->Forward(), Axis::Right));
+
     const auto door = FindObjectOfType<DoubleDoor>();
     Put(*Gloomers()[0], {0, 0, 23});
     GoTo({0, 0, 17});
@@ -195,7 +200,9 @@ TEST_F(MatchObjectives, APresentOpensItsPopupOnce) {
     EXPECT_FALSE(FindObjectOfType<Present>());
 }
 
-TEST(MatchLayoutFile, FaultsNameTheField) {
+using MatchLayoutFile = MatchFixture;
+
+TEST_F(MatchLayoutFile, FaultsNameTheField) {
     const std::string areas =
         R"("areas": [{"centre": [0, 0, 0], "size": [1, 1]}, {"centre": [0, 0, 0], "size": [1, 1]}])";
     const std::string valid = R"("playerStarts": [[0, 0, 0, 90]], )" + areas;
@@ -205,11 +212,13 @@ TEST(MatchLayoutFile, FaultsNameTheField) {
         {valid + R"(, "gunSpot": [])", "gunSpot"},
         {valid + R"(, "waves": {"monsters": [1, 1, 1, 1, 1, 1]})", "waves.monsters"},
         {valid + R"(, "objectives": {"kind": "notes", "lists": [[[0, 0, 0]]]})", "objectives.lists[0]"},
+        {valid, "\"goal\""},
+        {valid + R"(, "goal": [0, 0, 9], "gloomers": [3, 99])", "gloomers"},
     };
     EXPECT_EQ(MatchLayout::Read(JsonNode::Parse("{" + valid + "}", "map")).playerStarts[0].yaw, 90);
     for (const auto& [members, field] : cases) {
         const JsonNode file = JsonNode::Parse("{" + members + "}", "map");
-        EXPECT_THAT([&] { MatchLayout::Read(file); },
+        EXPECT_THAT([&] { MatchLayout::ReadFor(GameMod::Maze, file); },
                     ::testing::ThrowsMessage<AssetError>(::testing::HasSubstr(field)));
     }
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "match/actors/PickUpItem.h"
 #include "match/driver/MatchPools.h"
+#include "match/props/PickUpRotate.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
@@ -146,6 +147,21 @@ TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysOnlyFreeGunsAndNoP
     EXPECT_EQ(filled.size(), 30u);
     EXPECT_EQ(LyingGuns().size(), 30u);
     EXPECT_EQ(untouched->GetTransform().Position(), itsSpot);
+}
+
+TEST_F(MatchPickups, TheMazeLaysOnlyArmourAndPickupsTurnOnTheirSpot) {
+    for (int i = 0; i < 8; ++i)
+        arena.buffSpots.push_back({{3.0f * static_cast<float>(i), 0, -20}});
+    StartArena(GameMod::Maze);
+    const auto buffs = FindObjectsWithTag("Item");
+    ASSERT_EQ(buffs.size(), 8u);
+    for (const auto& buff : buffs)
+        EXPECT_EQ(buff->Name(), "Shield");
+
+    const Transform& model = *buffs[0]->GetComponentInChildren<PickUpRotate>()->item;
+    const Vec3 facing = model.Forward();
+    RunFor(0.5);
+    EXPECT_GT(Math::Angle(facing, model.Forward()), 10);
 }
 
 } // namespace

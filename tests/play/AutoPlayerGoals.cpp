@@ -7,6 +7,7 @@
 #include "match/driver/GameManager.h"
 #include "match/objectives/ChestInteract.h"
 #include "match/objectives/CountItem.h"
+#include "match/objectives/ReceiveItem.h"
 #include "match/objectives/InteractContainer.h"
 #include "match/objectives/WaypointContainer.h"
 #include "match/objectives/WaypointInteracter.h"

@@ -20,6 +20,7 @@
 #include "match/bots/BehindCam.h"
 #include "match/bots/BotAtkController.h"
 #include "match/bots/BotFeedback.h"
+#include "match/bots/BotGroundDetector.h"
 #include "match/bots/BotPatrollingController.h"
 #include "match/bots/BotStateMachine.h"
 #include "match/bots/BotTriggerAnim.h"

@@ -8,7 +8,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/ui/WorldText.h"
-#include "match/objectives/CountItem.h"
+#include "match/objectives/ReceiveItem.h"
 #include "match/objectives/InteractContainer.h"
 #include "match/objectives/WaypointContainer.h"
 #include "match/props/LookAtTarget.h"

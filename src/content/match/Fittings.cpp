@@ -69,10 +69,13 @@ void AddLamp(SceneObject& parent, Vec3 position, Color color, float range) {
 }
 
 SceneObject& AddSpinningModel(SceneObject& parent, std::string_view model, Vec3 position, float scale) {
+    constexpr float degreesPerSecond = 90;
     SceneObject& spinner = parent.CreateChild("Spinner", position);
     spinner.GetTransform().SetLocalScale(Vec3(scale));
     AddModel(spinner, model);
-    spinner.AddComponent<PickUpRotate>().item = spinner.GetTransform();
+    auto& turner = spinner.AddComponent<PickUpRotate>();
+    turner.item = spinner.GetTransform();
+    turner.rotateSpeed = degreesPerSecond;
     return spinner;
 }
 

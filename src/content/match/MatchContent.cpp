@@ -18,7 +18,7 @@ void BuildMapScene(const MapData& map) {
 
     const MapFile file = MapFile::Load(map.MapName);
     BuildMap(file);
-    BuildMatch(MatchLayout::Read(file.Match()));
+    BuildMatch(MatchLayout::ReadFor(map.MapMod, file.Match()));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 namespace gloomers {
 
-/// Registers the game's layers, the templates of bots, pickups and projectiles, and one scene for each map.
+/// Registers the game's layers, the guns that bots carry, and one scene for each map.
 void RegisterMatch();
 
 } // namespace gloomers

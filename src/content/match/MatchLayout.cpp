@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonNode.h"
 #include "match/base/ConstantString.h"
+#include "match/data/Catalogues.h"
 
 #include <fmt/core.h>
 
@@ -123,6 +124,22 @@ MatchLayout MatchLayout::Read(const JsonNode& node) {
     node.Read("overviewCamera", layout.overviewCamera);
     if (const auto objectives = node.Find("objectives"))
         layout.objectives = ReadObjectives(*objectives);
+    return layout;
+}
+
+MatchLayout MatchLayout::ReadFor(GameMod mode, const JsonNode& node) {
+    MatchLayout layout = Read(node);
+    const auto require = [&](GameMod needer, std::string_view key) {
+        if (mode == needer && !node.Has(key))
+            node.Fail(fmt::format("this map's mode needs \"{}\"", key));
+    };
+    require(GameMod::Survival, "waves");
+    require(GameMod::Maze, "goal");
+    require(GameMod::Jumpscare, "objectives");
+    for (const int id : layout.gloomers) {
+        if (!Catalogues::Get().FindGloomer(id))
+            node["gloomers"].Fail(fmt::format("there is no gloomer {}", id));
+    }
     return layout;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "match/base/GameMod.h"
 
 #include <optional>
 #include <string>
@@ -64,7 +65,8 @@ struct MonsterSideLayout {
 };
 
 /// What the rules of a match need to know of a map: the "match" object of its file, whose keys are the names below.
-/// Everything but `playerStarts` and `areas` may be left out. Points lie on the floor.
+/// Every map needs `playerStarts` and `areas`; Survival also `waves`, Maze `goal` and Jumpscare `objectives`.
+/// Points lie on the floor.
 struct MatchLayout {
     /// Mazes draw one; other maps use the first. Keep them clear of both areas.
     std::vector<Spot> playerStarts;
@@ -96,6 +98,8 @@ struct MatchLayout {
 
     /// Reads and checks a map's "match" object.
     static MatchLayout Read(const JsonNode& node);
+    /// The same, and fails unless it holds what that mode is played with.
+    static MatchLayout ReadFor(GameMod mode, const JsonNode& node);
 };
 
 } // namespace gloomers

@@ -27,6 +27,7 @@
 #include "match/objectives/WaypointInteracter.h"
 #include "match/spawn/MapNavmesh.h"
 #include "match/spawn/MapPatrolling.h"
+#include "match/spawn/MazeSpawner.h"
 #include "match/spawn/SpawnController.h"
 #include "match/spawn/SpawnPoints.h"
 #include "screens/match/UIController.h"
@@ -92,8 +93,9 @@ SpawnController& BuildSpawner(const MatchLayout& layout, GameMod mode) {
         mode == GameMod::Maze ? object.AddComponent<MazeSpawner>() : object.AddComponent<SpawnController>();
     spawner.spawnPoint = BuildArea(object, layout.areaA);
     spawner.spawnPoint2 = BuildArea(object, layout.areaB);
-    spawner.spawnPoints = object.AddComponent<SpawnPoints>();
-    spawner.spawnPoints->listPoint = Mark(object, layout.gloomerPoints, 0);
+    spawner.spawnPoints = object.CreateChild("GloomerPoints").AddComponent<SpawnPoints>();
+    Mark(spawner.spawnPoints->GetObject(), layout.gloomerPoints, 0);
+    spawner.spawnPoints->AddPointToList();
     spawner.gloomers = ChooseSkins(layout.gloomers);
     spawner.locationGunSpawn = Mark(object, layout.gunSpots, PickupHeight);
     spawner.locationBuffSpawn = Mark(object, layout.buffSpots, PickupHeight);

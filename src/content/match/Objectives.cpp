@@ -13,6 +13,7 @@
 #include "match/objectives/CountItem.h"
 #include "match/objectives/PaperInteract.h"
 #include "match/objectives/WaypointContainer.h"
+#include "match/objectives/WaypointList.h"
 
 #include <fmt/core.h>
 

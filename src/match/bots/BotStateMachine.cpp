@@ -157,9 +157,4 @@ void BotStateMachine::HandToAgent() {
     GettingSuck = false;
 }
 
-void BotGroundDetector::OnTriggerEnter(Collider& other) {
-    if (other.CompareTag(ConstantString::GROUND_TAG))
-        botStateMachine->GroundDetected();
-}
-
 } // namespace gloomers

@@ -1,5 +1,6 @@
 #include "match/bots/ContactAttacks.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "match/actors/CharacterStats.h"
 #include "match/base/CacheComponent.h"
@@ -19,6 +20,7 @@ Ref<CharacterStats> HumanOfKind(const Collider& collider, CharacterType kind) {
 } // namespace
 
 void VisualBotAttack::OnTriggerEnter(Collider& other) {
+    Log::Info("{}", other.GetObject().Name());
     if (const auto player = HumanOfKind(other, CharacterType::Player))
         player->TakenDamage(characterStats->Damage, characterStats);
 }

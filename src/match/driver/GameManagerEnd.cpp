@@ -14,7 +14,6 @@
 #include "match/base/ConstantString.h"
 #include "match/base/RankPointController.h"
 #include "match/data/DataManager.h"
-#include "match/data/SaveGameManager.h"
 #include "match/driver/MatchPools.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIController.h"
@@ -103,16 +102,12 @@ void GameManager::ShowResult(SceneObject& canvas) {
 void GameManager::PayOut(int goldBns, int rankBns, bool lose, GameMod mod) {
     DataManager& data = *DataManager::Instance();
     PlayerBaseData& player = data.playerData;
-    if (const auto saved = SaveGameManager::Ins().LoadPlayerData()) {
-        player.CurrentRank = saved->CurrentRank;
-        player.Gold = saved->Gold;
-    }
     const bool byPlace = !lose && mod == GameMod::Normal;
     const int points = byPlace ? RankPointController::GetPlayerPlace(boardTeam, playerStats) : rankBns;
     goldPaid = goldBns;
-    player.Gold += goldBns;
-    player.CurrentRank += static_cast<float>(points);
-    data.SavePlayerData();
+    player.CurrentRank = data.StoredRank() + static_cast<float>(points);
+    player.Gold = data.StoredGold();
+    data.AddGold(goldBns);
 
     UIController& hud = UIController::Ins();
     (lose ? hud.goldTextLose : hud.goldTextWin)->text = "+" + std::to_string(goldBns);

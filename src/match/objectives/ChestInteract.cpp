@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
-#include "match/objectives/Switching.h"
+#include "engine/scene/Showing.h"
 #include "match/objectives/WaypointInteracter.h"
 #include "screens/match/UIController.h"
 
@@ -35,9 +35,9 @@ void ChestInteract::UnlockChest() {
     GetComponent<SphereCollider>()->SetEnabled(false);
     game.playerStats->GetComponent<WaypointInteracter>()->AssignWaypoint(nullptr);
     UIController::Ins().HideInteract();
-    SetActiveIfAny(heli, true);
-    SetActiveIfAny(Indicator, false);
-    SetActiveIfAny(vfxEnable, true);
+    ShowIfSet(heli, true);
+    ShowIfSet(Indicator, false);
+    ShowIfSet(vfxEnable, true);
     game.PlayAudioEvent(clip);
 
     Tweens::LocalRotate(*chestDoor, LidOpen, LidSeconds);

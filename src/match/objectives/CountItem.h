@@ -17,13 +17,4 @@ public:
     void OnTriggerEnter(Collider& other) override;
 };
 
-/// Where gas cans are brought.
-class ReceiveItem : public Component {
-public:
-    Ref<SceneObject> vfxAndIndicator; ///< Shown while the player carries one.
-    AudioClip sfx;
-
-    void OnTriggerEnter(Collider& other) override;
-};
-
 } // namespace gloomers

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Time.h"
 #include "match/driver/GameManager.h"
-#include "match/objectives/Switching.h"
+#include "engine/scene/Showing.h"
 #include "match/objectives/WaypointContainer.h"
 #include "match/objectives/WaypointInteracter.h"
 #include "screens/match/UIController.h"
@@ -65,17 +65,17 @@ void Waypoint::FinishProgress() {
     EndProgress();
     if (lever)
         Tweens::LocalRotate(lever->GetTransform(), pulled, pullSeconds);
-    SetActiveIfAny(vfxEnable, true);
-    SetActiveIfAny(vfx, false);
-    SetActiveIfAny(Arrow, false);
-    SetActiveIfAny(hudPivot, false);
+    ShowIfSet(vfxEnable, true);
+    ShowIfSet(vfx, false);
+    ShowIfSet(Arrow, false);
+    ShowIfSet(hudPivot, false);
     GetComponent<SphereCollider>()->SetEnabled(false);
 }
 
 void Waypoint::ShowIndicator() {
     highlighted = true;
-    SetActiveIfAny(Arrow, true);
-    SetActiveIfAny(hudPivot, true);
+    ShowIfSet(Arrow, true);
+    ShowIfSet(hudPivot, true);
 }
 
 } // namespace gloomers

@@ -3,24 +3,15 @@
 #include "engine/scene/Random.h"
 #include "match/data/DataManager.h"
 #include "match/objectives/CountItem.h"
-#include "match/objectives/InfiniteScroll.h"
-#include "match/objectives/PaperInteract.h"
-#include "match/objectives/Switching.h"
+#include "match/objectives/WaypointList.h"
+#include "match/objectives/Waypoint.h"
+#include "match/objectives/ReceiveItem.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/UIController.h"
 
 #include <fmt/core.h>
 
 namespace gloomers {
-
-void WaypointList::OnCreate() {
-    for (std::size_t position = 0; position < itemList.size(); ++position) {
-        if (const auto paper = itemList[position]->GetComponent<PaperInteract>()) {
-            paper->index = static_cast<int>(position);
-            paper->passNumber = Random::Range(0, PasswordScroll::DigitCount);
-            password.push_back(paper->passNumber);
-        }
-    }
-}
 
 void WaypointContainer::OnCreate() {
     remain = count;
@@ -70,7 +61,7 @@ void WaypointContainer::Remove(const Component& objective) {
 
 void WaypointContainer::HighlightDeliveryPoints(bool active) {
     for (const Ref<ReceiveItem>& point : deliveryPoints)
-        SetActiveIfAny(point->vfxAndIndicator, active);
+        ShowIfSet(point->vfxAndIndicator, active);
 }
 
 std::vector<int> WaypointContainer::GetWaypointListPass() const {

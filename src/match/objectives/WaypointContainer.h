@@ -9,15 +9,7 @@ namespace gloomers {
 class CountItem;
 class ReceiveItem;
 class Waypoint;
-
-/// One variant of where a level's objectives stand. When it is first shown, it writes a fresh code on its notes.
-class WaypointList : public Component {
-public:
-    std::vector<Ref<Transform>> itemList;
-    std::vector<int> password; ///< The notes' digits, in the list's order.
-
-    void OnCreate() override;
-};
+class WaypointList;
 
 /// A level's objectives: chooses a variant, counts what is done, and opens the way out.
 class WaypointContainer : public Component {

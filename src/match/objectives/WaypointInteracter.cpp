@@ -1,10 +1,16 @@
 #include "match/objectives/WaypointInteracter.h"
 
 #include "engine/physics/Collider.h"
+#include "engine/scene/Showing.h"
 #include "match/actors/CharacterStats.h"
+#include "match/driver/GameManager.h"
 #include "match/objectives/InteractContainer.h"
 #include "match/objectives/Waypoint.h"
+#include "match/objectives/WaypointContainer.h"
 #include "screens/match/UIController.h"
+#include "shooter/inventory/Inventory.h"
+#include "shooter/inventory/Item.h"
+#include "shooter/weapons/FirearmAttachmentsManager.h"
 
 namespace gloomers {
 
@@ -35,6 +41,16 @@ void WaypointInteracter::DisableInteract() {
         waypoint->EndProgress();
     waypoint = nullptr;
     interactContainer = nullptr;
+}
+
+void WaypointInteracter::SetCarrying(bool carrying) {
+    isHoldingItem = carrying;
+    Vandor::GameManager::Ins().generators->HighlightDeliveryPoints(carrying);
+    const auto& items = GetComponent<CharacterStats>()->playerInvent->items;
+    if (items.empty())
+        return;
+    if (const auto held = items.front()->GetComponent<Ferrox::FirearmAttachmentsManager>())
+        ShowIfSet(held->GasTank, carrying);
 }
 
 } // namespace gloomers

@@ -21,6 +21,8 @@ public:
     void AssignWaypoint(Ref<Waypoint> inReach);
     void AssignInteractContainer(Ref<InteractContainer> container);
     void DisableInteract();
+    /// Puts a can into the hand or takes it out, and has the delivery points call for it accordingly.
+    void SetCarrying(bool carrying);
 };
 
 } // namespace gloomers

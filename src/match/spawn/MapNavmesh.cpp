@@ -10,11 +10,13 @@ Vec3 MapNavmesh::GetStartPoint() const {
 }
 
 void MapNavmesh::OnStart() {
-    Invoke("SpawnMonsterDelay", spawnMonsterTimedelay, [] {
-        auto& game = Vandor::GameManager::Ins();
-        if (!game.isGameOver)
-            game.SpawnMonsterMazeMap();
-    });
+    Invoke("SpawnMonsterDelay", spawnMonsterTimedelay, SpawnMonsterDelay);
+}
+
+void MapNavmesh::SpawnMonsterDelay() {
+    auto& game = Vandor::GameManager::Ins();
+    if (!game.isGameOver)
+        game.SpawnMonsterMazeMap();
 }
 
 } // namespace gloomers

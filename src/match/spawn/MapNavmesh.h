@@ -17,6 +17,9 @@ public:
     Vec3 GetStartPoint() const;
 
     void OnStart() override;
+
+private:
+    static void SpawnMonsterDelay();
 };
 
 } // namespace gloomers

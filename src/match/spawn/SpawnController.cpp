@@ -173,6 +173,10 @@ Vec3 SpawnController::NextJumpscarePosition() {
     return position;
 }
 
+void SpawnController::InitializeGloomerJumpscare(CharacterStats& gloomer) const {
+    gloomer.Wear(*Random::Pick(gloomers), FirebaseRemoteData::GLOOMERDMGREMOTE());
+}
+
 void SpawnController::SpawnGBotJumpscare(int number, float detectRangeMul, float sizeMul) {
     const auto nearby = GameManager::Ins().playerStats->GetComponent<NearbyEnemyDetect>();
     for (int i = 0; i < number; ++i) {
@@ -182,9 +186,7 @@ void SpawnController::SpawnGBotJumpscare(int number, float detectRangeMul, float
         if (nearby)
             nearby->AddEnemyToList(gloomer);
 
-        const Gloomer& skin = *Random::Pick(gloomers);
-        gloomer.Wear(skin, FirebaseRemoteData::GLOOMERDMGREMOTE());
-
+        InitializeGloomerJumpscare(gloomer);
         BaseBot& bot = *gloomer.GetComponent<BaseBot>();
         bot.botAttackController->SetSpeed(bot);
     }

@@ -5,6 +5,7 @@
 #include "match/actors/CharacterType.h"
 #include "match/actors/PickupClaim.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,15 @@ protected:
     void SpawnGun(float timeRespawn);
     void SpawnShield(float timeRespawn);
     void SpawnJetPack(float timeRespawn);
-    virtual std::string DrawBuffName() const;
+    void SpawnGunPerSec();
+    virtual void SpawnShieldPerSec();
+    /// Puts a pickup, named by `draw`, on each spot whose last one has been taken.
+    static void Refill(const Spots& spots, std::vector<PickupClaim>& placed, const std::function<std::string()>& draw);
+
+    // The pickup last placed on each spot, in the spots' order.
+    std::vector<PickupClaim> pickUpGuns;
+    std::vector<PickupClaim> pickUpBuff;
+    std::vector<PickupClaim> jetPackDict;
 
 private:
     enum class Side { A, B };
@@ -71,23 +80,11 @@ private:
     void SpawnMazeBot(CharacterType type, int index);
     void SpawnSurvivalGroup(int count, int templateIndex, bool boss);
     Vec3 NextJumpscarePosition();
+    void InitializeGloomerJumpscare(CharacterStats& gloomer) const;
     Routine RespawnGloomers(int number);
 
-    // The pickup last placed on each spot, in the spots' order.
-    std::vector<PickupClaim> pickUpGuns;
-    std::vector<PickupClaim> pickUpBuff;
-    std::vector<PickupClaim> jetPackDict;
     RoutineId spawnBotDM = RoutineId::None;
     std::size_t spawnIndex = 0;
-};
-
-/// The spawner of a maze: guns and jetpacks come back more slowly, and the buff spots hold armour, once.
-class MazeSpawner final : public SpawnController {
-public:
-    void OnUpdate() override;
-
-private:
-    std::string DrawBuffName() const override;
 };
 
 } // namespace gloomers

@@ -17,18 +17,6 @@ bool IsDue(float& countdown, float period) {
     return due;
 }
 
-/// Puts a pickup, named by `draw`, on each spot whose last one has been taken.
-template <class Draw>
-void Refill(const SpawnController::Spots& spots, std::vector<PickupClaim>& placed, Draw draw) {
-    placed.resize(spots.size());
-    for (std::size_t i = 0; i < spots.size(); ++i) {
-        if (placed[i].IsStillThere())
-            continue;
-        if (const auto pickup = MatchPools::Spawn(ConstantString::POOLPICKUP, draw(), spots[i]->Position()))
-            placed[i] = PickupClaim(*pickup);
-    }
-}
-
 std::string DrawGunName() {
     // The list begins with the two pistols, which are no use against a wave.
     const int first = Vandor::GameManager::Ins().Mod == GameMod::Survival ? 2 : 0;
@@ -46,12 +34,12 @@ void SpawnController::OnUpdate() {
 
 void SpawnController::SpawnGun(float timeRespawn) {
     if (IsDue(spawnGunSec, timeRespawn))
-        Refill(locationGunSpawn, pickUpGuns, DrawGunName);
+        SpawnGunPerSec();
 }
 
 void SpawnController::SpawnShield(float timeRespawn) {
     if (IsDue(spawnShieldSec, timeRespawn))
-        Refill(locationBuffSpawn, pickUpBuff, [this] { return DrawBuffName(); });
+        SpawnShieldPerSec();
 }
 
 void SpawnController::SpawnJetPack(float timeRespawn) {
@@ -59,20 +47,23 @@ void SpawnController::SpawnJetPack(float timeRespawn) {
         Refill(locationJetPackSpawn, jetPackDict, [] { return ConstantString::JETPACK; });
 }
 
-std::string SpawnController::DrawBuffName() const {
-    return Random::Pick(ConstantString::BUFFITEMS);
+void SpawnController::SpawnGunPerSec() {
+    Refill(locationGunSpawn, pickUpGuns, DrawGunName);
 }
 
-void MazeSpawner::OnUpdate() {
-    constexpr float period = 30;
-    constexpr float longerThanAMatch = 1000;
-    SpawnGun(period);
-    SpawnShield(longerThanAMatch);
-    SpawnJetPack(period);
+void SpawnController::SpawnShieldPerSec() {
+    Refill(locationBuffSpawn, pickUpBuff, [] { return Random::Pick(ConstantString::BUFFITEMS); });
 }
 
-std::string MazeSpawner::DrawBuffName() const {
-    return "Shield";
+void SpawnController::Refill(const Spots& spots, std::vector<PickupClaim>& placed,
+                             const std::function<std::string()>& draw) {
+    placed.resize(spots.size());
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        if (placed[i].IsStillThere())
+            continue;
+        if (const auto pickup = MatchPools::Spawn(ConstantString::POOLPICKUP, draw(), spots[i]->Position()))
+            placed[i] = PickupClaim(*pickup);
+    }
 }
 
 } // namespace gloomers

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
-#include "screens/tools/Show.h"
+#include "engine/scene/Showing.h"
 
 namespace gloomers {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Image.h"
-#include "screens/tools/Show.h"
+#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

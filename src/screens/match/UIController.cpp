@@ -17,7 +17,7 @@
 #include "match/base/RankPointController.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
-#include "screens/match/Showing.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIInteract.h"
 #include "screens/match/UIRewardIngame.h"

@@ -16,7 +16,7 @@
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/MatchExit.h"
 #include "screens/match/RewardedOffer.h"
-#include "screens/match/Showing.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/StatsController.h"
 #include "shooter/inventory/Inventory.h"
 

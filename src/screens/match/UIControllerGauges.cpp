@@ -9,7 +9,7 @@
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/JetPackBtn.h"
-#include "screens/match/Showing.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/UIRewardIngame.h"
 
 namespace gloomers {

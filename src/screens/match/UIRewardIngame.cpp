@@ -19,7 +19,7 @@
 #include "match/objectives/Waypoint.h"
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/RewardedOffer.h"
-#include "screens/match/Showing.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIPopupOption.h"
 #include "shooter/inventory/Inventory.h"

@@ -10,7 +10,7 @@
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/RewardedOffer.h"
-#include "screens/match/Showing.h"
+#include "engine/scene/Showing.h"
 #include "screens/match/UIController.h"
 
 namespace gloomers {

@@ -2,7 +2,7 @@
 
 #include "match/data/DataManager.h"
 #include "screens/home/UIHomeController.h"
-#include "screens/tools/Show.h"
+#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

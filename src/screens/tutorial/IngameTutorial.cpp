@@ -2,7 +2,7 @@
 
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
-#include "screens/tools/Show.h"
+#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

@@ -97,6 +97,15 @@ TEST_F(DataService, ARelaunchRestoresGoldRankAndUnlocks) {
     EXPECT_EQ(SaveGameManager::Ins().LoadSkinData()->SkWrapper.at(1).SkinSprite, data->FindSkin(2)->Skin);
 }
 
+TEST_F(DataService, TheSecondRewardFileKeepsItsCardsWithTheirPictures) {
+    SaveGameManager& files = SaveGameManager::Ins();
+    EXPECT_FALSE(files.LoadRewardData());
+    const RewardData& card = data->rewardDataList.RewardDataList.at(1);
+    files.SaveRewardData({{card}});
+    EXPECT_THAT(KeysOf("saveReward.json"), ElementsAre("ReWrapper"));
+    EXPECT_EQ(files.LoadRewardData().value().ReWrapper.at(0).RewardSprite, card.RewardSprite);
+}
+
 TEST_F(DataService, AdsCountTowardsAGunWithOneEntryForIt) {
     for (const bool owned : {false, false, true, true}) {
         data->UnlockGunByAds(kThreeAdGun);

@@ -11,7 +11,7 @@
 #include "match/data/SaveGameManager.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/UIShopSlot.h"
-#include "screens/tools/Show.h"
+#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

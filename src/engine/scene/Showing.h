@@ -4,7 +4,7 @@
 
 namespace gloomers {
 
-/// Shows or hides an optional part of a screen, given as its object or as one of its components.
+/// Shows or hides something that a scene may leave out, given as its object or as one of its components.
 inline void ShowIfSet(const Ref<SceneObject>& object, bool shown) {
     if (object)
         object->SetActive(shown);
