@@ -1,7 +1,7 @@
 #include "match/objectives/CountItem.h"
 
-#include "match/driver/GameManager.h"
 #include "engine/scene/Showing.h"
+#include "match/driver/GameManager.h"
 #include "match/objectives/WaypointContainer.h"
 #include "match/objectives/WaypointInteracter.h"
 

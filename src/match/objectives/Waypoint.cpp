@@ -2,9 +2,9 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "match/driver/GameManager.h"
-#include "engine/scene/Showing.h"
 #include "match/objectives/WaypointContainer.h"
 #include "match/objectives/WaypointInteracter.h"
 #include "screens/match/UIController.h"

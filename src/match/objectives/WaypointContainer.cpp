@@ -1,12 +1,12 @@
 #include "match/objectives/WaypointContainer.h"
 
 #include "engine/scene/Random.h"
+#include "engine/scene/Showing.h"
 #include "match/data/DataManager.h"
 #include "match/objectives/CountItem.h"
-#include "match/objectives/WaypointList.h"
-#include "match/objectives/Waypoint.h"
 #include "match/objectives/ReceiveItem.h"
-#include "engine/scene/Showing.h"
+#include "match/objectives/Waypoint.h"
+#include "match/objectives/WaypointList.h"
 #include "screens/match/UIController.h"
 
 #include <fmt/core.h>

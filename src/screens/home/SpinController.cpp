@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +11,6 @@
 #include "match/data/DataManager.h"
 #include "screens/home/RewardedAd.h"
 #include "screens/home/UIHomeController.h"
-#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Showing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
-#include "engine/scene/Showing.h"
 
 namespace gloomers {
 namespace {

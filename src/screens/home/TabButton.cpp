@@ -1,8 +1,8 @@
 #include "screens/home/TabButton.h"
 
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/Image.h"
 #include "engine/scene/Showing.h"
+#include "engine/ui/Image.h"
 
 namespace gloomers {
 

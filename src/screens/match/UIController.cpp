@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/platform/Device.h"
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
@@ -17,7 +18,6 @@
 #include "match/base/RankPointController.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
-#include "engine/scene/Showing.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIInteract.h"
 #include "screens/match/UIRewardIngame.h"

@@ -5,6 +5,7 @@
 
 #include "ads/game/AdsManager.h"
 #include "ads/remote/FireBaseBridge.h"
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
@@ -16,7 +17,6 @@
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/MatchExit.h"
 #include "screens/match/RewardedOffer.h"
-#include "engine/scene/Showing.h"
 #include "screens/match/StatsController.h"
 #include "shooter/inventory/Inventory.h"
 

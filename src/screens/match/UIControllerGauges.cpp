@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/JetPackBtn.h"
-#include "engine/scene/Showing.h"
 #include "screens/match/UIRewardIngame.h"
 
 namespace gloomers {

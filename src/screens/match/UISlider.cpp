@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/GameTimeHold.h"
+#include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -10,7 +11,6 @@
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/RewardedOffer.h"
-#include "engine/scene/Showing.h"
 #include "screens/match/UIController.h"
 
 namespace gloomers {

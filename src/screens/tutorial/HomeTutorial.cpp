@@ -1,8 +1,8 @@
 #include "screens/tutorial/HomeTutorial.h"
 
+#include "engine/scene/Showing.h"
 #include "match/data/DataManager.h"
 #include "screens/home/UIHomeController.h"
-#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

@@ -1,8 +1,8 @@
 #include "screens/tutorial/IngameTutorial.h"
 
+#include "engine/scene/Showing.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
-#include "engine/scene/Showing.h"
 
 namespace gloomers {
 

@@ -39,8 +39,9 @@ TEST_F(DataAudio, PlaysAndPausesByNameWithALittleVariation) {
         EXPECT_NEAR(SourceOf("Hit").pitch, 1, 0.05f);
     }
     EXPECT_GT(volumes.size(), 40u);
-    EXPECT_GE(*volumes.begin(), 0.7125f);
-    EXPECT_LE(*volumes.rbegin(), 0.7875f);
+    const float volume = std::ranges::find(audio->sounds, "Hit", &Sound::name)->volume;
+    EXPECT_GE(*volumes.begin(), 0.95f * volume);
+    EXPECT_LE(*volumes.rbegin(), 1.05f * volume);
     EXPECT_TRUE(SourceOf("Hit").IsPlaying());
 
     audio->Pause("Hit");

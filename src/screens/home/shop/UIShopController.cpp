@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/Showing.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,6 @@
 #include "match/data/SaveGameManager.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/UIShopSlot.h"
-#include "engine/scene/Showing.h"
 
 namespace gloomers {
 
