@@ -5,6 +5,7 @@
 #include "services/local/LocalAnalytics.h"
 #include "services/local/LocalAttribution.h"
 #include "services/local/LocalConsent.h"
+#include "services/local/LocalDeviceMemory.h"
 #include "services/local/LocalMax.h"
 #include "services/local/LocalPangle.h"
 #include "services/local/LocalRemoteConfig.h"

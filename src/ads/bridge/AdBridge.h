@@ -34,7 +34,8 @@ protected:
 class AdBridge : public LastingSingleton<AdBridge> {
 public:
     /// The callback hears `PreOpen` inside this call and then the network's states, or `None` alone, later, when the
-    /// unit is capped or not loaded or another full-screen ad is up. `isShowNoAd` tells the player of a missing ad.
+    /// unit is capped or not loaded or another full-screen ad is up. `isShowNoAd` tells the player of an ad that
+    /// is missing or fails to show.
     void ShowAd(AD_TYPE adType, int ID = 0, AdCallback callback = {}, bool isShowNoAd = false,
                 const AdPlacement& placement = {}, bool ignoreCapping = false);
     /// Shows a native unit under `parent`, if AdMob has a view for it.
@@ -83,6 +84,9 @@ private:
     std::optional<std::string> Refusal(Init_& network, AD_TYPE adType, int ID, bool isShowNoAd, bool ignoreCapping);
     /// Restarts the capping now or, for a full-screen ad, has the returned callback do so at its close.
     AdCallback WithCappingRestart(AD_TYPE adType, int ID, AdCallback callback);
+    /// Has the returned callback show the notice when the ad fails to come up, or the player's tap would go unanswered.
+    AdCallback WithNoAdNotice(AdCallback callback);
+    void ShowNoAdNotice();
 
     std::vector<Ref<Init_>> initModules; ///< In start order.
     bool isComplateInitAllModule = false;

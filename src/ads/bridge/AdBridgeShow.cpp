@@ -46,6 +46,8 @@ void AdBridge::ShowAd(AD_TYPE adType, int ID, AdCallback callback, bool isShowNo
     }
     if (!ignoreCapping)
         callback = WithCappingRestart(adType, ID, std::move(callback));
+    if (isShowNoAd)
+        callback = WithNoAdNotice(std::move(callback));
     AnnouncePreOpen(callback, ID);
     network.ShowAsync(adType, std::move(callback), ID, placement);
 }
@@ -57,8 +59,8 @@ std::optional<std::string> AdBridge::Refusal(Init_& network, AD_TYPE adType, int
         return "Capping_time";
     }
     if (adType != AD_TYPE::Banner && !network.IsAdLoaded(adType, ID)) {
-        if (isShowNoAd && FindCanvas())
-            noAdText->SetActive(true);
+        if (isShowNoAd)
+            ShowNoAdNotice();
         AdLog::Info("==> Ad {}_{} not loaded yet !", adType, network.adNetWork());
         return "AD_not_ready";
     }
@@ -80,6 +82,20 @@ AdCallback AdBridge::WithCappingRestart(AD_TYPE adType, int ID, AdCallback callb
         if (state == AdUnitState::Closed)
             bridge->ResetCappingTime(kFullScreenFormats);
     };
+}
+
+AdCallback AdBridge::WithNoAdNotice(AdCallback callback) {
+    return [bridge = Ref(this), callback = std::move(callback)](int unit, AdUnitState state) {
+        if (state == AdUnitState::Interupt && !World::Current().IsTearingDown())
+            bridge->ShowNoAdNotice();
+        if (callback)
+            callback(unit, state);
+    };
+}
+
+void AdBridge::ShowNoAdNotice() {
+    if (FindCanvas())
+        noAdText->SetActive(true);
 }
 
 void AdBridge::ShowAd(Transform& parent, int ID, const AdPlacement& placement, float MinX, float MinY, float MaxX,

@@ -27,7 +27,7 @@ Routine GDPRScript::waitATT() {
 void GDPRScript::UMP() {
     const services::ConsentRequest request{.underAgeOfConsent = false,
                                            .debugGeography = services::DebugGeography::EEA,
-                                           .testDeviceHashedIds = testDeviceHashedIds};
+                                           .testDeviceHashedIds = {testDeviceHashedId}};
     services::Get<Consent>().RequestUpdate(
         request, YontaMainThread::Receive(*this, std::bind_front(&GDPRScript::OnConsentInfoUpdated, this)));
 }

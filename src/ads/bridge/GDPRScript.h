@@ -14,8 +14,8 @@ public:
 
     /// Raised when what the consent service knows may have changed: after its update, and after the form.
     Event<> consentChanged;
-    /// Devices on which the consent service pretends to be in the EEA.
-    std::vector<std::string> testDeviceHashedIds;
+    /// The device on which the consent service pretends to be in the EEA.
+    std::string testDeviceHashedId;
 
 private:
     Routine waitATT();

@@ -129,6 +129,7 @@ void MAX_Manager::AfterFullScreenAd(bool followUp) {
 
 void MAX_Manager::ShowSplashAd() {
     try {
+        isSplashShowing = AdBridge::Instant().IsAdLoaded(AD_TYPE::Aoa, kFollowUpUnit);
         AdBridge::Instant().ShowAd(AD_TYPE::Aoa, kFollowUpUnit, HearLastAd());
     } catch (const std::out_of_range& missingUnit) {
         Log::Error("{}", missingUnit.what());

@@ -38,15 +38,15 @@ void AdmobMediation::InitAds() {
     Sdk().Initialize(YontaMainThread::Receive(*this, [this](const admob::InitializationStatus&) { LoadAppOpenAd(); }));
 }
 
-void AdmobMediation::ShowNormalBanner() {
+void AdmobMediation::LoadNormalAd() {
     LoadBanner({});
 }
 
-void AdmobMediation::ShowCollapsible() {
+void AdmobMediation::LoadAd() {
     LoadBanner({.extras = {{"collapsible", "bottom"}}});
 }
 
-void AdmobMediation::ShowCollapsibleWithoutAutoRefresh() {
+void AdmobMediation::LoadAdWithoutAutoRefresh() {
     LoadBanner({.extras = {{"collapsible", "bottom"}, {"collapsible_request_id", services::NewRequestId()}}});
 }
 
@@ -60,8 +60,12 @@ void AdmobMediation::CreateBannerView() {
     Log::Info("Creating banner view");
     DestroyBannerView();
     bannerView = Sdk().CreateView(adUnitId, admob::ViewSize::Banner, admob::Anchor::Bottom);
-    bannerView->Listen({.paid = YontaMainThread::Receive(*this, &OnAdRevenuePaidEvent)});
+    ListenToAdEvents();
     bannerView->Show();
+}
+
+void AdmobMediation::ListenToAdEvents() {
+    bannerView->Listen({.paid = YontaMainThread::Receive(*this, &OnAdRevenuePaidEvent)});
 }
 
 void AdmobMediation::DestroyBannerView() {
@@ -115,7 +119,7 @@ void AdmobMediation::RegisterEventHandlers(admob::Ad& ad) {
 }
 
 void AdmobMediation::OnAppOpenAdEnded() {
-    if (const Ref<AdsManager> facade = AdsManager::Instance())
+    if (const Ref<AdsManager> facade = AdsManager::Existing())
         facade->aoaShowing = false;
     LoadAppOpenAd();
 }

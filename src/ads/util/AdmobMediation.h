@@ -16,9 +16,17 @@ public:
     void OnStart() override { InitAds(); }
 
     void InitAds();
-    void ShowNormalBanner();
-    void ShowCollapsible();
-    void ShowCollapsibleWithoutAutoRefresh();
+
+    // For buttons.
+    void ShowNormalBanner() { LoadNormalAd(); }
+    void ShowCollapsible() { LoadAd(); }
+    void ShowCollapsibleWithoutAutoRefresh() { LoadAdWithoutAutoRefresh(); }
+    void InitializeAppOpenADS() { LoadAppOpenAd(); }
+
+    // These load into the one banner view: a plain banner, a collapsible one, and one with a request id of its own.
+    void LoadNormalAd();
+    void LoadAd();
+    void LoadAdWithoutAutoRefresh();
     /// Replaces the banner view.
     void CreateBannerView();
     void DestroyBannerView();
@@ -37,6 +45,7 @@ private:
     using AppOpenAd = std::shared_ptr<services::admob::FullScreenAd>;
 
     void LoadBanner(const services::admob::Request& request);
+    void ListenToAdEvents();
     void OnAppOpenAdLoaded(const AppOpenAd& ad, const std::optional<services::admob::Error>& error);
     void RegisterEventHandlers(services::admob::Ad& ad);
     void OnAppOpenAdEnded();

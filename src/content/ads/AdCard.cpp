@@ -11,6 +11,9 @@ constexpr float kMargin = 14;
 constexpr float kFlatAspect = 1.8f;
 constexpr float kCreativeAspect = 1.92f;
 constexpr float kFoldedHeight = 150;
+constexpr float kNarrowestStripWithPicture = 700;
+constexpr Vec2 kBadgeSize{112, 32};
+constexpr float kBadgeInset = 8;
 constexpr float kActionHeight = Kit::TouchSize;
 
 void Put(Kit::Host part, const Placement& place) {
@@ -31,18 +34,29 @@ AdCard& AdCard::Add(SceneObject& box, const std::string& actionLabel) {
     if (!actionLabel.empty())
         card.action = Kit::TextButton(panel, "Action", Placement::Centered({}, {300, 90}), actionLabel, Palette::Blue);
     card.creative = AddCreative(panel, {});
-    card.badge = AddTestBadge(panel, Placement::At(Anchor::TopLeft, {8, -8}, {112, 32}));
+    AddTestBadge(panel, Placement::At(Anchor::TopLeft, {kBadgeInset, -kBadgeInset}, kBadgeSize));
     return card;
 }
 
 void AdCard::ApplyLayout() {
     const float spare = std::max(RectTransform::Of(GetObject()).Size().y - kFoldedHeight, 0.0f);
-    Put(*panel, Placement::Fill(0, isFolded && isFolded() ? spare : 0, 0, 0));
+    const bool folded = isFolded && isFolded();
+    Put(*panel, Placement::Fill(0, folded ? spare : 0, 0, 0));
     const Vec2 size = panel->GetRect().Size();
-    if (size.x < size.y * kFlatAspect)
+    const bool cramped = folded && size.x < kNarrowestStripWithPicture;
+    creative->SetEnabled(!cramped);
+    if (cramped)
+        LineUpWithoutPicture(size);
+    else if (size.x < size.y * kFlatAspect)
         Stack(size);
     else
         LineUp(size);
+}
+
+void AdCard::LineUpWithoutPicture(Vec2 size) {
+    constexpr Vec2 kActionSize{Kit::TouchSize, kActionHeight};
+    Put(*action, Placement::At(Anchor::Right, {-kMargin, 2}, {kActionSize.x, std::min(size.y, kActionSize.y)}));
+    Put(*description, Placement::Fill(kMargin, kMargin, kActionSize.x + 2 * kMargin, kBadgeInset + kBadgeSize.y));
 }
 
 void AdCard::Stack(Vec2 size) {

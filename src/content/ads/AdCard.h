@@ -18,14 +18,14 @@ public:
     Ref<Text> description;
     Ref<Button> action;
     Ref<Image> creative;
-    /// While it holds, the card is only a strip along the top of its box.
+    /// While it holds, the card is only a strip along the top of its box. It needs a button.
     std::function<bool()> isFolded;
 
 private:
     void Stack(Vec2 size);
     void LineUp(Vec2 size);
-
-    Ref<Image> badge;
+    /// A narrow strip has room for the picture or for a text that can be read.
+    void LineUpWithoutPicture(Vec2 size);
 };
 
 } // namespace gloomers::AdViews

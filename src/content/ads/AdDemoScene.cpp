@@ -4,6 +4,9 @@
 #include "content/ads/AdViewParts.h"
 #include "content/ui/KitControls.h"
 #include "engine/scene/Scenes.h"
+#include "services/AdMob.h"
+#include "services/Max.h"
+#include "services/Services.h"
 
 namespace gloomers::AdViews {
 namespace {
@@ -108,10 +111,17 @@ void BuildDemoScene() {
 
     GridLayoutGroup& fullScreen = AddGrid(screen, "FullScreen", 302, 1);
     AddFullScreenActions(fullScreen, demo, status);
+    AddViewActions(AddGrid(screen, "Views", 119, 2), demo, nativeSlot.GetTransform());
+    GridLayoutGroup& directGrid = AddGrid(screen, "Direct", -64, 1);
+    AddDirectActions(directGrid, direct);
+
+    // The debugging screens, whose gestures take more fingers than a mouse has.
     AddAction(fullScreen, "Remote values", Palette::Blue,
               [] { KEVO::FireBaseBridge::Instant().ShowDataDebuggerAsync(); });
-    AddViewActions(AddGrid(screen, "Views", 119, 2), demo, nativeSlot.GetTransform());
-    AddDirectActions(AddGrid(screen, "Direct", -64, 1), direct);
+    AddAction(fullScreen, "MAX inspector", Palette::Blue,
+              [] { services::Get<services::max::Sdk>().ShowMediationDebugger(); });
+    AddAction(directGrid, "AdMob inspector", Palette::Blue,
+              [] { services::Get<services::admob::Sdk>().OpenAdInspector([](const auto&) {}); });
 }
 
 } // namespace

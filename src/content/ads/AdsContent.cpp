@@ -1,4 +1,5 @@
 #include "content/ads/AdsContent.h"
+#include "ads/tracking/AppFlyerBridge.h"
 
 #include "ads/game/HandleAppsflyer.h"
 #include "ads/game/HandleFireBase.h"
@@ -33,6 +34,7 @@ void AddAdManagers() {
     AddLasting<MAX_Manager>("AdsManager");
     AddLasting<HandleFireBase>("HandleFireBase");
     AddLasting<HandleAppsflyer>("HandleAppsflyer");
+    SceneObject::Create("AppFlyerBridge").AddComponent<KEVO::AppFlyerBridge>();
 }
 
 void AddAdSlot(SceneObject& popupRoot, SceneObject& content, std::string remoteKey) {

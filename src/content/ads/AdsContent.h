@@ -11,8 +11,8 @@ class SceneObject;
 /// Provides the local services, and registers the ad views' templates and the scene "AdDemo".
 void RegisterAds();
 
-/// For the scene being built: AdsManager, HandleFireBase and HandleAppsflyer, each on a root object of its own that
-/// outlives scene loads. The ad library itself starts when the bridge is first asked for.
+/// For the scene being built: AdsManager, HandleFireBase, HandleAppsflyer and the start of attribution, each on a root
+/// object of its own that outlives scene loads. The ad library itself starts when the bridge is first asked for.
 void AddAdManagers();
 
 /// The widest popup content that clears an ad slot on every screen.

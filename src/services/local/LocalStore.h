@@ -1,6 +1,5 @@
 #pragma once
 
-#include "services/DeviceMemory.h"
 #include "services/Store.h"
 
 namespace gloomers::services {
@@ -22,12 +21,6 @@ public:
     void LaunchReviewFlow(std::function<void(const std::optional<std::string>&)> finished) override {
         finished("this platform has no review dialog");
     }
-};
-
-/// There is no activity manager outside Android.
-class LocalDeviceMemory final : public DeviceMemory {
-public:
-    std::optional<MemoryInfo> Query() const override { return std::nullopt; }
 };
 
 } // namespace gloomers::services

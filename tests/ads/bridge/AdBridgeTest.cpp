@@ -193,5 +193,28 @@ TEST(AdsConfiguration, AFaultNamesItsField) {
     EXPECT_THAT(read, ThrowsMessage<AssetError>(HasSubstr("adUnits.Inter[0].network")));
 }
 
+TEST_F(AdsBridge, TellsListenersElsewhereOfFocusChanges) {
+    struct Listener final : Component, IAppStateChange {
+        void OnAppStateChanged(bool focus) override { heard.push_back(focus); }
+        std::vector<bool> heard;
+    };
+    Start();
+    const auto& elsewhere = SceneObject::Create("Listener").AddComponent<Listener>();
+    const auto& onTheBridge = Bridge().GetObject().AddComponent<Listener>();
+    world->SetFocused(false);
+    world->SetFocused(true);
+    EXPECT_THAT(elsewhere.heard, ElementsAre(false, true));
+    EXPECT_THAT(onTheBridge.heard, IsEmpty());
+}
+
+TEST_F(AdsBridge, AnOverlayRaisesPreOpenWithItsUnitAndThenBare) {
+    StartWith(NativeOverlay, Admob);
+    std::vector<std::size_t> lengths;
+    Bridge().AddCallback(NativeOverlay, AdUnitEvent::OnPreOpen,
+                         [&](AD_NETWORK, const AdEventData& datas) { lengths.push_back(datas.size()); });
+    Show(NativeOverlay);
+    EXPECT_THAT(lengths, ElementsAre(3, 0));
+}
+
 } // namespace
 } // namespace gloomers::KEVO

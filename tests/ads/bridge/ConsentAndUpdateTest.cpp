@@ -1,5 +1,6 @@
 #include "ads/AdsFixture.h"
 #include "engine/scene/Template.h"
+#include "services/Consent.h"
 #include "services/local/LocalStore.h"
 
 namespace gloomers::KEVO {
@@ -40,6 +41,24 @@ TEST_P(AdsConsent, IsAskedOnceAndEveryNetworkHearsThePlayersOwnAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AdsAnswers, AdsConsent, testing::Bool());
+
+using AdsConsentFailure = AdsFixture;
+
+TEST_F(AdsConsentFailure, EndsTheFlowAndAdsGoOnWithoutConsent) {
+    struct Offline final : Consent {
+        void RequestUpdate(const ConsentRequest&, std::function<void(const ConsentError&)> updated) override {
+            updated("offline");
+        }
+        bool IsFormAvailable() const override { return true; }
+        void LoadForm(FormLoaded) override { ADD_FAILURE() << "the form was loaded"; }
+        ConsentStatus Status() const override { return ConsentStatus::Unknown; }
+        bool IsGiven() const override { return false; }
+    };
+    world->Provide<Consent>(std::make_shared<Offline>());
+    StartWith(AD_TYPE::Reward, AD_NETWORK::Max);
+    EXPECT_EQ(log.TakeErrors("[Tarlo3rdLib]==>GDPR OnConsentInfoUpdated Error: offline"), 1);
+    EXPECT_FALSE(Server().settings["MAX"].at("User consent"));
+}
 
 struct AndroidStore final : Store {
     bool HasInAppUpdates() const override { return true; }

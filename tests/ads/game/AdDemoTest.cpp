@@ -1,5 +1,7 @@
 #include "ads/game/AdGameFixture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 
 namespace gloomers {
 namespace {
@@ -82,6 +84,32 @@ TEST_F(AdsDemo, TheRemoteValuesPopupListsEveryKeyAndCloses) {
         TapAndSettle("Report/Close");
         EXPECT_FALSE(ui.IsShown("Report"));
     }
+}
+
+TEST_F(AdsDemo, EachInspectorListsWhatItsNetworkWasToldAndClosesInAPause) {
+    MoveUnits(Reward, Max);
+    OpenDemo();
+    Time::SetScale(0);
+    for (const auto& [button, line] :
+         {std::pair{"AdMob inspector", "Mintegral consent: yes"}, std::pair{"MAX inspector", "User consent: yes"}}) {
+        TapAndSettle(button);
+        EXPECT_TRUE(ui.Shows(line)) << line;
+        EXPECT_FALSE(ui.CanTap("Rewarded"));
+        ui.Screenshot(fmt::format("ads-{}", button));
+        TapAndSettle("Report/Close");
+        EXPECT_FALSE(ui.IsShown("Report"));
+    }
+}
+
+TEST_F(AdsDemo, ACollapsedTestRectangleGivesItsWidthToItsText) {
+    OpenDemo();
+    WaitUntilLoaded(MRecs);
+    Insist("AdBox", [this] { ui.Tap("Show rectangle"); });
+    TapAndSettle("AdBox/Action");
+    EXPECT_EQ(ui.TextOf("AdBox/Action"), "Full");
+    const auto widthOf = [this](std::string_view path) { return RectTransform::Of(ui.Find(path)).Size().x; };
+    EXPECT_GT(widthOf("AdBox/Description"), widthOf("AdBox") * 0.6f);
+    ui.Screenshot("ads-collapsed-rectangle");
 }
 
 TEST_F(AdsDemo, TheConsentFormStoresARefusal) {

@@ -89,6 +89,9 @@ TEST_F(AdsFacade, AFailedOrRefusedAdPaysNothing) {
     Script().loadSeconds = 100;
     Offer();
     EXPECT_EQ(log.TakeErrors("show ad Reward failed"), 1);
+    EXPECT_TRUE(ui.Shows("No ad is ready"));
+    RunFor(1.5);
+    EXPECT_FALSE(ui.Shows("No ad is ready"));
     Offer();
     EXPECT_TRUE(ui.Shows("No ad is ready"));
     ui.Screenshot("ads-no-ad");
@@ -233,6 +236,19 @@ TEST_F(AdsFacade, TheHelpersSendTheirEvents) {
     Facade().callBackForAdmob();
     Offer();
     EXPECT_THAT(AnalyticsOf(*this, "ad_Reward_"), ElementsAre(R"(ad_Reward_show {"value":"1"})"));
+}
+
+TEST_F(AdsFacade, TheBannerWaitsForItsLoadAndAnAppOpenAdIsTrackedWhileItIsUp) {
+    MoveUnits(Banner, Admob);
+    Facade().ShowBanner();
+    Launch();
+    EXPECT_TRUE(ui.IsShown("AdBox"));
+
+    Facade().ShowAOA();
+    RunFor(0.5);
+    EXPECT_TRUE(Facade().aoaShowing);
+    CloseAd();
+    EXPECT_FALSE(Facade().aoaShowing);
 }
 
 } // namespace

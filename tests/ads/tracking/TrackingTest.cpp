@@ -1,6 +1,8 @@
 #include "ads/AdsFixture.h"
 #include "ads/bridge/Init_.h"
 #include "ads/remote/FireBaseBridge.h"
+#include "ads/tracking/AppFlyerBridge.h"
+#include "services/Attribution.h"
 
 namespace gloomers::KEVO {
 namespace {
@@ -66,6 +68,23 @@ TEST_F(AdsTracking, DataOfTheWrongShapeStopsOnlyItsOwnEvent) {
     EXPECT_EQ(log.TakeErrors("is not a text"), 1);
     EXPECT_THAT(AnalyticsOf(*this), ElementsAre(R"(ads_Inter_loadFailed {"errormsg":"No_fill"})"));
     EXPECT_THAT(AttributionOf(*this), IsEmpty());
+}
+
+TEST_F(AdsTracking, AttributionStartsOnceWithTheConfiguredKey) {
+    struct Service final : services::Attribution {
+        void Start(const std::string& developerKey) override { keys.push_back(developerKey); }
+        void StartAdRevenue() override {}
+        void SendEvent(const std::string&, const services::AttributionValues&) override {}
+        void LogAdRevenue(const services::AdRevenue&) override {}
+        std::vector<std::string> keys;
+    };
+    const auto service = std::make_shared<Service>();
+    world->Provide<services::Attribution>(service);
+    Config().AppFlyer_DevKey = "secret";
+    AppFlyerBridge::Instant().Init();
+    Step();
+    EXPECT_THAT(service->keys, ElementsAre("secret"));
+    EXPECT_FALSE(log.Contains("secret"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "ads/AdsFixture.h"
+#include "ads/native/AdNativeObject_GO.h"
 #include "ads/native/AdNativeObject_UI.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -99,6 +100,20 @@ TEST_F(AdsNative, PangleDrawsItsOwnAndReloadsWhenHidden) {
     EXPECT_FALSE(Surface());
     EXPECT_FALSE(Bridge().IsAdLoaded(Native));
     WaitUntilLoaded(Native);
+}
+
+TEST_F(AdsNative, AViewInTheWorldPutsEachPictureOnAMeshAndHasNoOtherParts) {
+    SceneObject& root = SceneObject::Create("Billboard");
+    auto& view = root.AddComponent<Ad::Native::AdNativeObject_GO>();
+    view.cellTemplate =
+        Template("Cell", [](SceneObject& cell) { cell.CreateChild("Mesh").AddComponent<MeshRenderer>(); });
+    view.adBGFitter = view.cellTemplate.Instantiate(&root.GetTransform());
+    const std::vector<Texture> pictures{Texture::Create(8, 8), Texture::Create(16, 8)};
+    const auto parts = view.setAdBG(pictures);
+    ASSERT_EQ(parts.size(), 2u);
+    for (const std::size_t i : {0u, 1u})
+        EXPECT_TRUE(parts[i]->GetComponent<MeshRenderer>()->material->mainTexture == pictures[i]) << i;
+    EXPECT_THROW(view.SetHeadlineText("Headline"), NotImplementedError);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ TEST_P(AdsRetry, FollowsItsSchedule) {
 }
 
 TEST_P(AdsRetry, StopsOnlyWhereItObeysTheSwitch) {
-    Config().KeepTryReload[GetParam().format] = false;
+    Bridge().SetReload(false, {GetParam().format});
     StartFailing(GetParam().format, GetParam().network, 1);
     RunFor(5);
     EXPECT_EQ(RequestCount(), GetParam().obeysSwitch ? 1 : 2);

@@ -8,6 +8,7 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace gloomers {
 
@@ -33,14 +34,21 @@ public:
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
-    std::string Url() const { return fmt::format("http://127.0.0.1:{}/path", ntohs(address.sin_port)); }
+    std::string Url(std::string_view scheme = "http") const {
+        return fmt::format("{}://127.0.0.1:{}/path", scheme, ntohs(address.sin_port));
+    }
+
+    /// The client's socket; negative until it has connected.
+    int Accept() {
+        if (connection < 0)
+            connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+        return connection;
+    }
 
     /// Everything that the client has sent so far.
     const std::string& Poll() {
-        if (connection < 0)
-            connection = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
         std::array<char, 4096> bytes{};
-        if (const ssize_t count = connection < 0 ? 0 : recv(connection, bytes.data(), bytes.size(), 0); count > 0)
+        if (const ssize_t count = Accept() < 0 ? 0 : recv(connection, bytes.data(), bytes.size(), 0); count > 0)
             received.append(bytes.data(), count);
         return received;
     }

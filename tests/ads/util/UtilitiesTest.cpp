@@ -1,6 +1,7 @@
 #include "ads/util/LoopbackServer.h"
 #include "ads/util/MemoryChecker.h"
 #include "ads/util/RequestBase.h"
+#include "ads/util/SelfSignedServer.h"
 #include "support/WorldFixture.h"
 
 #include <cstdlib>
@@ -98,6 +99,16 @@ TEST_F(AdsRequest, RefusesOtherProtocolsAndLineBreaksInHeaders) {
     EXPECT_EQ(request.response(), "");
     EXPECT_EQ(log.TakeErrors("ConnectionError"), 1);
     EXPECT_EQ(log.TakeErrors("---- invoke fail error: \n boom"), 1);
+}
+
+TEST_F(AdsRequest, AServerWithASelfSignedCertificateNeverSeesTheRequest) {
+    SelfSignedServer impostor;
+    RequestBase request(impostor.Url());
+    Send(request);
+    ASSERT_TRUE(PumpUntil([&] { return impostor.Poll() || !outcome.empty(); }));
+    EXPECT_FALSE(impostor.Poll());
+    EXPECT_EQ(outcome, "fail");
+    EXPECT_EQ(log.TakeErrors("self-signed certificate"), 1);
 }
 
 using AdsMemory = WorldFixture;
