@@ -29,8 +29,8 @@ constexpr std::array<Hook<const Collision&>, 3> CollisionHooks{{{"OnCollisionEnt
                                                                 {"OnCollisionStay", &Component::OnCollisionStay},
                                                                 {"OnCollisionExit", &Component::OnCollisionExit}}};
 
-bool Lists(const std::vector<Touch>& sorted, const Touch& touch) {
-    return std::ranges::binary_search(sorted, touch.key, {}, &Touch::key);
+bool Lists(const std::vector<Contact>& sorted, const Contact& touch) {
+    return std::ranges::binary_search(sorted, touch.key, {}, &Contact::key);
 }
 
 bool IsRunning(const Ref<Collider>& collider) {
@@ -39,7 +39,7 @@ bool IsRunning(const Ref<Collider>& collider) {
 
 } // namespace
 
-Touch::Touch(const ColliderProxy& one, const ColliderProxy& two, Vec3 point, Vec3 normal)
+Contact::Contact(const ColliderProxy& one, const ColliderProxy& two, Vec3 point, Vec3 normal)
     : key(one.serial, two.serial), first(one.collider), second(two.collider), point(point), normal(normal) {
     if (key.first > key.second) {
         std::swap(key.first, key.second);
@@ -48,18 +48,18 @@ Touch::Touch(const ColliderProxy& one, const ColliderProxy& two, Vec3 point, Vec
     }
 }
 
-void ContactTracker::Report(std::vector<Touch> touches) {
-    std::ranges::stable_sort(touches, {}, &Touch::key);
-    touches.erase(std::ranges::unique(touches, {}, &Touch::key).begin(), touches.end());
+void ContactTracker::Report(std::vector<Contact> touches) {
+    std::ranges::stable_sort(touches, {}, &Contact::key);
+    touches.erase(std::ranges::unique(touches, {}, &Contact::key).begin(), touches.end());
 
-    for (const Touch& touch : previous) {
+    for (const Contact& touch : previous) {
         if (!Lists(touches, touch))
             Tell(touch, Change::Exit);
     }
 
-    std::vector<Touch> told;
+    std::vector<Contact> told;
     told.reserve(touches.size());
-    for (const Touch& touch : touches) {
+    for (const Contact& touch : touches) {
         const bool isOld = Lists(previous, touch);
         // An earlier notice may have switched one side off: a pickup is taken once, however many reach it together.
         const bool isLive = IsRunning(touch.first) && IsRunning(touch.second);
@@ -71,7 +71,7 @@ void ContactTracker::Report(std::vector<Touch> touches) {
     previous = std::move(told);
 }
 
-void ContactTracker::Tell(const Touch& touch, Change change) const {
+void ContactTracker::Tell(const Contact& touch, Change change) const {
     if (touch.first && touch.second)
         Tell(*touch.first, *touch.second, touch.point, touch.normal, change);
     if (touch.first && touch.second)

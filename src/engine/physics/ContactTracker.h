@@ -11,9 +11,9 @@ namespace gloomers {
 struct ColliderProxy;
 
 /// Two colliders that touch in a physics step.
-struct Touch {
+struct Contact {
     /// The normal points out of `two`.
-    Touch(const ColliderProxy& one, const ColliderProxy& two, Vec3 point = {}, Vec3 normal = {});
+    Contact(const ColliderProxy& one, const ColliderProxy& two, Vec3 point = {}, Vec3 normal = {});
 
     std::pair<std::uint64_t, std::uint64_t> key; ///< The proxies' serials, the lower first.
     Ref<Collider> first;
@@ -30,16 +30,16 @@ public:
     explicit ContactTracker(Kind kind) : kind(kind) {}
 
     /// A pair may be listed more than once.
-    void Report(std::vector<Touch> touches);
+    void Report(std::vector<Contact> touches);
 
 private:
     enum class Change { Enter, Stay, Exit };
 
-    void Tell(const Touch& touch, Change change) const;
+    void Tell(const Contact& touch, Change change) const;
     void Tell(Collider& listener, Collider& other, Vec3 point, Vec3 normal, Change change) const;
 
     Kind kind;
-    std::vector<Touch> previous; ///< Sorted by key.
+    std::vector<Contact> previous; ///< Sorted by key.
 };
 
 } // namespace gloomers

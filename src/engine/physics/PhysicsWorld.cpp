@@ -24,8 +24,8 @@ void PhysicsWorld::Step() {
     triggers.Report(FindTriggerTouches());
 }
 
-std::vector<Touch> PhysicsWorld::FindTriggerTouches() {
-    std::vector<Touch> touches;
+std::vector<Contact> PhysicsWorld::FindTriggerTouches() {
+    std::vector<Contact> touches;
     for (const ColliderProxy* mover : colliders.Movers()) {
         const LayerMask layers = colliders.MetBy(mover->layer);
         for (const ColliderProxy* other : colliders.Near(mover->shape.centre, mover->shape.Reach(), layers)) {

@@ -23,7 +23,7 @@ public:
 
 private:
     void Step();
-    std::vector<Touch> FindTriggerTouches();
+    std::vector<Contact> FindTriggerTouches();
 
     std::unique_ptr<Simulation> simulation;
     ContactTracker collisions{ContactTracker::Kind::Collision};

@@ -44,7 +44,7 @@ Simulation::~Simulation() {
         world.removeConstraint(joint.get());
 }
 
-std::vector<Touch> Simulation::Step() {
+std::vector<Contact> Simulation::Step() {
     SyncBodies();
     SyncObstacles();
     if (bodies.empty())
@@ -146,8 +146,8 @@ void Simulation::RemoveJointsOf(SimulatedBody& body) {
     });
 }
 
-std::vector<Touch> Simulation::CollectTouches() {
-    std::vector<Touch> touches;
+std::vector<Contact> Simulation::CollectTouches() {
+    std::vector<Contact> touches;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {

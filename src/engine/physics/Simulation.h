@@ -20,7 +20,7 @@ public:
     ~Simulation();
 
     /// Runs one step and lists what the bodies touch.
-    std::vector<Touch> Step();
+    std::vector<Contact> Step();
     void Interpolate(float fraction);
 
 private:
@@ -40,7 +40,7 @@ private:
     void SyncObstacles();
     void AddJoint(const BallJoint& joint, SimulatedBody& body);
     void RemoveJointsOf(SimulatedBody& body);
-    std::vector<Touch> CollectTouches();
+    std::vector<Contact> CollectTouches();
 
     ColliderIndex& index;
     LayerFilter filter{index};
