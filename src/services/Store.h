@@ -35,6 +35,11 @@ struct UpdateRequest {
     float downloadProgress = 0; ///< 0 to 1.
 };
 
+/// The store's permission to show its review dialog once.
+struct ReviewInfo {
+    std::string token;
+};
+
 /// The store that the game was installed from: in-app updates and reviews. Main thread only.
 class Store {
 public:
@@ -46,7 +51,8 @@ public:
     virtual std::shared_ptr<const UpdateRequest> StartUpdate(const UpdateInfo& info, const UpdateOptions& options) = 0;
 
     /// Shows the store's own review dialog. After an error, open the game's store page in its place.
-    virtual void LaunchReviewFlow(std::function<void(const std::optional<std::string>& error)> finished) = 0;
+    virtual void LaunchReviewFlow(const ReviewInfo& info,
+                                  std::function<void(const std::optional<std::string>& error)> finished) = 0;
 };
 
 } // namespace gloomers::services

@@ -3,6 +3,7 @@
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
 #include "content/home/Scenery.h"
+#include "content/home/Touches.h"
 #include "content/ui/KitControls.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/Scenes.h"
@@ -50,15 +51,15 @@ struct Menu {
 Menu BuildFirstPanel(const Home& home) {
     Scenery::Town(home.firstPanel);
     Scenery::Chase(home.firstPanel, {-60, 0});
-    Scenery::Logo(home.firstPanel, Placement::Around({0.5f, 0.72f}, {0, 10}, {1100, 338}));
+    Scenery::Logo(home.firstPanel, Placement::Around({0.5f, 0.72f}, {0, -24}, {1000, 308}));
 
-    SceneObject& area = Pages::SafeArea(home.firstPanel);
+    SceneObject& area = Kit::SafeArea(home.firstPanel);
     Button& rank =
         Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {430, 116}), Palette::Panel);
     home.controller.rankIcon = HomeParts::AddRankSummary(rank);
     SceneObject& column =
-        Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 50}, {170, 600}), 30).GetObject();
-    const Placement tile = Placement::Centered({}, Vec2(170));
+        Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 40}, {184, 620}), 26).GetObject();
+    const Placement tile = Placement::Centered({}, Vec2(184));
     return {area,
             Pages::MainButton(area, "PlayButton", "PLAY"),
             Kit::IconButton(column, "ShopButton", tile, "shop", Palette::Orange, "SHOP"),
@@ -71,11 +72,12 @@ Menu BuildFirstPanel(const Home& home) {
 
 /// The gold and the offline notice stand over every page.
 void BuildStatus(const Home& home) {
-    SceneObject& area = Pages::SafeArea(home.screen);
+    SceneObject& area = Kit::SafeArea(home.screen);
     home.controller.gold =
-        Kit::Counter(area, "Gold", Placement::At(Anchor::TopRight, {-kMargin, -38}, {310, 84}), "coin", "");
-    Text& offline = Kit::Counter(area, "Offline", Placement::At(Anchor::Top, {0, -168}, {560, 60}), "offline",
-                                 "No internet connection", Palette::Red);
+        Kit::Counter(area, "Gold", Placement::Around(Anchor::TopRight, {-kMargin - 150, -80}, {300, 84}), "coin", "");
+    home.controller.gold->GetTransform().Parent()->GetObject().AddComponent<GoldJingle>();
+    Text& offline = Kit::Counter(area, "Offline", Placement::At(Anchor::TopRight, {-kMargin, -134}, {410, 50}),
+                                 "offline", "No internet connection", Palette::Red);
     home.controller.internetUI = Kit::Hide(*offline.GetTransform().Parent());
 }
 

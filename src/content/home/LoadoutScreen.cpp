@@ -27,7 +27,7 @@ PickerLook LookOf(RewardType kind) {
 Button& AddArrow(Kit::Host panel, std::string name, Vec2 side) {
     const bool left = side == Anchor::Left;
     return Kit::IconButton(panel, std::move(name), Placement::At(side, {left ? 24 : -24, 10}, {120, 150}),
-                           left ? "left" : "right", Palette::Yellow);
+                           left ? "left" : "right", Palette::Blue);
 }
 
 void AddPicker(Kit::Host body, float x, RewardType kind) {

@@ -7,7 +7,7 @@
 #include "content/ui/KitControls.h"
 #include "engine/ui/RectMask.h"
 #include "match/base/ConstantString.h"
-#include "match/data/Catalogues.h"
+#include "match/data/DataManager.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/UIHomeController.h"
 #include "screens/home/maps/MapElement.h"
@@ -20,6 +20,10 @@ namespace {
 
 constexpr Vec2 kCardSize{400, 560};
 constexpr float kListMargin = 50;
+constexpr float kListHeight = kCardSize.y + 110;
+/// What a page has under its header on a 16:9 screen.
+constexpr float kWideBodyHeight = 1080 - Pages::kHeaderHeight;
+constexpr float kMostZoom = 1.3f;
 constexpr int kDeathMatchCard = 2;
 
 void AddModeRibbon(MapElement& card) {
@@ -60,8 +64,7 @@ void BuildMapCard(SceneObject& root) {
 
     card.MapText = Kit::Label(root, "Name", Placement::At(Anchor::Bottom, {0, 100}, {360, 70}), "", 52);
     AddModeRibbon(card);
-    card.SelectedBorder = Kit::Hide(Kit::Frame(root, "Selected", Placement::Fill(-10)));
-    Kit::Icon(*card.SelectedBorder, "check", Placement::Around(Anchor::TopRight, {-26, -26}, Vec2(84)));
+    card.SelectedBorder = Kit::SelectionMark(root, 10);
 
     Image& badge = Kit::Box(root, "New", Placement::Around(Anchor::TopLeft, {62, -30}, {140, 60}), Palette::Red, 18);
     badge.shape.outlineWidth = 5;
@@ -70,16 +73,21 @@ void BuildMapCard(SceneObject& root) {
     card.newIcon = badge.GetObject();
 }
 
-/// A list that fills the width and is centred while its cards fit. Returns the object that holds the cards.
+/// A list that fills the width and is centred while its cards fit. On a squarer screen its cards are larger.
+/// Returns the object that holds the cards.
 SceneObject& AddCardList(TabButton& tab, Kit::Host body, std::string name) {
-    const Placement place{Anchor::Left, Anchor::Right, Anchor::Center, {0, 104}, {0, kCardSize.y + 110}};
+    const Placement place{Anchor::Left, Anchor::Right, Anchor::Center, {0, 104}, {0, kListHeight}};
     const auto list = Kit::ScrollRow(body, std::move(name), place, 40);
-    list.view.GetObject().AddComponent<Mirror>(
-        [&layout = list.layout, &view = RectTransform::Of(list.view.GetObject())] {
-            const auto cards = static_cast<float>(layout.GetTransform().ChildCount());
-            const float spare = view.Size().x - cards * kCardSize.x - (cards - 1) * layout.spacing;
-            layout.padding.x = std::max(spare / 2, kListMargin);
-        });
+    list.view.GetObject().AddComponent<Mirror>([&layout = list.layout, &view = RectTransform::Of(list.view.GetObject()),
+                                                &page = RectTransform::Of(body.object)] {
+        const float zoom = Math::Clamp(page.Size().y / kWideBodyHeight, 1, kMostZoom);
+        view.GetTransform().SetLocalScale(Vec3(zoom));
+        view.SetSizeDelta({page.Size().x / zoom - page.Size().x, kListHeight});
+
+        const auto cards = static_cast<float>(layout.GetTransform().ChildCount());
+        const float spare = view.Size().x - cards * kCardSize.x - (cards - 1) * layout.spacing;
+        layout.padding.x = std::max(spare / 2, kListMargin);
+    });
     tab.page = list.view.GetObject();
     return list.layout.GetObject();
 }
@@ -94,9 +102,19 @@ SceneObject& AddSideNote(Kit::Host briefing, std::string name, std::string text,
     return note;
 }
 
+/// A deathmatch starts without the chooser of sides, but with the chosen gun and hero. This is the way to them.
+void AddLoadoutButton(MapUIController& maps) {
+    Button& button = Kit::TextButton(*maps.SelectSideOnMod, "Loadout", Placement::Centered({-2, 0}, {270, 134}),
+                                     "LOADOUT", Palette::Blue, {}, 44);
+    Pages::GoOnClick(button, maps.GetObject(), *maps.SelectHuman);
+    maps.SelectSideOnMod->AddComponent<Mirror>([&button] {
+        button.GetObject().SetActive(DataManager::Instance()->playerData.PlayerModSelected == GameMod::DeathMatch);
+    });
+}
+
 SideElement& AddSide(const Home& home, Kit::Host card, const std::string& team) {
     const bool human = team == ConstantString::HUMAN_TAG;
-    Button& button = Kit::BlankButton(card, team, Placement::Centered({human ? -270 : 270, 40}, {480, 520}),
+    Button& button = Kit::BlankButton(card, team, Placement::Centered({human ? -266 : 266, 40}, {480, 520}),
                                       human ? Palette::Blue : Palette::Purple);
     button.pressedScale = 0.97f;
     const Placement portrait = Placement::At(Anchor::Top, {0, -24}, Vec2(310));
@@ -111,8 +129,7 @@ SideElement& AddSide(const Home& home, Kit::Host card, const std::string& team) 
 
     auto& side = button.GetObject().AddComponent<SideElement>();
     side.Team = team;
-    side.SelectedBorder = Kit::Hide(Kit::Frame(button, "Selected", Placement::Fill(-12)));
-    Kit::Icon(*side.SelectedBorder, "check", Placement::Around(Anchor::TopRight, {-26, -26}, Vec2(84)));
+    side.SelectedBorder = Kit::SelectionMark(button, 12);
     button.onClick.Add(&side, [&side, &controller = home.controller, &tutorial = home.tutorial] {
         side.OnSelectTeam();
         controller.ChangeTeamHandler(side.Team);
@@ -124,7 +141,7 @@ SideElement& AddSide(const Home& home, Kit::Host card, const std::string& team) 
 }
 
 SceneObject& BuildSideChooser(const Home& home, MapUIController& maps) {
-    const Kit::Popup popup = Kit::MakePopup(home.screen, "Sides", "CHOOSE YOUR SIDE", {1180, 840});
+    const Kit::Popup popup = Kit::MakePopup(home.screen, "Sides", "CHOOSE YOUR SIDE", {1140, 840});
     AddSide(home, popup.card, ConstantString::HUMAN_TAG);
     AddSide(home, popup.card, ConstantString::MONSTER_TAG);
     Button& next = Kit::TextButton(popup.card, "Next", Placement::At(Anchor::Bottom, {0, 40}, {420, 130}), "NEXT",
@@ -165,6 +182,7 @@ MapUIController& BuildMapScreen(const Home& home) {
     maps.SelectHuman = BuildLoadout(home, ConstantString::HUMAN_TAG, page.root);
     maps.SelectBot = BuildLoadout(home, ConstantString::MONSTER_TAG, page.root);
     maps.TeamContainer = BuildSideChooser(home, maps);
+    AddLoadoutButton(maps);
     return maps;
 }
 

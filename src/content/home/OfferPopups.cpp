@@ -25,7 +25,7 @@ Placement FootButton(float x, float width) {
 /// A popup that celebrates a reward and closes with "OK".
 Kit::Popup MakeRewardPopup(const Home& home, std::string name, std::string title, Vec2 size) {
     const Kit::Popup popup = Kit::MakePopup(home.screen, std::move(name), std::move(title), size, Palette::Green);
-    popup.root.AddComponent<Fanfare>("Unlock");
+    AddFanfare(popup.root);
     Pages::CloseOnClick(Kit::TextButton(popup.card, "Ok", FootButton(0, 380), "OK"), popup.root);
     return popup;
 }
@@ -87,18 +87,32 @@ void BuildRateUs(const Home& home, std::string storeAddress) {
     rateUs.originStar = Kit::IconSprite("star_empty");
     rateUs.storeAddress = std::move(storeAddress);
     Scenery::GloomerFace(popup.card, "Face", Placement::Centered({0, 200}, Vec2(230)), 3);
-    Kit::Paragraph(popup.card, "Text", Placement::Centered({0, 40}, {860, 70}), "Tell us how you like Gloomers!", 44);
+    Text& text = Kit::Paragraph(popup.card, "Text", Placement::Centered({0, 40}, {860, 70}), "", 44);
     SceneObject& stars = Kit::Row(popup.card, "Stars", Placement::Centered({0, -90}, {860, 150}), 14).GetObject();
     for (int i = 0; i < kStarCount; ++i) {
         Image& star = Kit::Picture(stars, fmt::format("Star{}", i + 1), Placement::Centered({}, Vec2(146)));
         Kit::MakeButton(star).onClick.Add(&rateUs, [&rateUs, i] { rateUs.StarRateHandler(i); });
         rateUs._starScore.emplace_back(star);
     }
-    Kit::TextButton(popup.card, "Later", FootButton(-210, 380), "LATER", Palette::Grey)
+    SceneObject& asking = Kit::Node(popup.card, "Asking");
+    Kit::TextButton(asking, "Later", FootButton(-210, 380), "LATER", Palette::Grey)
         .onClick.Add(&rateUs, &UIRateUs::Later);
-    Button& rate = Kit::TextButton(popup.card, "Rate", FootButton(210, 380), "RATE", Palette::Green, "star");
+    Button& rate = Kit::TextButton(asking, "Rate", FootButton(210, 380), "RATE", Palette::Green, "star");
     rate.onClick.Add(&rateUs, &UIRateUs::Rate);
-    Pages::CloseOnClick(rate, popup.root);
+
+    // The thanks are all that a player sees of a rating where there is no store to open.
+    Button& ok = Kit::TextButton(popup.card, "Ok", FootButton(0, 380), "OK");
+    Pages::CloseOnClick(ok, popup.root);
+    const auto setThanking = [&text, &asking, &ok](bool thanking) {
+        text.text = thanking ? "Thank you for the stars!" : "Tell us how you like Gloomers!";
+        asking.SetActive(!thanking);
+        ok.GetObject().SetActive(thanking);
+    };
+    popup.root.AddComponent<WhenShown>([setThanking] { setThanking(false); });
+    rate.onClick.Add(&rateUs, [setThanking] { setThanking(true); });
+    for (const Ref<Image>& star : rateUs._starScore) {
+        star->GetComponent<Button>()->onClick.Add(&rateUs, [setThanking] { setThanking(true); });
+    }
     AddAdSlot(popup.root, popup.content, "mrec_rate_us");
     home.controller.rateUs = rateUs;
 }

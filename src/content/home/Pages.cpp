@@ -7,7 +7,6 @@
 #include "content/ui/KitControls.h"
 #include "match/data/DataManager.h"
 #include "screens/home/TabButton.h"
-#include "screens/tools/UISafeArea.h"
 
 namespace gloomers::Pages {
 namespace {
@@ -16,16 +15,10 @@ constexpr Vec2 kMainButtonSize{440, 170};
 
 } // namespace
 
-SceneObject& SafeArea(Kit::Host parent) {
-    SceneObject& area = Kit::Node(parent, "SafeArea");
-    area.AddComponent<UISafeArea>();
-    return area;
-}
-
 Page MakePage(Kit::Host parent, std::string name, std::string title) {
     SceneObject& root = Kit::Hide(Scenery::Wallpaper(parent, std::move(name)));
     Kit::Box(root, "Shade", {Anchor::TopLeft, Anchor::TopRight, Anchor::Top, {}, {0, kHeaderHeight}}, Palette::Glass);
-    SceneObject& safe = SafeArea(root);
+    SceneObject& safe = Kit::SafeArea(root);
     SceneObject& header =
         Kit::Node(safe, "Header", {Anchor::TopLeft, Anchor::TopRight, Anchor::Top, {}, {0, kHeaderHeight}});
     Button& back = Kit::IconButton(header, "Back", Placement::At(Anchor::Left, {kMargin, 0}, {130, 116}), "back");
@@ -41,8 +34,7 @@ SceneObject& TabRow(const Page& page) {
 TabButton& AddTab(Kit::Host row, std::string name, std::string text, std::string_view icon,
                   std::function<void()> onClick) {
     Button& button = Kit::TextButton(row, std::move(name), Placement::Centered({}, {340, 116}), std::move(text),
-                                     Palette::Card, icon);
-    button.GetTransform().Find("Label")->GetComponent<Text>()->style.fontSize = 38;
+                                     Palette::Card, icon, 36);
     button.onClick.Add(&button, std::move(onClick));
     auto& tab = button.GetObject().AddComponent<TabButton>();
     tab.face = button.GetComponent<Image>();
@@ -92,7 +84,7 @@ SceneObject& Briefing(Kit::Host body) {
     SceneObject& panel = Kit::Well(body, "Briefing", place, Palette::Glass).GetObject();
     Image& icon = Kit::Icon(panel, "gun", Placement::At(Anchor::Left, {26, 0}, Vec2(120)));
     Text& title = Kit::Label(panel, "Title", Placement::Fill(170, 84, 300, 14), "", 54, Palette::Yellow, Anchor::Left);
-    Text& goal = Kit::Paragraph(panel, "Goal", Placement::Fill(170, 10, 300, 88), "", 32);
+    Text& goal = Kit::Paragraph(panel, "Goal", Placement::Fill(170, 10, 300, 88), "", 35);
     goal.style.alignment = Anchor::Left;
     panel.AddComponent<Mirror>([&icon, &title, &goal] {
         if (const MapData* map = DataManager::Instance()->SelectedMap()) {

@@ -25,8 +25,6 @@ struct Page {
     Button& back;
 };
 
-/// A child that follows the screen's safe area.
-SceneObject& SafeArea(Kit::Host parent);
 Page MakePage(Kit::Host parent, std::string name, std::string title);
 
 /// A row for three tabs in a page's header.

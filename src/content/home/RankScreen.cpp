@@ -38,6 +38,9 @@ void AddCardFace(CardReward& card, RewardType type) {
         card.Gtext = caption;
     }
 
+    Image& lock = Kit::Icon(face, "lock", Placement::Around(Anchor::TopRight, {-42, -44}, Vec2(56)));
+    face.GetObject().AddComponent<Mirror>([&card, &lock] { lock.GetObject().SetActive(!card.Unlock); });
+
     const Placement foot = Placement::Around(Anchor::Bottom, {0, 12}, {220, 72});
     Image& claim = Kit::Panel(ready, "Claim", foot, Palette::Green);
     Kit::Label(claim, "Label", Placement::Fill(0, 6, 0, 0), "CLAIM", 40);
@@ -106,7 +109,7 @@ RewardCardContainer& BuildRankTrack(const Home& home) {
     home.controller.rankIconBot =
         AddRankSummary(Kit::Panel(page.body, "Rank", Placement::Centered({-400, 345}, {700, 160})));
     Kit::Paragraph(page.body, "Hint", Placement::Centered({400, 345}, {780, 120}),
-                   "Play matches to earn rank points. Every new rank pays a reward!", 40);
+                   "Play matches to earn rank points.\nEvery new rank pays a reward!", 40);
 
     Image& band =
         Kit::Box(page.body, "Band", {Anchor::Left, Anchor::Right, Anchor::Center, {0, -100}, {0, 660}}, Palette::Glass);

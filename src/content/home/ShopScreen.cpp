@@ -9,7 +9,7 @@
 #include "content/ui/KitControls.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/SnapScroller.h"
-#include "match/data/Catalogues.h"
+#include "match/data/DataManager.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/ScrollHideStat.h"
 #include "screens/home/shop/ShopButtons.h"
@@ -62,9 +62,15 @@ void AddOffer(UIShopSlot& slot, Kit::Host face, const Placement& place, ArchiveT
     const char* icon = kind == ArchiveType::Ads ? "ad" : kind == ArchiveType::Coins ? "coin" : "lock";
     Kit::Icon(pill, icon, Placement::Around(Anchor::Left, {36, 2}, Vec2(58)));
     slot.PrePurchased = pill.GetObject();
-    slot.Amount = Kit::Label(pill, "Amount", Placement::Fill(68, 4, 14, 2), "", kind == ArchiveType::Rank ? 25 : 42);
+    slot.Amount = Kit::Label(pill, "Amount", Placement::Fill(68, 4, 14, 2), "", kind == ArchiveType::Rank ? 27 : 42);
     slot.Amount->style.wrap = kind == ArchiveType::Rank;
     slot.Amount->style.lineSpacing = 1;
+    if (kind == ArchiveType::Coins) {
+        pill.GetObject().AddComponent<Mirror>([&slot] {
+            const bool affordable = DataManager::Instance()->playerData.Gold >= slot.price;
+            slot.Amount->color = affordable ? Palette::White : Palette::TooDear;
+        });
+    }
 }
 
 /// `kind` is Default for an owned item.
@@ -154,7 +160,7 @@ SceneObject& AddCarousel(Kit::Host page) {
 
     for (const int step : {-1, 1}) {
         const Placement place = Placement::At(Anchor::Bottom, {step * 110, 24}, {180, Kit::TouchSize});
-        Kit::IconButton(well, step < 0 ? "Previous" : "Next", place, step < 0 ? "left" : "right", Palette::Yellow)
+        Kit::IconButton(well, step < 0 ? "Previous" : "Next", place, step < 0 ? "left" : "right", Palette::Blue)
             .onClick.Add(
                 [scroller = carousel._Scroller, step] { scroller->ScrollTo(scroller->FocusedIndex() + step); });
     }
@@ -164,10 +170,11 @@ SceneObject& AddCarousel(Kit::Host page) {
 void AddSkinBlurb(Kit::Host page) {
     SceneObject& panel = Kit::Panel(page, "Blurb", SidePanel()).GetObject();
     Kit::Rays(panel, Placement::Centered({0, 110}, Vec2(440)), Palette::Blue);
-    Kit::Icon(panel, "human", Placement::Centered({0, 110}, Vec2(240)));
+    const PlayerSkin& worn = *DataManager::Instance()->playerData.PlayerSelectedSkin;
+    Kit::Picture(panel, "Portrait", Placement::Centered({0, 120}, Vec2(300)), worn.Skin);
     Kit::Label(panel, "Title", Placement::Centered({0, -100}, {460, 76}), "NEW LOOKS", 60, Palette::Yellow);
     Kit::Paragraph(panel, "Text", Placement::Centered({0, -210}, {440, 140}),
-                   "Pick any hero you own in the loadout, just before a match.", 34);
+                   "Pick any hero you own\nin the loadout,\njust before a match.", 34);
 }
 
 void AddFreeGold(Kit::Host body) {

@@ -3,6 +3,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "match/audio/AudioManager.h"
+#include "match/data/DataManager.h"
 
 namespace gloomers {
 
@@ -12,8 +13,23 @@ void Conveyor::OnUpdate() {
     strip.SetAnchoredPosition({-Math::Repeat(Time::RealNow() * speed, tileWidth), strip.AnchoredPosition().y});
 }
 
-void Fanfare::OnEnable() {
-    AudioManager::Instance()->Play(sound);
+void AddFanfare(SceneObject& panel) {
+    panel.AddComponent<WhenShown>([] { AudioManager::Instance()->Play("Unlock"); });
+}
+
+void GoldJingle::OnStart() {
+    gold = DataManager::Instance()->playerData.Gold;
+}
+
+void GoldJingle::OnUpdate() {
+    constexpr float kFullSwell = 0.18f;
+    constexpr float kSettleSeconds = 0.35f;
+    swell = Math::MoveTowards(swell, 0, kFullSwell * Time::UnscaledDelta() / kSettleSeconds);
+    if (const int now = DataManager::Instance()->playerData.Gold; std::exchange(gold, now) != now) {
+        swell = kFullSwell;
+        AudioManager::Instance()->Play("Coins");
+    }
+    GetTransform().SetLocalScale(Vec3(1 + swell));
 }
 
 } // namespace gloomers

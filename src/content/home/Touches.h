@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <utility>
 
 #include "engine/scene/Component.h"
@@ -34,15 +33,29 @@ private:
     float speed;
 };
 
-/// Plays a named sound whenever its object is shown.
-class Fanfare : public Component {
+/// Acts whenever its object is shown.
+class WhenShown : public Component {
 public:
-    explicit Fanfare(std::string sound) : sound(std::move(sound)) {}
+    explicit WhenShown(std::function<void()> action) : action(std::move(action)) {}
 
-    void OnEnable() override;
+    void OnEnable() override { action(); }
 
 private:
-    std::string sound;
+    std::function<void()> action;
+};
+
+/// Has a prize's jingle played whenever `panel` is shown.
+void AddFanfare(SceneObject& panel);
+
+/// On the gold counter: jumps and jingles when the player's gold changes.
+class GoldJingle : public Component {
+public:
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    int gold = 0;
+    float swell = 0; ///< The share by which it is drawn larger just now.
 };
 
 } // namespace gloomers

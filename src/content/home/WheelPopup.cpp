@@ -4,7 +4,7 @@
 #include "content/home/Scenery.h"
 #include "content/home/Touches.h"
 #include "engine/scene/Random.h"
-#include "match/data/Catalogues.h"
+#include "match/data/DataManager.h"
 #include "screens/home/SpinController.h"
 #include "screens/home/UIHomeController.h"
 
@@ -50,11 +50,16 @@ void AddWheel(SpinController& spin, Kit::Host card) {
 void AddButtons(SpinController& spin, Kit::Host card) {
     constexpr float x = 350;
     Kit::Icon(card, "gift", Placement::Centered({x, 220}, Vec2(150)));
-    Kit::Paragraph(card, "Hint", Placement::Centered({x, 84}, {420, 120}), "Every spin wins a prize!", 42);
+    Text& hint = Kit::Paragraph(card, "Hint", Placement::Centered({x, 84}, {420, 120}), "", 42);
     Button& gold = Kit::BlankButton(card, "SpinGold", Placement::Centered({x, -90}, {430, 170}), Palette::Green);
     Kit::Label(gold, "Label", Placement::At(Anchor::Top, {0, -12}, {380, 70}), "SPIN", 60);
     spin.price = Kit::Counter(gold, "Price", Placement::At(Anchor::Bottom, {0, 26}, {240, 58}), "coin", "");
     gold.onClick.Add(&spin, &SpinController::SpinWheelGold);
+    hint.GetObject().AddComponent<Mirror>([&spin, &hint] {
+        const bool affordable = DataManager::Instance()->playerData.Gold >= SpinController::Price();
+        spin.price->color = affordable ? Palette::White : Palette::TooDear;
+        hint.text = affordable || spin.IsSpinning() ? "Every spin\nwins a prize!" : "Not enough gold?\nSpin for free!";
+    });
     Kit::TextButton(card, "SpinAd", Placement::Centered({x, -270}, {430, 130}), "FREE SPIN", Palette::Orange, "ad")
         .onClick.Add(&spin, &SpinController::SpinWheelAds);
 }
@@ -62,12 +67,12 @@ void AddButtons(SpinController& spin, Kit::Host card) {
 void AddPrizePanel(SpinController& spin, Kit::Host card) {
     Image& veil = Kit::Box(card, "Prize", Placement::Fill(6), Palette::Well, 32);
     veil.raycastTarget = true;
-    veil.GetObject().AddComponent<Fanfare>("Unlock");
-    Kit::Rays(veil, Placement::Centered({0, -30}, Vec2(720)));
+    AddFanfare(veil.GetObject());
+    Kit::Rays(veil, Placement::Centered({0, -20}, Vec2(720)));
     Kit::Label(veil, "Title", Placement::At(Anchor::Top, {0, -80}, {800, 110}), "YOU WON!", 96, Palette::Yellow);
-    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({0, -20}, {}));
+    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({}, {}));
     Kit::PopIn(*spin.itemSprite);
-    spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -220}, {600, 110}), "", 100);
+    spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -226}, {600, 110}), "", 100);
     spin.rewardName = Kit::Label(veil, "Name", Placement::Centered({0, -320}, {700, 80}), "", 60, Palette::Cream);
     spin.rewardGO = Kit::Hide(veil);
     spin.spriteCoin = Kit::IconSprite("coins");

@@ -10,19 +10,12 @@
 #include "screens/match/ObjectiveIndicator.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIRewardIngame.h"
-#include "screens/tools/UISafeArea.h"
 #include "shooter/player/FirstPersonController.h"
 
 namespace gloomers {
 namespace {
 
 constexpr int SortingOrder = 10;
-
-SceneObject& SafeLayer(Kit::Host parent, std::string name) {
-    SceneObject& layer = Kit::Node(parent, std::move(name));
-    layer.AddComponent<UISafeArea>();
-    return layer;
-}
 
 Image& AddVignette(Kit::Host parent, std::string name, Color color) {
     Image& image = Kit::Box(parent, std::move(name), Placement::Fill(), color);
@@ -64,7 +57,7 @@ Hud BuildHud(CharacterStats& player, Ferrox::FirstPersonController& body, const 
 
     SceneObject& play = Kit::Node(screen, "Play");
     hud.hitDmg = AddVignette(play, "HitFlash", Color::Hex(0xff1020, 0.9f));
-    SceneObject& behindControls = SafeLayer(play, "Readouts");
+    SceneObject& behindControls = Kit::SafeArea(play, "Readouts");
     const HudControls controls = BuildControls(play, body);
     player.flStick = body.flStick;
     hud.LeftControl = controls.leftGroup;
@@ -79,7 +72,7 @@ Hud BuildHud(CharacterStats& player, Ferrox::FirstPersonController& body, const 
     HudParts::AddReadouts(context, behindControls);
     HudParts::AddNotices(context, behindControls);
     HudParts::AddActionButtons(context, controls.layer);
-    SceneObject& mapLayer = SafeLayer(play, "MapLayer");
+    SceneObject& mapLayer = Kit::SafeArea(play, "MapLayer");
     HudParts::AddHints(context, play);
     HudParts::AddPresentPopups(context, screen);
     HudParts::AddSettings(context, screen);

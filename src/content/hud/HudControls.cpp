@@ -8,7 +8,6 @@
 #include "screens/match/JetPackBtn.h"
 #include "screens/match/MobileInput.h"
 #include "screens/match/ShootButton.h"
-#include "screens/tools/UISafeArea.h"
 #include "shooter/player/FirstPersonController.h"
 
 namespace gloomers {
@@ -116,8 +115,7 @@ HudControls BuildControls(Kit::Host screen, Ferrox::FirstPersonController& body)
     relay.TouchField = pad;
     relay.m_Control = body;
 
-    SceneObject& layer = Kit::Node(screen, "Controls");
-    layer.AddComponent<UISafeArea>();
+    SceneObject& layer = Kit::SafeArea(screen, "Controls");
     SceneObject& leftGroup = Kit::Node(layer, "LeftControl");
     SceneObject& weaponGroup = Kit::Node(layer, "WeaponControl");
     for (SceneObject* group : {&leftGroup, &weaponGroup})

@@ -41,6 +41,7 @@ void AddHints(const Context& context, Kit::Host parent);
 void AddPresentPopups(const Context& context, Kit::Host parent);
 void AddSettings(const Context& context, Kit::Host parent);
 void AddDeathScreen(const Context& context, Kit::Host parent);
+/// After the death screen, whose restart they share.
 void AddResultScreens(const Context& context, Kit::Host parent);
 
 } // namespace gloomers::HudParts

@@ -5,6 +5,7 @@
 #include "content/ui/KitControls.h"
 #include "match/data/DataManager.h"
 #include "screens/match/UIController.h"
+#include "screens/match/UIKilledCanvas.h"
 #include "screens/match/UISlider.h"
 
 namespace gloomers::HudParts {
@@ -66,12 +67,16 @@ void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
     home.onClick.Add(&context.hud, bonus.IsLose ? &UIController::BackToMenu : &UIController::BackToMenuWin);
     BindKeys(context.keys, home, {Control::Escape, Control::PadEast}, "ESC");
     Kit::PopIn(home);
-    if (!bonus.IsLose) {
-        Button& next = Kit::TextButton(skips, "NewMatch", Placement::At(Anchor::BottomRight, {-40, 60}, size),
-                                       "NEW MATCH", Palette::Blue);
+
+    Button& next = Kit::TextButton(skips, bonus.IsLose ? "Restart" : "NewMatch",
+                                   Placement::At(Anchor::BottomRight, {-40, 60}, size),
+                                   bonus.IsLose ? "RESTART" : "NEW MATCH", Palette::Blue);
+    if (bonus.IsLose)
+        next.onClick.Add(&*context.hud.killedCanvas->GetComponent<UIKilledCanvas>(), &UIKilledCanvas::HandlerRestart);
+    else
         next.onClick.Add(&context.hud, &UIController::ReplayGame);
-        Kit::PopIn(next);
-    }
+    BindKeys(context.keys, next, {Control::R, Control::PadWest}, "R");
+    Kit::PopIn(next);
     bonus.nextButton = skips;
 }
 

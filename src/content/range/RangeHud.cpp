@@ -3,7 +3,6 @@
 #include "content/ui/KitControls.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
-#include "screens/tools/UISafeArea.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/hud/HealthWidgets.h"
 #include "shooter/hud/Hitmarker.h"
@@ -104,8 +103,7 @@ void BuildHud(SceneObject& root) {
     Kit::MakeScreen(root, HudSortingOrder).AddComponent<UIManager>();
     AddDamageFlash(root);
     AddHitmarker(root);
-    SceneObject& safe = Kit::Node(root, "Readouts");
-    safe.AddComponent<UISafeArea>();
+    SceneObject& safe = Kit::SafeArea(root, "Readouts");
     AddHealthBar(safe);
     AddKillFeed(safe);
     const Text& rate = Kit::Label(safe, "FrameRate", Placement::At(Anchor::TopRight, {-30, -24}, {240, 50}), "", 36,

@@ -5,6 +5,7 @@
 #include "content/ui/Flourish.h"
 #include "engine/ui/Canvas.h"
 #include "screens/tools/ButtonSound.h"
+#include "screens/tools/UISafeArea.h"
 
 namespace gloomers::Kit {
 namespace {
@@ -54,6 +55,12 @@ SceneObject& Node(Host parent, std::string name, const Placement& place) {
     return child;
 }
 
+SceneObject& SafeArea(Host parent, std::string name) {
+    SceneObject& area = Node(parent, std::move(name));
+    area.AddComponent<UISafeArea>();
+    return area;
+}
+
 SceneObject& TouchArea(Host parent, std::string name, const Placement& place) {
     Image& area = Box(parent, std::move(name), place, Colors::Clear);
     area.raycastTarget = true;
@@ -97,6 +104,15 @@ Image& Frame(Host parent, std::string name, const Placement& place, Color color)
     Image& image = Box(parent, std::move(name), place, color, 40);
     image.shape.ringWidth = 10;
     return image;
+}
+
+SceneObject& SelectionMark(Host parent, float gap) {
+    SceneObject& mark = Hide(Frame(parent, "Selected", Placement::Fill(-gap)));
+    Image& disc =
+        Box(mark, "Disc", Placement::Around(Anchor::TopRight, {-24, -24}, Vec2(84)), Palette::Green, ShapeStyle::Round);
+    disc.shape.outlineWidth = OutlineWidth;
+    Icon(disc, "check", Placement::Fill(13));
+    return mark;
 }
 
 Image& Picture(Host parent, std::string name, const Placement& place, Sprite sprite) {
@@ -173,16 +189,20 @@ Button& BlankButton(Host parent, std::string name, const Placement& place, Color
 }
 
 Button& TextButton(Host parent, std::string name, const Placement& place, std::string text, Color color,
-                   std::string_view icon) {
+                   std::string_view icon, float fontSize) {
     Button& button = BlankButton(parent, std::move(name), place, color);
     const float height = SizeOf(button).y;
     const float lip = LipOf(SizeOf(button));
     constexpr float margin = 22;
     const float iconSize = icon.empty() ? 0 : height * 0.66f;
-    if (!icon.empty())
-        Icon(button, icon, Placement::At(Anchor::Left, {margin, lip / 2}, Vec2(iconSize)));
     const float left = margin + iconSize * 1.12f;
-    Label(button, "Label", Placement::Fill(left, lip + 3, margin, 0), std::move(text), height * 0.42f);
+    Text& label = Label(button, "Label", Placement::Fill(left, lip + 3, margin, 0), std::move(text),
+                        fontSize > 0 ? fontSize : height * 0.42f);
+    if (!icon.empty()) {
+        // The icon keeps to the words, so that the two stand in the middle together.
+        const float spare = SizeOf(label).x - label.Layout().Size().x;
+        Icon(button, icon, Placement::At(Anchor::Left, {margin + spare / 2, lip / 2}, Vec2(iconSize)));
+    }
     return button;
 }
 
@@ -191,11 +211,13 @@ Button& IconButton(Host parent, std::string name, const Placement& place, std::s
     Button& button = BlankButton(parent, std::move(name), place, color);
     const Vec2 size = SizeOf(button);
     const float side = std::min(size.x, size.y);
-    const float lift = LipOf(size) / 2 + (caption.empty() ? 0 : side * 0.06f);
-    Icon(button, icon, Placement::Centered({0, lift}, Vec2(side * 0.7f)));
+    const float lip = LipOf(size);
+    const float captionHeight = caption.empty() ? 0 : side * 0.22f;
+    Icon(button, icon,
+         Placement::Centered({0, (lip + captionHeight) / 2}, Vec2((side - captionHeight) * 0.7f + captionHeight / 4)));
     if (!caption.empty())
-        Label(button, "Label", Placement::Around(Anchor::Bottom, {0, side * 0.1f}, {size.x + 16, side * 0.3f}),
-              std::move(caption), side * 0.22f);
+        Label(button, "Label", Placement::At(Anchor::Bottom, {0, lip + 8}, {size.x - 28, captionHeight}),
+              std::move(caption), captionHeight * 0.78f);
     return button;
 }
 
@@ -205,14 +227,14 @@ Image& AdBadge(Host parent) {
 
 Popup MakePopup(Host parent, std::string name, std::string title, Vec2 size, Color titleColor) {
     SceneObject& root = Hide(Backdrop(parent, std::move(name), Palette::Dim));
-    SceneObject& content = Node(root, "content", Placement::Centered({0, -20}, size));
+    SceneObject& content = Node(root, "content", Placement::Centered({0, -40}, size));
     SceneObject& card = Panel(content, "Card", Placement::Fill()).GetObject();
     PopIn(card);
 
     const Vec2 bannerSize{std::min(size.x - 240, 680.0f), 116};
     Image& banner = Panel(card, "Banner", Placement::Around(Anchor::Top, {}, bannerSize), titleColor);
     banner.shape.gloss = 0.26f;
-    return {root, content, card, Label(banner, "Title", Placement::Fill(30, 12, 30, 0), std::move(title), 64)};
+    return {root, content, card, Label(banner, "Title", Placement::Fill(48, 12, 48, 0), std::move(title), 64)};
 }
 
 Button& CloseButton(Host card) {

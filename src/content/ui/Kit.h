@@ -39,6 +39,8 @@ Sprite IconSprite(std::string_view icon);
 SceneObject& MakeScreen(SceneObject& object, int sortingOrder = 0);
 /// An empty rectangle.
 SceneObject& Node(Host parent, std::string name, const Placement& place = Placement::Fill());
+/// An empty rectangle that follows the screen's safe area. Its parent must fill the screen.
+SceneObject& SafeArea(Host parent, std::string name = "SafeArea");
 /// An unseen rectangle that takes pointers.
 SceneObject& TouchArea(Host parent, std::string name, const Placement& place = Placement::Fill());
 /// Hides the object, and returns it.
@@ -54,6 +56,8 @@ Image& Panel(Host parent, std::string name, const Placement& place, Color color 
 Image& Well(Host parent, std::string name, const Placement& place, Color color = Palette::Well);
 /// A rounded band around nothing: the mark of what is chosen.
 Image& Frame(Host parent, std::string name, const Placement& place, Color color = Palette::Yellow);
+/// "Selected": such a band, with a tick on its corner, `gap` outside the parent. It starts hidden.
+SceneObject& SelectionMark(Host parent, float gap);
 /// Undistorted, inside its rectangle.
 Image& Picture(Host parent, std::string name, const Placement& place, Sprite sprite = {});
 Image& Icon(Host parent, std::string_view icon, const Placement& place);
@@ -78,10 +82,11 @@ Image& Bar(Host parent, std::string name, const Placement& place, Color color = 
 Button& MakeButton(Graphic& face);
 /// A glossy slab with nothing on it yet. Its Image is on the same object.
 Button& BlankButton(Host parent, std::string name, const Placement& place, Color color = Palette::Blue);
-/// With a child "Label" and, left of it when `icon` is given, a child "Icon".
+/// With a child "Label" and, left of it when `icon` is given, a child "Icon". The type suits the button's height
+/// unless `fontSize` is above zero.
 Button& TextButton(Host parent, std::string name, const Placement& place, std::string text,
-                   Color color = Palette::Green, std::string_view icon = {});
-/// With a child "Icon" and, across its lower edge when `caption` is given, a child "Label".
+                   Color color = Palette::Green, std::string_view icon = {}, float fontSize = 0);
+/// With a child "Icon" and, under it when `caption` is given, a child "Label".
 Button& IconButton(Host parent, std::string name, const Placement& place, std::string_view icon,
                    Color color = Palette::Blue, std::string caption = {});
 /// The small film mark on a top right corner, "AdBadge": this costs an advertisement.

@@ -32,6 +32,8 @@ inline constexpr Color Yellow = Color::Hex(0xffcd2e);
 inline constexpr Color Orange = Color::Hex(0xff9124);
 /// Close, leave, danger.
 inline constexpr Color Red = Color::Hex(0xf5494f);
+/// A price above the player's gold.
+inline constexpr Color TooDear = Color::Hex(0xff7a7a);
 /// Rank, and the gloomers' side.
 inline constexpr Color Purple = Color::Hex(0xa45cf7);
 /// Locked, off, "no thanks".

@@ -24,7 +24,10 @@ using Duration = std::chrono::duration<double>;
 constexpr int pausedFrameRate = 10;
 
 void OpenAddress(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0)
+    // A desktop would answer a store address with an error dialog.
+    if (address.starts_with("market:") && std::string_view(SDL_GetPlatform()) != "Android")
+        Log::Info("There is no store on this system to open {}", address);
+    else if (SDL_OpenURL(address.c_str()) != 0)
         Log::Warning("Cannot open {}: {}", address, SDL_GetError());
 }
 

@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kComplete = 100;
 constexpr float kPercentPerSecond = 60;
+constexpr float kMostWhileLoading = 30;
+constexpr float kPercentPerSecondWhileLoading = 1;
 constexpr float kLingerSeconds = 0.3f;
 
 } // namespace
@@ -24,10 +26,14 @@ void UILoadingScene::OnEnable() {
 }
 
 void UILoadingScene::OnUpdate() {
-    if (percentage >= kComplete || !SceneManagerHelper::Ins().SceneLoaded()) {
+    if (percentage >= kComplete) {
         return;
     }
-    percentage = Math::MoveTowards(percentage, kComplete, Time::Delta() * kPercentPerSecond);
+    if (SceneManagerHelper::Ins().SceneLoaded()) {
+        percentage = Math::MoveTowards(percentage, kComplete, Time::Delta() * kPercentPerSecond);
+    } else if (percentage < kMostWhileLoading) {
+        percentage += Time::Delta() * kPercentPerSecondWhileLoading;
+    }
     ShowProgress();
     if (percentage >= kComplete) {
         StartRoutine(HideSoon());

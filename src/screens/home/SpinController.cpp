@@ -9,8 +9,8 @@
 #include "engine/ui/Text.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
 #include "screens/home/UIHomeController.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
@@ -23,11 +23,11 @@ constexpr float kGunPictureSize = 1000;
 constexpr float kSkinPictureSize = 500;
 constexpr float kAmountPictureSize = 300;
 
-int Price() {
+} // namespace
+
+int SpinController::Price() {
     return Math::TruncateToInt(kPriceStep * std::max(DataManager::Instance()->playerModel.gachaTime, 0) + kPriceStep);
 }
-
-} // namespace
 
 void SpinController::OnDisable() {
     FinishAtOnce();
@@ -48,7 +48,7 @@ void SpinController::SpinWheelGold() {
 
 void SpinController::SpinWheelAds() {
     if (!isSpinning) {
-        ShowRewardedFor(*this, "btn_watchads_freespin", [this] { SpinWheel(); });
+        OfferForAd(*this, "btn_watchads_freespin", [this] { SpinWheel(); });
     }
 }
 

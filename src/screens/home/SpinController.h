@@ -36,6 +36,8 @@ public:
     Ref<Text> price;
     Sprite spriteCoin; ///< Shown for the gold that stands in for a gun won twice.
 
+    /// The gold that the next press would charge.
+    static int Price();
     /// Every press raises the price, even one that is refused.
     void SpinWheelGold();
     void SpinWheelAds();

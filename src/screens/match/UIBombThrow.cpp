@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
-#include "screens/match/RewardedOffer.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 namespace {

@@ -16,8 +16,8 @@
 #include "match/objectives/Waypoint.h"
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/MatchExit.h"
-#include "screens/match/RewardedOffer.h"
 #include "screens/match/StatsController.h"
+#include "screens/tools/RewardedOffer.h"
 #include "shooter/inventory/Inventory.h"
 
 namespace gloomers {

@@ -15,8 +15,8 @@
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/MatchExit.h"
-#include "screens/match/RewardedOffer.h"
 #include "screens/match/UIController.h"
+#include "screens/tools/RewardedOffer.h"
 #include "shooter/inventory/Inventory.h"
 
 namespace gloomers {

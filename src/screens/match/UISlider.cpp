@@ -10,8 +10,8 @@
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
-#include "screens/match/RewardedOffer.h"
 #include "screens/match/UIController.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 namespace {

@@ -18,7 +18,7 @@ public:
         return std::make_shared<UpdateRequest>(UpdateRequest{.isDone = true});
     }
 
-    void LaunchReviewFlow(std::function<void(const std::optional<std::string>&)> finished) override {
+    void LaunchReviewFlow(const ReviewInfo&, std::function<void(const std::optional<std::string>&)> finished) override {
         finished("this platform has no review dialog");
     }
 };

@@ -67,7 +67,8 @@ struct AndroidStore final : Store {
         started.push_back(options.type);
         return update;
     }
-    void LaunchReviewFlow(std::function<void(const std::optional<std::string>&)>) override {}
+    void LaunchReviewFlow(const services::ReviewInfo&,
+                          std::function<void(const std::optional<std::string>&)>) override {}
 
     std::shared_ptr<UpdateInfoRequest> request = std::make_shared<UpdateInfoRequest>();
     std::shared_ptr<UpdateRequest> update = std::make_shared<UpdateRequest>();

@@ -3,6 +3,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "screens/home/UIHomeController.h"
+#include "screens/home/offers/UIRateUs.h"
 #include "support/HomeFixture.h"
 
 namespace gloomers {
@@ -129,6 +130,9 @@ TEST_F(HomeRateUs, ComesOnEvenPlaysUntilItIsAnswered) {
     ASSERT_TRUE(IsOfferedAfter(2));
     Tap("RateUs/Rate");
     EXPECT_THAT(opened, testing::ElementsAre(testing::HasSubstr("org.gloomers.game")));
+    EXPECT_TRUE(ui.Shows("Thank you"));
+    Tap("RateUs/Ok");
+    EXPECT_TRUE(ui.CanTap("Maps/Play"));
 
     ASSERT_TRUE(IsOfferedAfter(4)) << "the store button is no answer";
     Tap("RateUs/Later");
@@ -145,6 +149,18 @@ TEST_F(HomeRateUs, OnlyFourStarsOrMoreOpenTheStore) {
     EXPECT_EQ(Preferences::GetInt("Rated"), 1);
     Tap("Star4");
     EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(HomeRateUs, TheReviewFlowEndsOnTheStorePageWithOrWithoutADialog) {
+    ASSERT_TRUE(IsOfferedAfter(2));
+    UIRateUs& popup = *UIHomeController::Instance()->rateUs;
+    popup.LaunchReview();
+    EXPECT_EQ(opened.size(), 1u);
+
+    popup._playReviewInfo = services::ReviewInfo{"once"};
+    popup.LaunchReview();
+    EXPECT_EQ(opened.size(), 2u) << "the local store has no dialog, and says so";
+    EXPECT_FALSE(popup._playReviewInfo);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Button.h"
@@ -39,8 +40,10 @@ protected:
             taken.push_back(box);
         }
         EXPECT_FALSE(taken.empty());
-        ui.Screenshot(fmt::format("home-{}-{}", GetParam().name, screen));
+        Photograph(screen);
     }
+
+    void Photograph(const std::string& screen) { ui.Screenshot(fmt::format("home-{}-{}", GetParam().name, screen)); }
 
     void Visit(std::string_view button, const std::string& screen) {
         Tap(button);
@@ -51,7 +54,7 @@ protected:
 
 TEST_P(HomeLayout, EveryScreenFits) {
     Screen::Current().SetResolution(GetParam().width, GetParam().height);
-    SetGold(1250);
+    SetGold(650);
     SetRank(190);
     Data().UnlockGunByCoin(6);
     Preferences::SetInt("PlayCounter", 10);
@@ -85,8 +88,12 @@ TEST_P(HomeLayout, EveryScreenFits) {
     Tap("Shop/Back");
 
     Visit("PlayButton", "rate-us");
-    Visit("RateUs/Later", "maps");
+    Visit("Star5", "rate-us-thanks");
+    Visit("RateUs/Ok", "maps");
     Visit("JumpscareTab", "maps-jumpscare");
+    Device::Current().networkReachable = false;
+    Visit("MissionTab", "maps-mission-offline");
+    Device::Current().networkReachable = true;
     Tap("NormalTab");
     Visit("Maps/Play", "sides");
     Visit("Sides/Next", "loadout-human");
@@ -94,6 +101,8 @@ TEST_P(HomeLayout, EveryScreenFits) {
     Tap("Maps/Play");
     Tap("Sides/Monster");
     Visit("Sides/Next", "loadout-gloomer");
+    Tap("GloomerLoadout/Start");
+    Photograph("switch");
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeShapes, HomeLayout,

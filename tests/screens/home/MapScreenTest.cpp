@@ -97,6 +97,20 @@ TEST_F(HomeMaps, EachTabPreselectsItsFirstMap) {
     EXPECT_FALSE(ui.IsShown("ToyTown/Selected"));
 }
 
+TEST_F(HomeMaps, ADeathmatchCanBePlayedWithABoughtGun) {
+    Data().UnlockGunByCoin(6);
+    OpenMaps();
+    Tap("JumpscareTab");
+    EXPECT_FALSE(ui.IsShown("Maps/Loadout"));
+    Tap("MissionTab");
+    Tap("Maps/Loadout");
+    Tap("GunPicker/Next");
+    Tap("HumanLoadout/Start");
+    EXPECT_EQ(RequestedScene(), "NeonArcade");
+    EXPECT_EQ(Player().PlayerModSelected, GameMod::DeathMatch);
+    EXPECT_EQ(Player().PlayerGunSelected->Id, 6);
+}
+
 TEST_F(HomeMaps, ThePickersStepThroughWhatThePlayerHasWithoutWrapping) {
     Data().UnlockGunByCoin(6);
     Data().UnlockGunByAds(11);

@@ -1,5 +1,7 @@
+#include "content/ui/Palette.h"
 #include "engine/animation/Animator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/home/TabButton.h"
 #include "support/HomeFixture.h"
@@ -21,13 +23,19 @@ protected:
 };
 
 TEST_F(HomeShop, AGunIsPaidOnceFromTheStoredGold) {
+    const auto priceColor = [&] { return ui.Find("Big Bark/Amount").GetComponent<Text>()->color; };
     OpenShop(299);
+    EXPECT_EQ(priceColor(), Palette::TooDear);
     Player().Gold = 1000;
     Tap("Big Bark/Buy");
     EXPECT_FALSE(Data().playerModel.OwnsGun(1));
 
     SetGold(600);
+    Step();
+    EXPECT_EQ(priceColor(), Palette::White);
+    log.Clear();
     Tap("Big Bark/Buy");
+    EXPECT_EQ(log.Count("Sound: Coins"), 1);
     Tap("Big Bark/Buy");
     EXPECT_TRUE(ui.IsShown("Big Bark/Owned"));
     EXPECT_EQ(ui.TextOf("Gold"), "300");

@@ -56,6 +56,7 @@ TEST_F(HomeWheel, EachSlotPaysThePrizeUnderThePointer) {
 TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     OpenWheel(199);
     EXPECT_EQ(ui.TextOf("SpinGold/Price"), "200");
+    EXPECT_TRUE(ui.Shows("Not enough gold"));
     Tap("SpinGold");
     EXPECT_EQ(ui.TextOf("SpinGold/Price"), "400");
     EXPECT_EQ(Data().StoredGold(), 199);

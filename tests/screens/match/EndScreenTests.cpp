@@ -160,6 +160,16 @@ TEST_F(HudEnd, SkippingLeadsHomeWithoutTheBonus) {
     EXPECT_THAT(Reported("level_end"), HasSubstr("lose"));
 }
 
+TEST_F(HudEnd, ALostMatchCanBeRestartedWithoutTheBonus) {
+    Data().playerModel.endLevelCoinTutorial = true;
+    Play(GameMod::Normal);
+    RunOutTheClock();
+    ui.WaitFor("Lose/Restart");
+    EXPECT_TRUE(Restarts([&] { ui.Tap("Lose/Restart"); }));
+    EXPECT_FALSE(Game().isGameOver);
+    EXPECT_TRUE(ads->offers.empty());
+}
+
 TEST_F(HudEnd, ANewMatchGoesHomeBehindAnInterstitial) {
     Data().playerModel.endLevelCoinTutorial = true;
     Play(GameMod::Normal, "Monster");

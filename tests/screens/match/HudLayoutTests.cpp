@@ -24,8 +24,8 @@ protected:
         Data().playerModel.endLevelCoinTutorial = true;
     }
 
-    /// Those of the parts that are shown lie in the safe area, and clear of each other.
-    void ExpectTidy(const std::vector<std::string>& parts) {
+    /// Those of the parts that are shown lie in the safe area, and clear of each other. Leaves a picture.
+    void ExpectTidy(const std::string& screen, const std::vector<std::string>& parts) {
         RunFor(0.4);
         std::vector<std::pair<std::string, Rect>> placed;
         for (const std::string& name : parts) {
@@ -39,6 +39,7 @@ protected:
             placed.emplace_back(name, rect);
         }
         EXPECT_GT(placed.size(), 2u);
+        ui.Screenshot(fmt::format("hud-{}-{}", GetParam().name, screen));
     }
 };
 
@@ -57,7 +58,8 @@ TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
         Hud().ShowInteractButton();
         Device::Current().networkReachable = false;
         ui.MoveBy(ui.PressAt(RectTransform::Of(ui.Find("MoveStick/Base")).ScreenRect().Center()), {0, 60});
-        ExpectTidy({"OpenSettings", "Health",   "Armor",          "Boost",   "Scores",     "Clock",
+        ExpectTidy(fmt::format("mode{}-{}", static_cast<int>(mode), team),
+                   {"OpenSettings", "Health",   "Armor",          "Boost",   "Scores",     "Clock",
                     "Wave",         "WaveBar",  "Objectives",     "Enemies", "Tools/Hint", "Overview",
                     "SwitchCamera", "Offers",   "MoveStick/Base", "Gun",     "Stamina",    "Offline",
                     "Bomb",         "Interact", "Fire",           "Aim",     "Jump"});
@@ -67,14 +69,21 @@ TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
 TEST_P(HudLayout, PopupsAndEndScreensFit) {
     Play(GameMod::Survival);
     Hud().rewardIngame->ShowPopup();
-    ExpectTidy({"Banner", "Present/Heal", "Present/SpeedUp", "Present/Prize", "Present/Close"});
+    ExpectTidy("present", {"Banner", "Present/Heal", "Present/SpeedUp", "Present/Prize", "Present/Close"});
     Die();
     ui.WaitFor("Death/NoThanks");
-    ExpectTidy({"Banner", "Verdict", "GunOffer", "NoThanks", "Restart", "PlayOn"});
+    ExpectTidy("death", {"Banner", "Verdict", "GunOffer", "NoThanks", "Restart", "PlayOn"});
     Play(GameMod::DeathMatch);
     Hud().timeCount = 0;
     ui.WaitFor("Win/NoThanks");
-    ExpectTidy({"Banner", "Prizes", "Bands", "Claim", "NoThanks", "NewMatch"});
+    ExpectTidy("win", {"Banner", "Prizes", "Bands", "Claim", "NoThanks", "NewMatch"});
+    Play(GameMod::Normal);
+    ui.Tap("OpenSettings");
+    ExpectTidy("paused", {"Banner", "Switches", "Leave", "Resume"});
+    ui.Tap("Resume");
+    Hud().timeCount = 0;
+    ui.WaitFor("Lose/NoThanks");
+    ExpectTidy("lose", {"Banner", "Prizes", "Bands", "Claim", "NoThanks", "Restart"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Hud, HudLayout,

@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/JetPackBtn.h"
+#include "screens/match/UIFollow.h"
+#include "screens/match/UIInteract.h"
 
 namespace gloomers {
 namespace {
@@ -91,6 +93,30 @@ TEST_F(HudTouch, InteractingShowsTheRingAndEndsItsLesson) {
     RunFor(5);
     EXPECT_FALSE(ui.IsShown("Holding"));
     EXPECT_EQ(ui.TextOf("Objectives"), "1/2");
+}
+
+TEST_F(HudTouch, AHoldThatIsGivenUpDoesNotCount) {
+    UseLevers();
+    Play(GameMod::Jumpscare);
+    Put(Player(), {0, 0, 18.5f});
+    ui.WaitFor("Interact");
+    ui.Tap("Interact");
+    RunFor(0.5);
+    Hud().interactContainer->DisableInteract();
+    RunFor(5);
+    EXPECT_FALSE(ui.IsShown("Holding"));
+    EXPECT_EQ(ui.TextOf("Objectives"), "0/2");
+}
+
+TEST_F(HudTouch, AFollowerKeepsUpWithTheStick) {
+    Play(GameMod::Normal);
+    Transform& knob = ui.Find("MoveStick/Knob").GetTransform();
+    SceneObject& follower = knob.Parent()->GetObject().CreateChild("Follower");
+    follower.AddComponent<UIFollow>().target = knob;
+    ui.MoveBy(ui.Press("MoveStick"), {0, 60});
+    Step();
+    EXPECT_GT(follower.GetTransform().LocalPosition().y, 0);
+    EXPECT_EQ(follower.GetTransform().LocalPosition(), knob.LocalPosition());
 }
 
 TEST_F(HudTouch, KeysAndMouseWorkTheSameButtons) {

@@ -4,7 +4,7 @@
 #include "engine/ui/Text.h"
 #include "match/base/ConstantString.h"
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
@@ -37,7 +37,7 @@ void MapElement::OnSelectedHandler() {
     if (Unlock) {
         Choose();
     } else {
-        ShowRewardedFor(*this, "select_map_ads", [this] { UpgradeAfterArchive(); });
+        OfferForAd(*this, "select_map_ads", [this] { UpgradeAfterArchive(); });
     }
 }
 

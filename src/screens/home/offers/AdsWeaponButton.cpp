@@ -4,8 +4,9 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
+#include "screens/home/ItemEvent.h"
 #include "screens/home/UIHomeController.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
@@ -69,7 +70,7 @@ void AdsWeaponButton::SetUpGun() {
 void AdsWeaponButton::OnUnlockGun() {
     // The button goes on cycling behind the ad: the reward is for the gun that was shown at the press.
     if (const GunData* gun = OfferedGun(); gun && !gunUnlocked) {
-        ShowRewardedFor(*this, "Popup_newWeapon_img", [this, gun] { Reward(*gun); });
+        OfferForAd(*this, "Popup_newWeapon_img", [this, gun] { Reward(*gun); });
     }
 }
 

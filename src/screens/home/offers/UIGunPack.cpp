@@ -4,8 +4,8 @@
 
 #include "engine/ui/Image.h"
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
 #include "screens/home/UIHomeController.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
@@ -22,7 +22,7 @@ bool UIGunPack::HasNewGun() const {
 }
 
 void UIGunPack::OnWatchAds() {
-    ShowRewardedFor(*this, "Popup_weapon_pack", [this] { GrantPack(); });
+    OfferForAd(*this, "Popup_weapon_pack", [this] { GrantPack(); });
 }
 
 void UIGunPack::GrantPack() {

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "services/Services.h"
 
 namespace gloomers {
 
@@ -33,9 +34,38 @@ void UIRateUs::StarRateHandler(int index) {
 
 void UIRateUs::AcceptRate() {
     if (stars >= kFourthStar) {
-        DirectlyOpen();
+        StartStoreRoutine();
     }
     Preferences::SetInt(kRatedKey, 1);
+}
+
+void UIRateUs::LaunchReview() {
+    const std::optional<services::ReviewInfo> info = std::exchange(_playReviewInfo, std::nullopt);
+    if (!info) {
+        StopRoutine(storeRoutine);
+        StartStoreRoutine();
+        return;
+    }
+    services::Get<services::Store>().LaunchReviewFlow(*info, [self = Ref(this)](const auto& error) {
+        if (!self) {
+            return;
+        }
+        // No routine runs on a popup that has been closed meanwhile.
+        if (error || !self->IsActiveAndEnabled()) {
+            self->DirectlyOpen();
+        } else {
+            self->StartStoreRoutine();
+        }
+    });
+}
+
+void UIRateUs::StartStoreRoutine() {
+    storeRoutine = StartRoutine(InitReview());
+}
+
+Routine UIRateUs::InitReview() {
+    DirectlyOpen();
+    co_await EndOfFrame{};
 }
 
 void UIRateUs::DirectlyOpen() const {

@@ -1,19 +1,32 @@
 #include "screens/home/shop/ShopButtons.h"
 
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/UIShopController.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
 void UIButtonCoin::HandleAdsCoin() {
-    ShowRewardedFor(*this, "btn_free_coin_ads_shop", [] { DataManager::Instance()->AddGold(kGold); });
+    OfferForAd(*this, "btn_free_coin_ads_shop", [] { DataManager::Instance()->AddGold(kGold); });
 }
 
 void ShopButton::OnPointerEnter(const PointerEvent&) {
-    uiShop->GunSelected = uiShop->GunSelected && BtnType == 0;
-    uiShop->SkinSelected = uiShop->SkinSelected && BtnType == 1;
+    saveGunStatus = uiShop->GunSelected;
+    saveSkinStatus = uiShop->SkinSelected;
+    uiShop->GunSelected = saveGunStatus && BtnType == 0;
+    uiShop->SkinSelected = saveSkinStatus && BtnType == 1;
+}
+
+void ShopButton::OnPointerExit(const PointerEvent&) {
+    if (uiShop->IsButtonClick) {
+        return;
+    }
+    if (BtnType == 0) {
+        uiShop->GunSelected = saveGunStatus;
+    } else if (BtnType == 1) {
+        uiShop->SkinSelected = saveSkinStatus;
+    }
 }
 
 void ButtonShopUI::OnEnable() {

@@ -23,6 +23,12 @@ public:
     Ref<UIShopController> uiShop;
 
     void OnPointerEnter(const PointerEvent& event) override;
+    /// Takes that back, as long as no tab has been chosen.
+    void OnPointerExit(const PointerEvent& event) override;
+
+private:
+    bool saveGunStatus = false;
+    bool saveSkinStatus = false;
 };
 
 /// Puts the shop back on its gun tab each time it is opened.

@@ -129,6 +129,7 @@ void UIShopController::CheckSelected() {
 }
 
 void UIShopController::InitializeGunShop() {
+    IsButtonClick = true;
     GunSelected = true;
     buttonGun->Select();
     BuildGunList();
@@ -155,6 +156,7 @@ void UIShopController::BuildGunList() {
 }
 
 void UIShopController::InitializeGBotShop() {
+    IsButtonClick = true;
     SkinSelected = true;
     buttonSkin->Select();
     if (!slotsGBot.empty()) {
@@ -197,6 +199,7 @@ UIShopSlot* UIShopController::AddSlot(const Shelf& shelf, const Unlockable& offe
     UIShopSlot& slot = *recipe.Instantiate(shelf.container.Get()).GetComponent<UIShopSlot>();
     slot.GetObject().SetName(name);
     slot.itemId = offer.Id;
+    slot.price = offer.Price;
     slot.Name->text = name;
     slot.GunImg->sprite = picture;
     if (!offer.Unlock) {

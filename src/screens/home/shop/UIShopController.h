@@ -38,6 +38,7 @@ public:
     // Which tab is kept selected. The second wins when both are set.
     bool GunSelected = true;
     bool SkinSelected = false;
+    bool IsButtonClick = false; ///< One of those two tabs has been opened.
 
     /// The fields of one kind of item, so that all three kinds can be treated alike.
     struct Shelf {

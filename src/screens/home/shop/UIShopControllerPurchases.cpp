@@ -4,9 +4,10 @@
 #include "engine/ui/Text.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
-#include "screens/home/RewardedAd.h"
+#include "screens/home/ItemEvent.h"
 #include "screens/home/shop/UIShopController.h"
 #include "screens/home/shop/UIShopSlot.h"
+#include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
 
@@ -46,7 +47,7 @@ void UIShopController::HandlerButtonClickGun(const GunData& gun, ArchiveType kin
         UpgradeAfterPurchased();
         LogItemEvent("skin_weapon_coin_shop", gun.Id);
     } else if (kind == ArchiveType::Ads) {
-        ShowRewardedFor(*this, kGunAd, [this, &gun] {
+        OfferForAd(*this, kGunAd, [this, &gun] {
             DataManager::Instance()->UnlockGunByAds(gun.Id);
             UpdateGunDisplay(gun);
             UpgradeAfterPurchased();
@@ -76,7 +77,7 @@ void UIShopController::HandlerButtonClickGBot(const Gloomer& gloomer, UIShopSlot
         UpgradeAfterPurchased();
         LogItemEvent("skin_gloomer_coin_shop", gloomer.Id);
     } else if (kind == ArchiveType::Ads) {
-        ShowRewardedFor(slot, kGloomerAd, [this, &gloomer, &slot] {
+        OfferForAd(slot, kGloomerAd, [this, &gloomer, &slot] {
             CountGloomerAd(gloomer, slot);
             LogItemEvent(kGloomerAd, gloomer.Id);
         });

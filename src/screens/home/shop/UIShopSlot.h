@@ -23,6 +23,7 @@ public:
     Ref<Animator> animator;
     std::vector<Ref<SceneObject>> vfxs; ///< By gun family.
     int itemId = 0;
+    int price = 0; ///< In gold, of an item that is sold for gold.
     bool IsPurchased = false;
 };
 

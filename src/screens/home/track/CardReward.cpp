@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
-#include "screens/home/RewardedAd.h"
+#include "screens/tools/RewardedOffer.h"
 #include "screens/tutorial/HomeTutorial.h"
 
 namespace gloomers {
@@ -79,7 +79,7 @@ void CardReward::GetReward() {
 }
 
 void CardReward::GetRewardNRankAds() {
-    ShowRewardedFor(*this, "btn_watchads_trophy", [this] { GetRewardNextRank(); });
+    OfferForAd(*this, "btn_watchads_trophy", [this] { GetRewardNextRank(); });
 }
 
 } // namespace gloomers

@@ -1,4 +1,4 @@
-#include "screens/match/RewardedOffer.h"
+#include "screens/tools/RewardedOffer.h"
 
 #include "ads/game/AdsManager.h"
 
