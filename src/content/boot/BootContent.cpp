@@ -61,7 +61,7 @@ SceneObject& BuildSwitchOverlay(SceneObject& switcher) {
 }
 
 Placement TitlePlace() {
-    return Placement::Around({0.5f, 0.72f}, {0, 110}, {1100, 338});
+    return Placement::Around({0.5f, 0.72f}, {0, 96}, {1000, 308});
 }
 
 void BuildBootScene() {

@@ -141,7 +141,7 @@ void BuildGunOffer(const Home& home, Kit::Host parent, const Placement& place, s
     auto& offer = face.GetObject().AddComponent<AdsWeaponButton>();
     Kit::MakeButton(face).onClick.Add(&offer, &AdsWeaponButton::OnUnlockGun);
     Kit::Rays(face, Placement::Centered({0, 10}, Vec2(220)), Palette::Cream);
-    offer.gunImage = Kit::Picture(face, "Picture", Placement::Centered({0, 12}, {250, 130}));
+    offer.gunImage = Kit::Picture(face, "Picture", Placement::Centered({0, 12}, {224, 124}));
     offer.tweenTransform = offer.gunImage->GetTransform();
     Kit::Label(face, "Title", Placement::At(Anchor::Top, {0, -12}, {220, 44}), "FREE GUN", 38);
     offer.unlock = Kit::Icon(face, "lock", Placement::Around(Anchor::TopLeft, {6, -8}, Vec2(64))).GetObject();

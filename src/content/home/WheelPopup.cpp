@@ -70,7 +70,10 @@ void AddPrizePanel(SpinController& spin, Kit::Host card) {
     AddFanfare(veil.GetObject());
     Kit::Rays(veil, Placement::Centered({0, -20}, Vec2(720)));
     Kit::Label(veil, "Title", Placement::At(Anchor::Top, {0, -80}, {800, 110}), "YOU WON!", 96, Palette::Yellow);
-    spin.itemSprite = Kit::Picture(veil, "Picture", Placement::Centered({}, {}));
+    // The largest prizes then clear the title.
+    SceneObject& stage = Kit::Node(veil, "Stage", Placement::Centered({0, -20}, {}));
+    stage.GetTransform().SetLocalScale(Vec3(0.88f));
+    spin.itemSprite = Kit::Picture(stage, "Picture", Placement::Centered({}, {}));
     Kit::PopIn(*spin.itemSprite);
     spin.rewardAmount = Kit::Label(veil, "Amount", Placement::Centered({0, -226}, {600, 110}), "", 100);
     spin.rewardName = Kit::Label(veil, "Name", Placement::Centered({0, -320}, {700, 80}), "", 60, Palette::Cream);

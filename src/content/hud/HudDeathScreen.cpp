@@ -52,15 +52,16 @@ void AddExits(const Context& context, Kit::Host card, UIKilledCanvas& screen) {
     const bool survival = context.mod == GameMod::Survival;
     auto& row = Kit::Row(card, "Exits", Placement::At(Anchor::Bottom, {0, 48}, {1040, 120}), 20);
     const Placement place = Placement::Centered({}, {survival ? 333 : 420, 120});
+    const float fontSize = survival ? 34 : 46;
 
-    Button& home = Kit::TextButton(row, "NoThanks", place, "NO THANKS", Palette::Grey, "home");
+    Button& home = Kit::TextButton(row, "NoThanks", place, "NO THANKS", Palette::Grey, "home", fontSize);
     home.onClick.Add(&screen, &UIKilledCanvas::HandlerBackToMenu);
     BindKeys(context.keys, home, {Control::Escape, Control::PadEast}, "ESC");
     Kit::PopIn(Kit::Hide(home));
     screen.noThanksButton = home;
 
     const auto addWayOn = [&](const char* name, const char* text, const char* icon) -> Button& {
-        Button& button = Kit::TextButton(row, name, place, text, Palette::Blue, icon);
+        Button& button = Kit::TextButton(row, name, place, text, Palette::Blue, icon, fontSize);
         Kit::PopIn(button);
         ShowWith(home, button);
         return button;

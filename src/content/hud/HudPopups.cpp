@@ -46,8 +46,8 @@ ChoiceCard AddChoice(const Context& context, Kit::Host row, const Choice& choice
     Image& card = Kit::Well(row, choice.name, Placement::Centered({}, ChoiceSize));
     Text& title = Kit::Label(card, "Title", Placement::At(Anchor::Top, {0, -20}, {340, 64}), choice.title, 46,
                              choice.costsAd ? Palette::Yellow : Palette::White);
-    SceneObject& stage = Kit::Node(card, "Stage", Placement::Centered({0, 60}, Vec2(400)));
-    stage.GetTransform().SetLocalScale(Vec3(0.85f));
+    SceneObject& stage = Kit::Node(card, "Stage", Placement::Centered({0, 54}, Vec2(400)));
+    stage.GetTransform().SetLocalScale(Vec3(0.78f));
     Kit::Rays(stage, Placement::Fill(), choice.costsAd ? Palette::Yellow : Palette::Blue);
     Image& picture = Kit::Icon(stage, choice.icon, Placement::Centered({}, Vec2(240)));
     Kit::Paragraph(card, "Detail", Placement::At(Anchor::Bottom, {0, 156}, {340, 44}), choice.detail, 30,

@@ -62,15 +62,16 @@ void AddClaim(const Context& context, Kit::Host card, UISlider& bonus) {
 void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
     SceneObject& skips = Kit::Hide(Kit::Node(card, "Skips"));
     constexpr Vec2 size{270, Kit::TouchSize};
+    constexpr float fontSize = 38;
     Button& home = Kit::TextButton(skips, "NoThanks", Placement::At(Anchor::BottomLeft, {40, 60}, size), "NO THANKS",
-                                   Palette::Grey);
+                                   Palette::Grey, {}, fontSize);
     home.onClick.Add(&context.hud, bonus.IsLose ? &UIController::BackToMenu : &UIController::BackToMenuWin);
     BindKeys(context.keys, home, {Control::Escape, Control::PadEast}, "ESC");
     Kit::PopIn(home);
 
     Button& next = Kit::TextButton(skips, bonus.IsLose ? "Restart" : "NewMatch",
                                    Placement::At(Anchor::BottomRight, {-40, 60}, size),
-                                   bonus.IsLose ? "RESTART" : "NEW MATCH", Palette::Blue);
+                                   bonus.IsLose ? "RESTART" : "NEW MATCH", Palette::Blue, {}, fontSize);
     if (bonus.IsLose)
         next.onClick.Add(&*context.hud.killedCanvas->GetComponent<UIKilledCanvas>(), &UIKilledCanvas::HandlerRestart);
     else

@@ -1,3 +1,4 @@
+#include "content/Content.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/storage/Preferences.h"
@@ -5,6 +6,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "services/local/LocalConsent.h"
 #include "support/HomeFixture.h"
 
 namespace gloomers {
@@ -103,6 +105,21 @@ TEST_P(HomeLayout, EveryScreenFits) {
     Visit("Sides/Next", "loadout-gloomer");
     Tap("GloomerLoadout/Start");
     Photograph("switch");
+}
+
+TEST_P(HomeLayout, TheLogoAndTheBarFitAtLaunch) {
+    Relaunch();
+    Preferences::SetInt(services::LocalConsent::kAnswerKey, 1);
+    Screen::Current().SetResolution(GetParam().width, GetParam().height);
+    RegisterContent();
+    StartGame();
+    const Rect whole{{0, 0}, Screen::Size()};
+    for (const auto& [screen, part] : {std::pair{"splash", "Splash/Logo"}, {"loading", "LoadingScreen/Bar"}}) {
+        RunFor(1.2);
+        const Rect box = RectTransform::Of(ui.Find(part)).ScreenRect();
+        EXPECT_EQ(box.Intersection(whole), box) << part;
+        Photograph(screen);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeShapes, HomeLayout,
