@@ -89,6 +89,11 @@ SceneObject& AddCardList(TabButton& tab, Kit::Host body, std::string name) {
         layout.padding.x = std::max(spare / 2, kListMargin);
     });
     tab.page = list.view.GetObject();
+    // A tab selects its first card, which should then be in view.
+    tab.GetComponent<Button>()->onClick.Add(&list.view, [&view = list.view] {
+        view.StopMovement();
+        view.SetNormalizedPosition(0);
+    });
     return list.layout.GetObject();
 }
 

@@ -95,6 +95,8 @@ TEST_F(HomeMaps, EachTabPreselectsItsFirstMap) {
     ScrollAndTap("NormalList", "PumpkinFarm", {-2, 0});
     EXPECT_EQ(ui.TextOf("Briefing/Title"), "Pumpkin Farm");
     EXPECT_FALSE(ui.IsShown("ToyTown/Selected"));
+    Tap("NormalTab");
+    EXPECT_TRUE(ui.CanTap("ToyTown")) << "the list goes back to the card that the tab selects";
 }
 
 TEST_F(HomeMaps, ADeathmatchCanBePlayedWithABoughtGun) {
