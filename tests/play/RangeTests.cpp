@@ -10,13 +10,13 @@
 #include "match/driver/GameManager.h"
 #include "shooter/damage/Explosive.h"
 #include "shooter/damage/HealthSystem.h"
-#include "shooter/damage/RangeTargets.h"
 #include "shooter/inventory/AmmoProfile.h"
 #include "shooter/inventory/Door.h"
 #include "shooter/player/FirstPersonController.h"
 #include "shooter/weapons/Firearm.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+#include "engine/ui/Text.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -111,11 +111,15 @@ TEST_F(PlayRange, TheMalletAndAGrenadeKillDummiesToo) {
     }
     EXPECT_EQ(ui.TextOf("KillCount"), "1 Kill");
 
+    EXPECT_EQ(FindObject("Grenades")->GetComponentInChildren<Text>()->text, "Grenades");
     Take("Grenades");
+    ui.Screenshot("range-grenade");
     Approach({-12.5f, 0, -4}, 4);
     ui.Hold("Fire", 0.2f);
     EXPECT_TRUE(RunUntil([&] { return ui.Shows("Kills"); }, 3));
+    EXPECT_EQ(ui.TextOf("GrenadeCount"), "4");
     ui.Tap("SwitchWeapon");
+    EXPECT_FALSE(ui.IsShown("GrenadeCount"));
     EXPECT_EQ(Body().GetComponentInChildren<Item>(), Body().GetComponentInChildren<Firearm>(Include::Hidden));
 }
 
@@ -131,6 +135,7 @@ TEST_F(PlayRange, AFallHurtsAndTheTurretKillsAndThePlayerComesBack) {
         RunFor(2.5);
     }
     ASSERT_FALSE(first);
+    EXPECT_EQ(ui.TextOf("Notices"), "Turret got you!");
     EXPECT_EQ(Camera::Main()->GetObject().Name(), "Death Camera");
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectOfType<FirstPersonController>()); }, 5));
     RunFor(1);

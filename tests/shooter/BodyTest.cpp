@@ -9,6 +9,7 @@
 #include "shooter/input/CharacterInput.h"
 #include "shooter/input/Controls.h"
 #include "shooter/player/CharacterManager.h"
+#include "engine/core/JsonNode.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -221,6 +222,15 @@ TEST_F(ShooterBody, AnAddedLookValueLastsOneFrame) {
     EXPECT_EQ(input.lookInput, Vec2{0});
 }
 
+TEST_F(ShooterBody, TheFreeLookFollowsTheLookInputUpToTheVertical) {
+    input.AddLookValue({30, 200});
+    Step();
+    body->UpdateCameraRotation();
+    EXPECT_NEAR(hub.orientation->EulerAngles().y, 30, 0.01f);
+    EXPECT_TRUE(Near(body->_Camera->Forward(), Axis::Up));
+    EXPECT_TRUE(body->MaxedCameraRotation());
+}
+
 TEST_F(ShooterBody, AListenerHearsEachStageOnceUntilItIsReplaced) {
     struct Counter : Controls::IPlayerActions {
         int notices = 0;
@@ -240,6 +250,10 @@ TEST_F(ShooterBody, AListenerHearsEachStageOnceUntilItIsReplaced) {
     EXPECT_EQ(second.notices, 3);
     EXPECT_FALSE(controls.Firearm.enabled());
     EXPECT_EQ(controls.FindBinding({.path = "<Keyboard>/x"}).first, &controls.Firearm.FireModeSwich);
+    EXPECT_EQ(controls.FindAction("Throwable/Drop"), &controls.Throwable.Drop);
+    EXPECT_FALSE(controls.FindAction("Dance"));
+    EXPECT_THROW(controls.FindAction("Dance", true), AssetError);
+    EXPECT_EQ(controls.bindings().back(), &controls.UI.Pause.Bindings().back());
     EXPECT_THAT(controls.KeyboardMouseScheme().devices, ::testing::ElementsAre("<Keyboard>", "<Mouse>"));
 }
 

@@ -7,10 +7,10 @@
 #include "shooter/ShooterFixture.h"
 #include "shooter/hud/Crosshair.h"
 #include "shooter/hud/WeaponHUD.h"
-#include "shooter/util/SmallComponents.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/attachments/AttachmentSwitching.h"
+#include "shooter/weapons/WeaponEvents.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -70,7 +70,7 @@ TEST_F(ShooterFirearm, BurstsCostWhatTheirPresetSays) {
         int left;
     };
     for (const Case& burst : {Case{0, false, 9, 3, 3, 8}, Case{0, true, 9, 3, 3, 6}, Case{0.1f, true, 9, 1, 3, 6},
-                              Case{0.1f, false, 1, 1, 3, 0}, Case{0, true, 2, 2, 2, 0}}) {
+                              Case{0, false, 1, 3, 3, 0}, Case{0.1f, false, 1, 1, 2, 0}, Case{0, true, 2, 2, 2, 0}}) {
         SCOPED_TRACE(fmt::format("delay {}, {} loaded", burst.delay, burst.loaded));
         Firearm& gun = EquipRifle([&](FirearmData& preset) {
             preset.shotCount = 3;
@@ -250,6 +250,66 @@ TEST_F(ShooterFirearm, AttachmentsChangeTheGunUntilTheyAreSwitchedOff) {
     gun.GetObject().SetActive(false);
     switching.SwitchMuzzle("Suppressor");
     EXPECT_EQ(manager.muzzle, "") << "a gun that is put away does not listen";
+}
+
+TEST_F(ShooterFirearm, AReleaseOfOneFrameEndsThePull) {
+    EquipRifle([](FirearmData& preset) {
+        preset.fireMode = Weapon::FireMode::SemiAuto;
+        preset.fireRate = 6000;
+    });
+    for (int click = 0; click < 5; ++click)
+        Tap(Trigger);
+    EXPECT_EQ(hits, 5);
+}
+
+TEST_F(ShooterFirearm, AFingerSwitchesTheFireModeOfAGunThatHasOne) {
+    Device::Current().hasTouchscreen = true;
+    Equip("Rifle_1_AKM");
+    EXPECT_FALSE(ui.IsShown("FireMode"));
+    Equip("Rifle_3_AR15");
+    EXPECT_EQ(ui.TextOf("FireMode"), "AUTO");
+    ui.Tap("FireMode");
+    EXPECT_EQ(ui.TextOf("FireMode"), "SEMI");
+    ui.Hold("Fire", 1);
+    EXPECT_EQ(hits, 1);
+}
+
+TEST_F(ShooterFirearm, EachReloadDropsOneMagazineOnTheFloor) {
+    Firearm& gun = EquipRifle([](FirearmData&) {});
+    gun.AmmoProfile->amount = 90;
+    for (int reload = 0; reload < 2; ++reload) {
+        gun.reserve = 0;
+        HoldFor(0.1);
+        RunFor(3);
+        const Ref<SceneObject> magazine = FindObject("Spent Magazine");
+        ASSERT_TRUE(magazine);
+        EXPECT_NEAR(magazine->GetTransform().Position().y, 0, 0.2f);
+        gun.GetComponentInChildren<WeaponEvents>()->ThrowMag();
+        RunFor(4.5);
+        EXPECT_FALSE(FindObject("Spent Magazine"));
+    }
+}
+
+TEST_F(ShooterFirearm, OnlyAGunWithAReplacementCanBeDropped) {
+    for (const Template& replacement : {Template(), Template("Pickup", [](SceneObject&) {})}) {
+        const Ref<Firearm> gun = EquipRifle([&](FirearmData& preset) { preset.replacement = replacement; });
+        Tap(Control::B);
+        EXPECT_EQ(inventory->items.size(), replacement ? 0u : 1u);
+        EXPECT_NE(static_cast<bool>(gun), static_cast<bool>(replacement));
+    }
+}
+
+TEST_F(ShooterFirearm, AFixedPatternTurnsADirectionByTheMagazinesFill) {
+    Firearm& gun = EquipRifle([](FirearmData& preset) {
+        preset.sprayPattern = SprayPattern{.amount = 90, .random = false, .vertical = {{0, -1}, {1, 1}}};
+        preset.aimSprayPattern = SprayPattern{.amount = 0};
+    });
+    const float half = std::sqrt(0.5f);
+    EXPECT_TRUE(Near(gun.FireDirection(Axis::Forward), {half, 0, half}));
+    gun.reserve = 0;
+    EXPECT_TRUE(Near(gun.FireDirection(Axis::Forward), {-half, 0, half}));
+    ui.Tap("Aim");
+    EXPECT_TRUE(Near(gun.FireDirection(Axis::Forward), Axis::Forward));
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include "shooter/damage/Explosive.h"
 #include "shooter/damage/HealthSystem.h"
 #include "shooter/damage/Ragdoll.h"
-#include "shooter/damage/RangeTargets.h"
 #include "support/WorldFixture.h"
+#include "shooter/damage/ShootingSheet.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -78,7 +78,9 @@ TEST_F(ShooterHealth, AnActorAppearsNearAPointOfItsSideAndIsReplacedAfterTheDela
 TEST_F(ShooterHealth, AStandardExplosionReachesItsScaledRadiusThroughWalls) {
     Explosive& bomb = Bomb(ExplosionType::Standard);
     auto& wall = Box({3, 0, 0}).AddComponent<KindListener>();
-    const HealthSystem& inside = Crate({17.7f, 0, 0});
+    HealthSystem& inside = Crate({17.7f, 0, 0});
+    Vec3 forceAtDeath{0};
+    inside.OnDeath.Add([&] { forceAtDeath = inside.deathForce; });
     const HealthSystem& outside = Crate({0, 0, 18});
     auto& sheet = Box({-4, 0, 0}).AddComponent<ShootingSheet>();
     auto& loose = Box({0, 0, -4}).AddComponent<RigidBody>();
@@ -86,7 +88,7 @@ TEST_F(ShooterHealth, AStandardExplosionReachesItsScaledRadiusThroughWalls) {
     bomb.Explode(false);
     bomb.Explode(true);
     EXPECT_EQ(inside.health, -50);
-    EXPECT_TRUE(Near(inside.deathForce, {17.7f * 7, 0, 0}));
+    EXPECT_TRUE(Near(forceAtDeath, {17.7f * 7, 0, 0}));
     EXPECT_EQ(outside.health, 100);
     EXPECT_EQ(wall.heard, "standard");
     EXPECT_TRUE(sheet.downed);

@@ -5,10 +5,13 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
 #include "shooter/damage/IDamageable.h"
-#include "shooter/damage/RangeTargets.h"
 #include "shooter/damage/Surfaces.h"
 #include "shooter/weapons/MeleeWeapon.h"
 #include "shooter/weapons/Projectile.h"
+#include "shooter/damage/ShootingSheet.h"
+#include "shooter/damage/MovingPlatform.h"
+#include "shooter/damage/Turret.h"
+#include "shooter/damage/FirearmHitCallbacksExample.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -16,10 +19,14 @@ namespace {
 struct Victim : Component, IDamageable {
     float health = 1000;
     Ref<Actor> attacker;
+    Vec3 forceWhenHit{0};
+    bool leavesWhenHit = false;
 
     void Damage(float amount, Ref<Actor> source) override {
         health -= amount;
         attacker = source;
+        forceWhenHit = deathForce;
+        GetObject().SetActive(!leavesWhenHit);
     }
     float GetHealth() const override { return health; }
     float Lost() const { return 1000 - health; }
@@ -134,6 +141,24 @@ TEST_F(ShooterHits, PelletsShareDamageAndPushAndAKillIsReportedOnce) {
     EXPECT_EQ(kills, 1);
     EXPECT_NEAR(victim.deathForce.z, 16, 0.1f);
     EXPECT_NEAR(crate.velocity.z, 0.5f, 0.02f);
+}
+
+TEST_F(ShooterHits, TheVictimKnowsTheForceOfTheVeryShotThatHurtsIt) {
+    EquipPiercer([](FirearmData& preset) { preset.impactForce = 7; });
+    auto& victim = SceneObject::Create("Victim").AddComponent<Victim>();
+    AddPane(5).AddComponent<Head>().owner = victim;
+    Shoot();
+    EXPECT_NEAR(victim.forceWhenHit.z, 7, 0.1f);
+}
+
+TEST_F(ShooterHits, AVictimThatTheShotSendsToItsPoolTakesNoDecalAlong) {
+    EquipPiercer();
+    SceneObject& bot = AddPane(5);
+    bot.AddComponent<Victim>().leavesWhenHit = true;
+    Shoot();
+    EXPECT_FALSE(bot.IsActiveSelf());
+    EXPECT_EQ(bot.GetTransform().ChildCount(), 0);
+    EXPECT_TRUE(FindObject("Hole"));
 }
 
 TEST_F(ShooterHits, TheDirectCallbackSilencesThoseBelowAndAbove) {

@@ -8,6 +8,8 @@
 #include "shooter/inventory/InteractablesManager.h"
 #include "shooter/inventory/Pickupable.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
+#include "shooter/input/ItemInput.h"
+#include "shooter/weapons/Throwable.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -65,6 +67,7 @@ TEST_F(ShooterInventory, SwitchesReplacesAndDrops) {
     inventory->CreateAndAddItem(Named("A"), false);
     inventory->ReplaceItem(SceneObject::Create("Stranger").AddComponent<Item>(), Named("B"));
     EXPECT_EQ(Carried(), "AB*");
+    EXPECT_THAT(std::vector(inventory->begin(), inventory->end()), ElementsAre("a", "b"));
     inventory->Switch("A");
     inventory->Switch("Z");
     EXPECT_EQ(Carried(), "A*B");
@@ -166,6 +169,17 @@ TEST_F(ShooterInventory, ADoorOpensAwayFromItsUser) {
         }
         EXPECT_THROW(door.Interact(hands, nullptr), std::logic_error);
     }
+}
+
+TEST_F(ShooterInventory, AThrowableReportsWhatItLacks) {
+    auto& grenade = SceneObject::Create("Grenade").AddComponent<Throwable>();
+    grenade.GetObject().AddComponent<ItemInput>();
+    Step();
+    EXPECT_EQ(grenade.Name, "Gernade");
+    EXPECT_TRUE(log.Contains("Can't find ammo profile in the inventory."));
+    EXPECT_EQ(grenade.AmmoProfile->amount, 5);
+    grenade.Setup(nullptr);
+    EXPECT_EQ(log.TakeErrors("Throwable is not setup due to null reference exception"), 1);
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "engine/input/Input.h"
-#include "match/actors/GameLayers.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Surfaces.h"
 #include "shooter/player/CameraManager.h"
@@ -115,10 +114,7 @@ TEST_F(ShooterMotion, AShotOrAWallBreaksTheSprintPose) {
     RunFor(1);
     EXPECT_TRUE(isPosed());
 
-    motion.Use_ObstacleAvoidnace = true;
-    motion.obstacleAvoidnaceTransform = camera->GetTransform();
-    motion.obstacleAvoidnaceLayermask = GameLayers::ShotTargets;
-    SceneObject& wall = AddBlock({0, 2, 1.3f}, {4, 4, 1});
+    SceneObject& wall = AddBlock({0, 2, 1.1f}, {4, 4, 1});
     RunFor(1);
     EXPECT_FALSE(isPosed());
     wall.AddComponent<IgnoreObstacleAvoidnace>();
@@ -137,6 +133,29 @@ TEST_F(ShooterMotion, AnIdleGunSinksAndComesOutRaisedAndUnaimed) {
     motion.GetObject().SetActive(true);
     EXPECT_TRUE(Near(motion.lowerdPosTransform->LocalPosition(), {0, 0, 0}));
     EXPECT_FALSE(motion.firearm->IsAiming());
+}
+
+TEST_F(ShooterMotion, AGunThatIsPutAwayGathersNoKicks) {
+    motion.GetObject().SetActive(false);
+    Hold(Control::Space);
+    RunFor(3);
+    Release(Control::Space);
+    RunFor(1.5);
+    motion.GetObject().SetActive(true);
+    EXPECT_LT(PeakOf(0.5, [&] { return glm::length(motion.JumpBobTranform->LocalPosition()); }), 0.001f);
+}
+
+TEST_F(ShooterMotion, TheViewWidensAgainWhateverReplacesAnAimedGun) {
+    const float wide = camera->fieldOfView;
+    for (const char* next : {"Hand", "Melee", "Grenade"}) {
+        Equip("Sniper_1_AWM");
+        ui.Tap("Aim");
+        RunFor(1);
+        ASSERT_LT(camera->fieldOfView, wide - 10);
+        Equip(next);
+        RunFor(1.5);
+        EXPECT_NEAR(camera->fieldOfView, wide, 0.1f) << next;
+    }
 }
 
 } // namespace

@@ -113,5 +113,18 @@ TEST_F(ShooterProcedural, ASpringWaitsForItsTriggerAndAWaveFadesAsItsClipPlays) 
     EXPECT_TRUE(Near(Offset(), {}));
 }
 
+TEST_F(ShooterProcedural, AnOffsetAlwaysShowsWhileTheRestPoseGivesWayToTheTarget) {
+    auto& clip = AddClip("Pose");
+    auto& offsets = clip.GetObject().AddComponent<OffsetModifier>();
+    offsets.m_positionOffset = {1, 0, 0};
+    offsets.m_defaultPosition = {0, 2, 0};
+    offsets.m_targetPosition = {0, 0, 3};
+    Step(3);
+    EXPECT_TRUE(Near(Offset(), {1, 2, 0}));
+    clip.SetTrigger(true);
+    RunFor(2);
+    EXPECT_TRUE(Near(Offset(), {1, 0, 3}));
+}
+
 } // namespace
 } // namespace gloomers::Ferrox::Animation

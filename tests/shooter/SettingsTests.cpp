@@ -6,9 +6,13 @@
 #include "engine/storage/Storage.h"
 #include "shooter/hud/CarouselSelector.h"
 #include "shooter/settings/SaveSystem.h"
-#include "shooter/settings/SettingControls.h"
 #include "shooter/settings/SettingsManager.h"
 #include "support/WorldFixture.h"
+#include "shooter/settings/DefaultSettingUIElementManager.h"
+#include "shooter/settings/GetAllScreenResolution.h"
+#include "shooter/settings/SettingApplier.h"
+#include "engine/ui/Dropdown.h"
+#include "shooter/util/ExtensionMethods.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -156,6 +160,17 @@ TEST_F(ShooterSettings, ACarouselListsTheResolutionsShowsTheFileAndWrapsAround) 
     carousel.GoLeft();
     carousel.GoRight();
     EXPECT_THAT(chosen, testing::ElementsAre(2, 0));
+}
+
+TEST_F(ShooterSettings, ADropdownShowsTheSavedChoice) {
+    WriteFile("Settings.json", R"({"hdr": 1})");
+    SceneObject& control = SceneObject::Create("Control");
+    auto& dropdown = control.CreateChild("Dropdown").AddComponent<Dropdown>();
+    AddOption(dropdown, "On");
+    AddOption(dropdown, "Off");
+    control.AddComponent<DefaultSettingUIElementManager>().target = SettingTarget::HDR;
+    Step();
+    EXPECT_EQ(dropdown.options.at(dropdown.Value()), "Off");
 }
 
 } // namespace

@@ -58,7 +58,7 @@ void ShooterFixture::Hold(Control control) {
 
 void ShooterFixture::Release(Control control) {
     Input::Current().FeedControl(control, 0);
-    Step(2); // A key's stand-in finger lets go of its button a frame later.
+    Step();
 }
 
 void ShooterFixture::Tap(Control control) {

@@ -6,6 +6,7 @@
 #include "shooter/audio/AudioFilterArea.h"
 #include "shooter/audio/AudioFiltersManager.h"
 #include "shooter/audio/AudioProfile.h"
+#include "shooter/damage/Explosive.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -86,6 +87,19 @@ TEST_F(ShooterSound, ZonesSetTheFiltersWhileThePlayerIsInside) {
     EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 12000);
     RunFor(2.1);
     EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 22000);
+}
+
+TEST_F(ShooterSound, ANearbyExplosionMufflesTheEarsForAWhile) {
+    auto& bomb = SceneObject::Create("Bomb").AddComponent<Explosive>();
+    bomb.GetTransform().SetPosition(Position() + Axis::Forward * (bomb.effectRadius / 2));
+    bomb.layerMask = GameLayers::Mask(GameLayers::Human);
+    bomb.audioLowPassFilter = true;
+    bomb.lowPassSmoothness = 60;
+    bomb.DoExplode();
+    RunFor(1.9);
+    EXPECT_NEAR(filters.LowPassFilter->cutoffFrequency, 750, 1);
+    RunFor(0.3);
+    EXPECT_NEAR(filters.LowPassFilter->cutoffFrequency, 22000, 1);
 }
 
 } // namespace

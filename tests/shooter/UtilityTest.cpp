@@ -4,8 +4,13 @@
 #include "shooter/player/FreeLookTest.h"
 #include "shooter/util/ExtensionMethods.h"
 #include "shooter/util/FerroxUtility.h"
-#include "shooter/util/SmallComponents.h"
 #include "support/WorldFixture.h"
+#include "shooter/util/AutoRotate.h"
+#include "shooter/util/CopyTransform.h"
+#include "shooter/util/GetVelocity.h"
+#include "shooter/util/MeshFade.h"
+#include "engine/scene/Time.h"
+#include "shooter/util/FrameRateLimiter.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -21,7 +26,36 @@ TEST_F(ShooterUtility, ASearchPrefersTheObjectThenItsChildrenThenItsParents) {
     for (SceneObject* better : {&object, &middle.CreateChild("Child"), &middle}) {
         const auto& added = better->AddComponent<AutoRotate>();
         EXPECT_EQ(SearchFor<AutoRotate>(middle.GetTransform()), &added);
+        EXPECT_EQ(SearchFor(middle.GetTransform(), typeid(AutoRotate)).Get(), &added);
     }
+}
+
+TEST_F(ShooterUtility, ChildrenAreMadeSideBySideOrChainedPosedAndCleared) {
+    Transform& root = object.GetTransform();
+    root.SetPositionAndRotation({10, 0, 0}, Math::Euler(0, 90, 0));
+    const auto row = CreateChildren(root, {"Left", "Right"});
+    const auto chain = CreateChildren(root, {"Arm", "Hand"}, true);
+    EXPECT_EQ(root.ChildCount(), 3);
+    EXPECT_EQ(chain[1]->Parent(), chain[0].Get());
+
+    SetPositionAndRotation(*row[0], Axis::Forward, Vec3{0, 90, 0}, true);
+    SetPositionAndRotation(*row[1], Axis::Forward, Vec3{0, 90, 0}, false);
+    EXPECT_TRUE(Near(row[0]->Position(), {11, 0, 0}));
+    EXPECT_TRUE(Near(row[0]->Forward(), Axis::Back));
+    EXPECT_TRUE(Near(row[1]->Position(), Axis::Forward));
+    EXPECT_TRUE(Near(row[1]->Forward(), Axis::Right));
+
+    ClearChildren(root);
+    Step();
+    EXPECT_EQ(root.ChildCount(), 0);
+}
+
+TEST_F(ShooterUtility, TheLimiterTakesTheFrameRateBack) {
+    object.AddComponent<FrameRateLimiter>().frameRate = 45;
+    Step();
+    Time::SetTargetFrameRate(120);
+    Step();
+    EXPECT_EQ(Time::TargetFrameRate(), 45);
 }
 
 TEST_F(ShooterUtility, OnlyLargeResolutionsAtTheHighestRateAreOffered) {

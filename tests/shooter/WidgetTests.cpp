@@ -13,12 +13,16 @@
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/ImageSizeFitter.h"
 #include "shooter/hud/KillFeed.h"
-#include "shooter/hud/Labels.h"
 #include "shooter/hud/Menu.h"
 #include "shooter/hud/Pinger.h"
 #include "shooter/hud/UIManager.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+#include "shooter/hud/SliderToGlyphon.h"
+#include "shooter/hud/FloatingRect.h"
+#include "content/range/Range.h"
+#include "engine/scene/Scenes.h"
+#include "shooter/hud/MainMenu.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -117,6 +121,21 @@ TEST_F(ShooterWidgets, AnImageTakesItsPicturesAspectAndKeepsItsDiagonal) {
     RectTransform::Of(object).SetPlacement(Placement::Centered({}, {0, 50}));
     Step(3);
     EXPECT_TRUE(Near({RectTransform::Of(object).SizeDelta(), 0}, {40, 30, 0}));
+}
+
+TEST_F(ShooterWidgets, AMainMenuFetchesTheLoadingScreenAndLoadsBehindIt) {
+    RegisterRange();
+    Scenes::Current().Register("Level", [] { SceneObject::Create("Floor"); });
+    const Ref<MainMenu> menu = object.AddComponent<MainMenu>();
+    RunFor(0.5);
+    EXPECT_FALSE(ui.Shows("LOADING"));
+    menu->LoadGame("Level");
+    RunFor(1);
+    EXPECT_TRUE(ui.Shows("LOADING"));
+    EXPECT_TRUE(FindObject("Floor"));
+    EXPECT_FALSE(menu);
+    RunFor(0.5);
+    EXPECT_FALSE(ui.Shows("LOADING"));
 }
 
 } // namespace

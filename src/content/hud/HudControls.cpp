@@ -9,6 +9,7 @@
 #include "screens/match/MobileInput.h"
 #include "screens/match/ShootButton.h"
 #include "shooter/player/FirstPersonController.h"
+#include "content/hud/FireModeButton.h"
 
 namespace gloomers {
 namespace {
@@ -94,6 +95,20 @@ void AddAimButton(Kit::Host group, FixedTouchField& pad) {
     button.AddComponent<OnScreenButton>(Control::PadLeftTrigger);
 }
 
+/// Beside the gun's round count.
+void AddFireModeButton(Kit::Host group, Ferrox::FirstPersonController& body) {
+    Image& disc = Disc(group, "FireMode", Placement::Around(Anchor::Bottom, {225, 84}, Vec2(Kit::TouchSize)), DiscColor);
+    disc.raycastTarget = true;
+    AddHoldFeedback(disc);
+    disc.GetObject().AddComponent<OnScreenButton>(Control::PadRightShoulder);
+
+    auto& fireMode = group.object.AddComponent<FireModeButton>();
+    fireMode.body = body;
+    fireMode.label = Kit::Label(disc, "Mode", Placement::Fill(12), "", 32);
+    AddKeyCap(disc, "X");
+    fireMode.button = Kit::Hide(disc);
+}
+
 JetPackBtn& AddJumpButton(Kit::Host layer) {
     Image& disc = AddControlDisc(layer, "Jump", {-130, 140}, 164, "jump");
     Image& ring = Kit::Box(disc, "Energy", Placement::Fill(-8), Palette::Orange, ShapeStyle::Round);
@@ -123,6 +138,7 @@ HudControls BuildControls(Kit::Host screen, Ferrox::FirstPersonController& body)
     body.flStick = AddMoveStick(leftGroup);
     Joystick& fireStick = AddFireButton(weaponGroup, pad);
     AddAimButton(weaponGroup, pad);
+    AddFireModeButton(weaponGroup, body);
     body.jetPackBtn = AddJumpButton(layer);
 
     StandInFingers& keys = screen.object.AddComponent<StandInFingers>();

@@ -22,14 +22,14 @@ struct HudControls {
     StandInFingers& keys;
     /// Holds the movement stick.
     SceneObject& leftGroup;
-    /// Holds the fire and aim buttons.
+    /// Holds the fire, aim and fire-mode buttons.
     SceneObject& weaponGroup;
     /// The fire button, whose knob follows the finger that also turns the view.
     Joystick& fireStick;
     JetPackBtn& jump;
 };
 
-/// Adds the look pad, the movement stick and the fire, aim and jump buttons to a screen, and wires them to the body.
+/// Adds the look pad, the movement stick and the gun's and the jump buttons to a screen, and wires them to the body.
 HudControls BuildControls(Kit::Host screen, Ferrox::FirstPersonController& body);
 
 /// A see-through disc with an icon, centred `position` away from the bottom right corner. It is not yet a button.

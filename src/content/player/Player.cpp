@@ -43,7 +43,6 @@ using namespace Ferrox;
 
 constexpr float Height = 2;
 constexpr float WalkSpeed = 9;
-constexpr float FieldOfView = 62;
 /// Small enough to be seen over, from the camera behind it.
 constexpr float AvatarScale = 0.7f;
 
@@ -76,7 +75,7 @@ Camera& AddMainCamera(SceneObject& object) {
     object.SetTag("MainCamera");
     object.AddComponent<AudioListener>();
     auto& camera = object.AddComponent<Camera>();
-    camera.fieldOfView = FieldOfView;
+    camera.fieldOfView = PlayerFieldOfView;
     return camera;
 }
 

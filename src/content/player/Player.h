@@ -15,6 +15,9 @@ class Inventory;
 
 namespace gloomers {
 
+/// In degrees, while the player neither aims nor runs.
+inline constexpr float PlayerFieldOfView = 62;
+
 struct PlayerParts {
     /// Holds the body and nothing else.
     SceneObject& root;

@@ -25,6 +25,9 @@
 #include "shooter/inventory/Pickupable.h"
 #include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/FirearmData.h"
+#include "content/ui/Kit.h"
+#include "engine/ui/Canvas.h"
+#include "shooter/hud/GetName.h"
 
 namespace gloomers::RangeParts {
 namespace {
@@ -54,9 +57,20 @@ SceneObject& PlaceUsable(const char* name, Vec3 position) {
     return object;
 }
 
+/// Shows the object's name above it, facing the start of the range.
+void AddNamePlate(SceneObject& object) {
+    constexpr float metresPerUnit = 0.005f;
+    SceneObject& plate = Kit::Node(object, "Name Plate", Placement::Centered({}, {400, 80}));
+    plate.AddComponent<Canvas>().renderMode = RenderMode::WorldSpace;
+    plate.GetTransform().SetLocalPosition(Axis::Up);
+    plate.GetTransform().SetLocalScale(Vec3(metresPerUnit));
+    plate.AddComponent<GetName>().text = Kit::Label(plate, "Name", Placement::Fill(), "", 64);
+}
+
 Pickupable& AddPickup(const char* name, Vec3 position, std::string_view model, float scale) {
     SceneObject& object = PlaceUsable(name, position);
     Fittings::AddSpinningModel(object, model, {}, scale);
+    AddNamePlate(object);
     auto& pickup = object.AddComponent<Pickupable>();
     pickup.displayName = name;
     pickup.interactSound = AudioProfile::Flat("sounds/player/Pickup");

@@ -4,12 +4,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "shooter/audio/AudioProfile.h"
-#include "shooter/hud/HealthWidgets.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/KillFeed.h"
-#include "shooter/hud/Labels.h"
 #include "shooter/hud/PauseMenu.h"
 #include "shooter/hud/UIManager.h"
+#include "shooter/hud/FPSCounter.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/HealthDisplay.h"
+#include "shooter/hud/Message.h"
+#include "shooter/hud/MessageManager.h"
+#include "shooter/hud/ThowablesHUD.h"
+#include "shooter/util/Destroyer.h"
 
 namespace gloomers::RangeParts {
 namespace {
@@ -19,6 +24,8 @@ using namespace Ferrox;
 constexpr int HudSortingOrder = 8;
 constexpr int PauseSortingOrder = 30;
 constexpr float FullHealth = 100;
+constexpr Vec2 NoticeSize{620, 48};
+constexpr float NoticeSeconds = 4;
 
 void AddDamageFlash(SceneObject& screen) {
     Image& flash = Kit::Box(screen, "DamageFlash", Placement::Fill(), Color::Hex(0xff1020));
@@ -97,6 +104,24 @@ void AddKillFeed(SceneObject& screen) {
     feed.killSFX = AudioClip::Load("sounds/ui/Coins");
 }
 
+void AddGrenadeCount(SceneObject& parent) {
+    SceneObject& widget = Kit::Node(parent, "Throwables", Placement::At(Anchor::Bottom, {0, 36}, {190, 76}));
+    widget.AddComponent<ThowablesHUD>().gernades = Kit::Counter(widget, "GrenadeCount", Placement::Fill(), "bomb", "");
+    Kit::Hide(widget);
+}
+
+void BuildNotice(SceneObject& root) {
+    RectTransform::Of(root).SetPlacement(Placement::Centered({}, NoticeSize));
+    root.AddComponent<UI::Message>().text = Kit::Label(root, "Text", Placement::Fill(), "", 36, Palette::Cream, Anchor::Left);
+    root.AddComponent<Destroyer>().destroyDelay = NoticeSeconds;
+}
+
+void AddNotices(SceneObject& parent) {
+    auto& column = Kit::Column(parent, "Notices", Placement::At(Anchor::TopLeft, {30, -170}, {NoticeSize.x, 200}), 4);
+    column.childAlignment = Anchor::TopLeft;
+    column.GetObject().AddComponent<MessageManager>().message = Template("Notice", BuildNotice);
+}
+
 } // namespace
 
 void BuildHud(SceneObject& root) {
@@ -106,6 +131,8 @@ void BuildHud(SceneObject& root) {
     SceneObject& safe = Kit::SafeArea(root, "Readouts");
     AddHealthBar(safe);
     AddKillFeed(safe);
+    AddGrenadeCount(safe);
+    AddNotices(safe);
     const Text& rate = Kit::Label(safe, "FrameRate", Placement::At(Anchor::TopRight, {-30, -24}, {240, 50}), "", 36,
                                   Palette::White, Anchor::Right);
     rate.GetObject().AddComponent<UI::FPSCounter>().labelColor = Palette::Mist;

@@ -5,10 +5,12 @@
 #include "content/ui/KitControls.h"
 #include "engine/ui/CanvasGroup.h"
 #include "shooter/hud/CarouselSelector.h"
-#include "shooter/hud/Labels.h"
 #include "shooter/hud/Menu.h"
-#include "shooter/settings/SettingControls.h"
 #include "shooter/settings/SettingsManager.h"
+#include "shooter/hud/SliderToGlyphon.h"
+#include "shooter/settings/DefaultSettingUIElementManager.h"
+#include "shooter/settings/GetAllScreenResolution.h"
+#include "shooter/settings/SettingApplier.h"
 
 namespace gloomers::RangeParts {
 namespace {

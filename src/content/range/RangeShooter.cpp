@@ -21,7 +21,11 @@
 #include "shooter/inventory/InteractablesManager.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/player/FirstPersonController.h"
-#include "shooter/util/SmallComponents.h"
+#include "shooter/util/Destroyer.h"
+#include "shooter/hud/FloatingRect.h"
+#include "shooter/hud/MessageManager.h"
+#include "shooter/hud/ThowablesHUD.h"
+#include "shooter/weapons/Throwable.h"
 
 namespace gloomers::RangeParts {
 namespace {
@@ -57,6 +61,25 @@ public:
     void OnStart() override { GetComponent<Inventory>()->AddDefaultItemOnGame(Templates::Get("Weapons/Lazer"), false); }
 };
 
+/// Shows how many grenades are left while the inventory beside it has one in hand.
+class GrenadeCount : public Component {
+public:
+    void OnUpdate() override {
+        const auto grenade = GetComponentInChildren<Throwable>();
+        const bool inHand = grenade && grenade->AmmoProfile;
+        const ThowablesHUD& widget = *UIManager::Instance()->Thowables;
+        widget.GetObject().SetActive(inHand);
+        if (inHand)
+            widget.gernades->text = std::to_string(grenade->AmmoProfile->amount);
+    }
+};
+
+void AnnounceDeath(const HealthSystem& health) {
+    const bool byAnother = health.killer && health.killer != health.GetActor();
+    UIManager::Instance()->GetComponentInChildren<MessageManager>()->AddMessage(
+        byAnother ? health.killer->Name + " got you!" : "You did that to yourself!");
+}
+
 void BuildPing(SceneObject& root) {
     RectTransform::Of(root).SetPlacement(Placement::Centered({}, {}));
     Kit::PopIn(Kit::Icon(root, "marker", Placement::At(Anchor::Bottom, {}, Vec2(84))));
@@ -69,6 +92,7 @@ void AddHealth(SceneObject& body) {
     auto& health = body.AddComponent<HealthSystem>();
     health.type = HealthType::Humanoid;
     health.OnDeath.Add(&health, [&health] {
+        AnnounceDeath(health);
         health.Respwan();
         Destroy(health.GetObject());
     });
@@ -128,6 +152,7 @@ void BuildShooter(SceneObject& root) {
     AddHealth(root);
     player.inventory.maxSlots = 3;
     player.inventory.GetObject().AddComponent<StartingItem>();
+    player.inventory.GetObject().AddComponent<GrenadeCount>();
 
     SceneObject& screen = Kit::MakeScreen(root.CreateChild("RangeControls"), ControlsSortingOrder);
     const HudControls controls = BuildControls(screen, player.controller);

@@ -1,6 +1,5 @@
 // What there is to shoot at on the range.
 
-#include "shooter/damage/RangeTargets.h"
 #include "content/effects/Effects.h"
 #include "content/match/Fittings.h"
 #include "content/range/RangeParts.h"
@@ -23,6 +22,9 @@
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmData.h"
 #include "shooter/weapons/Projectile.h"
+#include "shooter/damage/ShootingSheet.h"
+#include "shooter/damage/MovingPlatform.h"
+#include "shooter/damage/Turret.h"
 
 namespace gloomers::RangeParts {
 namespace {

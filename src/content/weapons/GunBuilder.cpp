@@ -1,5 +1,7 @@
 #include "content/weapons/GunBuilder.h"
 
+#include <algorithm>
+
 #include "content/weapons/GunDefinition.h"
 #include "content/weapons/HeldRig.h"
 #include "engine/animation/Animator.h"
@@ -10,12 +12,15 @@
 #include "engine/scene/SceneObject.h"
 #include "match/actors/GameLayers.h"
 #include "match/data/Catalogues.h"
-#include "shooter/util/SmallComponents.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/WeaponEvents.h"
 #include "shooter/weapons/attachments/Attachment.h"
+#include "shooter/util/CopyTransform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "shooter/util/Destroyer.h"
 
 namespace gloomers {
 namespace {
@@ -28,6 +33,12 @@ constexpr Vec3 GasCanBesideGun{-0.3f, -0.17f, 0.6f};
 constexpr Vec3 GasCanBetweenFists{0, 0.09f, 0.03f};
 constexpr float GasCanScale = 1.2f;
 constexpr Vec3 CrowbarTurn{12, -55, -34};
+/// Metres from the eye. A nearer wall keeps the gun at the hip.
+constexpr float RoomToAim = 0.7f;
+constexpr std::string_view MagazineJoint = "Magazine";
+constexpr Vec3 SpentMagazineSize{0.04f, 0.14f, 0.07f};
+constexpr Vec3 SpentMagazineSpin{2, 1, 5};
+constexpr float SpentMagazineSeconds = 6;
 
 bool IsHitscan(ItemType kind) {
     return kind < ItemType::Bazooka || kind == ItemType::Gatling;
@@ -111,6 +122,47 @@ Ferrox::Firearm& AddFirearm(SceneObject& root, const GunDefinition& gun, const H
     return firearm;
 }
 
+void SetUpAiming(Ferrox::FPSMotion& motion, const GunView& view, Vec3 sightFromGrip) {
+    motion.Use_Sprinting = true;
+    motion.aimOffcet = Axis::Forward * view.eyeRelief - sightFromGrip;
+    motion.aimRotation = Vec3{0};
+    motion.aimFieldOfView = view.aimFieldOfView;
+    motion.aimSpeed = view.aimSpeed;
+    motion.aimedReload = false;
+
+    motion.Use_ObstacleAvoidnace = true;
+    motion.obstacleAvoidnaceTransform = motion.GetTransform();
+    motion.obstacleAvoidnaceRange = RoomToAim;
+    motion.obstacleAvoidnaceLayermask = GameLayers::Mask(GameLayers::Environment);
+}
+
+/// A loose copy of the gun's joint "Magazine".
+void BuildSpentMagazine(SceneObject& root, const Model& gun) {
+    const auto joint = std::ranges::find(gun.joints, MagazineJoint, &Model::Joint::name);
+    for (const Model::Part& part : joint->parts) {
+        auto& renderer = root.AddComponent<MeshRenderer>();
+        renderer.SetMesh(part.mesh, part.farMesh, part.bounds);
+        *renderer.material = gun.slots[part.slot].material;
+    }
+    root.SetLayer(GameLayers::Projectile);
+    auto& box = root.AddComponent<BoxCollider>();
+    box.size = SpentMagazineSize;
+    box.center = Axis::Down * (SpentMagazineSize.y / 2);
+    auto& body = root.AddComponent<RigidBody>();
+    body.interpolate = true;
+    body.angularVelocity = SpentMagazineSpin;
+    root.AddComponent<Ferrox::Destroyer>().destroyDelay = SpentMagazineSeconds;
+}
+
+/// A gun that fires cartridges from a magazine drops the empty one as it is reloaded.
+void AddClipEvents(const HeldArms& arms, const GunDefinition& gun, const ModelInstance& model) {
+    auto& events = arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
+    if (const auto magazine = model.FindJoint(MagazineJoint); magazine && gun.preset->casing) {
+        events.magThrowPoint = magazine->GetTransform();
+        events.Mag = Template("Spent Magazine", [look = Model::Load(model.Path())](SceneObject& root) { BuildSpentMagazine(root, *look); });
+    }
+}
+
 void FurnishEmptyHand(SceneObject& root, const GunDefinition& gun, const HeldRig& held) {
     const HeldArms arms = AddArms(held.recoil, gun.view.animations, "models/held/Fists");
     held.motion.lowerdRot = Vec3{0};
@@ -126,7 +178,7 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
     const ModelInstance& model = *AddModel(arms.rig, "models/guns/" + gun.name);
     arms.left.GetTransform().SetLocalPosition(FromGrip(arms, *model.Joint("Support")));
     arms.left.GetTransform().SetLocalEulerAngles(gun.view.supportRotation);
-    arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
+    AddClipEvents(arms, gun, model);
     SceneObject& muzzle = *model.Joint("Muzzle");
     Transform& launchPoint = AddLaunchPoint(root, held, FromGrip(arms, muzzle));
     AddShotEffects(muzzle, gun, gun.view.muzzleFlash, launchPoint);
@@ -138,11 +190,7 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
             sight = ownSight;
     }
 
-    held.motion.Use_AimDownSight = held.motion.Use_Sprinting = true;
-    held.motion.aimOffcet = Axis::Forward * gun.view.eyeRelief - FromGrip(arms, *sight);
-    held.motion.aimFieldOfView = gun.view.aimFieldOfView;
-    held.motion.aimSpeed = gun.view.aimSpeed;
-    held.motion.aimedReload = false;
+    SetUpAiming(held.motion, gun.view, FromGrip(arms, *sight));
 
     auto& firearm = AddFirearm(root, gun, held, arms);
     firearm.casingEjectionPort = model.Joint("Eject")->GetTransform();

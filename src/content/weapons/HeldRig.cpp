@@ -8,6 +8,7 @@
 #include "shooter/input/ItemInput.h"
 #include "shooter/player/CameraShaker.h"
 #include "shooter/weapons/FPSMotion.h"
+#include "content/player/Player.h"
 
 namespace gloomers {
 namespace {
@@ -55,6 +56,11 @@ HeldRig AddHeldRig(SceneObject& root, Vec3 hipPosition, Vec3 hipRotation) {
     motion.aimTranform = nest("Aim");
     motion.aimTranform->SetLocalPosition(hipPosition);
     motion.aimTranform->SetLocalEulerAngles(hipRotation);
+    // Only the aim layer widens the view again after a gun was put away aimed, so what has no sights aims where it is.
+    motion.Use_AimDownSight = true;
+    motion.aimOffcet = hipPosition;
+    motion.aimRotation = hipRotation;
+    motion.aimFieldOfView = PlayerFieldOfView;
     motion.sprintTransform = nest("Sprint");
     motion.lowerdPosTransform = nest("Lowered");
     motion.swayTransform = nest("Sway");

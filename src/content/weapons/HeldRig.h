@@ -42,7 +42,7 @@ struct HeldRig {
     SceneObject& recoil;
 };
 
-/// Adds the item input and the motion to an item's root. Everything but aiming and the sprint poses is switched on.
+/// Adds the item input and the motion to an item's root. It has no sights and no sprint poses yet.
 HeldRig AddHeldRig(SceneObject& root, Vec3 hipPosition, Vec3 hipRotation = {});
 
 } // namespace gloomers

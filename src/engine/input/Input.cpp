@@ -67,6 +67,12 @@ void Input::SetOnScreen(Control control, bool held) {
     ControlState& state = At(control);
     state.onScreenHolds = std::max(state.onScreenHolds + (held ? 1 : -1), 0);
     state.onScreenUnseen = state.onScreenUnseen || held;
+    onScreenChanged = true;
+}
+
+void Input::SettleOnScreen() {
+    if (onScreenChanged)
+        Settle();
 }
 
 void Input::FeedReleaseAll() {
@@ -81,6 +87,11 @@ void Input::BeginFrame() {
     while (!queue.empty() && std::visit([this](const auto& event) { return Apply(event); }, queue.front()))
         queue.pop_front();
     devicesRead.Raise();
+    Settle();
+}
+
+void Input::Settle() {
+    onScreenChanged = false;
     settled.Raise();
     for (ControlState& state : controls)
         state.onScreenUnseen = false;

@@ -68,6 +68,9 @@ public:
     /// An on-screen control holds or lets go of `control`. Actions see every hold for at least one frame.
     void SetOnScreen(Control control, bool held);
 
+    /// Lets the actions see, in this very frame, what on-screen controls have just done. The UI calls it.
+    void SettleOnScreen();
+
     void FeedControl(Control control, float value) { queue.emplace_back(ControlEvent{control, value}); }
     void FeedMouseMotion(Vec2 position, Vec2 delta) { queue.emplace_back(MotionEvent{position, delta}); }
     void FeedScroll(Vec2 notches) { queue.emplace_back(ScrollEvent{notches}); }
@@ -81,7 +84,7 @@ public:
 
     /// Raised in each frame once the events are in: the moment for keys to act as fingers.
     Event<> devicesRead;
-    /// Raised after that, for the actions.
+    /// Raised after that, for the actions, and again when the pointers have changed an on-screen control.
     Event<> settled;
 
 private:
@@ -117,6 +120,7 @@ private:
 
     void BeginFrame();
     void ForgetLastFrame();
+    void Settle();
     // Each returns false, and changes nothing, if the event has to wait for the next frame.
     bool Apply(const ControlEvent& event);
     bool Apply(const MotionEvent& event);
@@ -129,6 +133,7 @@ private:
     Vec2 mousePosition;
     Vec2 mouseDelta;
     Vec2 scroll;
+    bool onScreenChanged = false;
 };
 
 } // namespace gloomers

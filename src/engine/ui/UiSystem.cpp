@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/ScreenPainter.h"
 #include "engine/ui/draw/WorldPainter.h"
+#include "engine/input/Input.h"
 
 namespace gloomers {
 namespace {
@@ -37,7 +38,10 @@ UiSystem& UiSystem::Get() {
 }
 
 UiSystem::UiSystem(World& world) : pointers(std::make_unique<PointerRouter>(*this)) {
-    world.On(Phase::Pointers, [this] { pointers->Update(); });
+    world.On(Phase::Pointers, [this] {
+ pointers->Update();
+ Input::Current().SettleOnScreen();
+ });
     world.On(Phase::Layout, [this] { UpdateLayout(); });
     RenderScene::Get().overlay.Add(this, &UiSystem::Draw);
 }

@@ -1,23 +1,21 @@
 #include "shooter/animation/Modifiers.h"
 
-#include "engine/scene/Random.h"
 #include "engine/scene/Time.h"
+#include "shooter/util/MathUtilities.h"
 
 namespace gloomers::Ferrox::Animation {
-namespace {
 
-float EitherWay(float bound) {
-    return Random::Range(-bound, bound);
+void OffsetModifier::OnUpdate() {
+    channels = {m_positionOffset, m_rotationOffset, m_defaultPosition, m_defaultRotation, m_targetPosition, m_targetRotation};
 }
 
-} // namespace
-
 void KickModifier::Trigger() {
+    using MathUtilities::RandomWithin;
     if (Time::Now() <= nextTrigger)
         return;
     nextTrigger = Time::Now() + 1 / triggerRate;
-    currentPosition += Vec3{EitherWay(position.x), EitherWay(position.y), position.z} * positionWeight;
-    currentRotation += Vec3{rotation.x, EitherWay(rotation.y), EitherWay(rotation.z)} * rotationWeight;
+    currentPosition += Vec3{RandomWithin(position.x), RandomWithin(position.y), position.z} * positionWeight;
+    currentRotation += Vec3{rotation.x, RandomWithin(rotation.y), RandomWithin(rotation.z)} * rotationWeight;
     onTrigger.Raise();
 }
 

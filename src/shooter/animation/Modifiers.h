@@ -8,9 +8,14 @@ namespace gloomers::Ferrox::Animation {
 /// Adds fixed amounts.
 class OffsetModifier : public ProceduralAnimationModifier {
 public:
-    ModifierChannels offsets;
+    Vec3 m_positionOffset{0};
+    Vec3 m_rotationOffset{0};
+    Vec3 m_defaultPosition{0};
+    Vec3 m_defaultRotation{0};
+    Vec3 m_targetPosition{0};
+    Vec3 m_targetRotation{0};
 
-    void OnUpdate() override { channels = offsets; }
+    void OnUpdate() override;
 };
 
 /// A jolt in a partly random direction, which dies away within a few physics steps.

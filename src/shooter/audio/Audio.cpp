@@ -5,6 +5,7 @@
 #include "engine/scene/Time.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/util/GameLink.h"
+#include "engine/core/Log.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -33,6 +34,10 @@ SharedAudioProfile AudioProfile::Flat(std::string_view clipPath, float volume) {
     profile->spatialBlend = 0;
     profile->dopplerLevel = 0;
     return profile;
+}
+
+void AudioProfile::print(std::string_view message) {
+    Log::Info("{}", message);
 }
 
 void Audio::Equip(Ref<SceneObject> newTarget, SharedAudioProfile profile) {

@@ -15,19 +15,34 @@ void AudioFiltersManager::OnStart() {
 
 void AudioFiltersManager::OnUpdate() {
     if (HighPassFilter)
-        HighPassFilter->cutoffFrequency = Math::Lerp(HighPassFilter->cutoffFrequency, highPass.cutoff, highPass.share);
+        HighPassFilter->cutoffFrequency = Math::Lerp(HighPassFilter->cutoffFrequency, highPassCutoffFrequency, hightPassLerpTime);
     if (LowPassFilter)
-        LowPassFilter->cutoffFrequency = Math::Lerp(LowPassFilter->cutoffFrequency, lowPass.cutoff, lowPass.share);
+        LowPassFilter->cutoffFrequency = Math::Lerp(LowPassFilter->cutoffFrequency, lowPassCutoffFrequency, lowPassLerpTime);
+}
+
+void AudioFiltersManager::SetHightPass(float cutoff, float time) {
+    highPassCutoffFrequency = cutoff;
+    hightPassLerpTime = time;
+}
+
+void AudioFiltersManager::SetLowPass(float cutoff, float time) {
+    lowPassCutoffFrequency = cutoff;
+    lowPassLerpTime = time;
+}
+
+Routine AudioFiltersManager::ResetHighPassAfterDelay(float delay, float time) {
+    co_await Seconds{delay};
+    ResetHighPass(time);
+}
+
+Routine AudioFiltersManager::ResetLowPassAfterDelay(float delay, float time) {
+    co_await Seconds{delay};
+    ResetLowPass(time);
 }
 
 void AudioFiltersManager::SetReverp(ReverbPreset preset) const {
     if (ReverbFilter)
         ReverbFilter->preset = preset;
-}
-
-Routine AudioFiltersManager::GlideAfter(float delay, Glide& glide, Glide next) {
-    co_await Seconds{delay};
-    glide = next;
 }
 
 } // namespace gloomers::Ferrox

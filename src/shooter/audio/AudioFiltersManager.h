@@ -20,13 +20,19 @@ public:
     Ref<AudioLowPassFilter> LowPassFilter;
     Ref<AudioReverbFilter> ReverbFilter;
 
-    void SetHightPass(float cutoff, float time) { highPass = {cutoff, time}; }
-    void SetLowPass(float cutoff, float time) { lowPass = {cutoff, time}; }
+    /// The targets, and the share of the way to them that is gone in each frame.
+    float highPassCutoffFrequency = 0;
+    float hightPassLerpTime = 0;
+    float lowPassCutoffFrequency = 0;
+    float lowPassLerpTime = 0;
+
+    void SetHightPass(float cutoff, float time);
+    void SetLowPass(float cutoff, float time);
     void ResetHighPass(float time) { SetHightPass(OpenHighPass, time); }
     void ResetLowPass(float time) { SetLowPass(OpenLowPass, time); }
     /// The same after `delay` game seconds.
-    void ResetHighPass(float time, float delay) { StartRoutine(GlideAfter(delay, highPass, {OpenHighPass, time})); }
-    void ResetLowPass(float time, float delay) { StartRoutine(GlideAfter(delay, lowPass, {OpenLowPass, time})); }
+    void ResetHighPass(float time, float delay) { StartRoutine(ResetHighPassAfterDelay(delay, time)); }
+    void ResetLowPass(float time, float delay) { StartRoutine(ResetLowPassAfterDelay(delay, time)); }
     void SetReverp(ReverbPreset preset) const;
     void ResetReverp() const { SetReverp(ReverbPreset::Off); }
 
@@ -34,15 +40,8 @@ public:
     void OnUpdate() override;
 
 private:
-    struct Glide {
-        float cutoff = 0;
-        float share = 0;
-    };
-
-    static Routine GlideAfter(float delay, Glide& glide, Glide next);
-
-    Glide highPass;
-    Glide lowPass;
+    Routine ResetHighPassAfterDelay(float delay, float time);
+    Routine ResetLowPassAfterDelay(float delay, float time);
 };
 
 } // namespace gloomers::Ferrox

@@ -44,6 +44,8 @@ struct AudioProfile {
 
     /// A sound of the player's own, which comes from no direction.
     static SharedAudioProfile Flat(std::string_view clipPath, float volume = 1);
+    /// Logs the message: an action for a custom event, to see when it comes.
+    static void print(std::string_view message);
 };
 
 } // namespace gloomers::Ferrox

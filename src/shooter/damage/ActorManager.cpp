@@ -34,7 +34,7 @@ Ref<Actor> ActorManager::Spwan() {
 }
 
 void ActorManager::Respwan(float delay) {
-    Invoke("SpwanActor", delay, [this] { Spwan(); });
+    Invoke("SpwanActor", delay, [this] { SpwanActor(); });
 }
 
 bool ActorManager::isLocallyMine() const {

@@ -41,6 +41,8 @@ public:
 
     /// Logs an error and gives nothing when the side has no point.
     Ref<Actor> Spwan();
+    void SpwanActor() { Spwan(); }
+    /// Spawns after `delay` game seconds.
     void Respwan(float delay);
     bool isLocallyMine() const;
 

@@ -6,11 +6,11 @@
 #include "shooter/audio/AudioFiltersManager.h"
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/Ragdoll.h"
-#include "shooter/damage/RangeTargets.h"
 #include "shooter/hud/GamepadManager.h"
 #include "shooter/hud/UIManager.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CharacterManager.h"
+#include "shooter/damage/ShootingSheet.h"
 
 #include <utility>
 
@@ -99,8 +99,8 @@ void Explosive::Reach(const Collider& collider) const {
 
 void Explosive::Blast(SceneObject& target, Vec3 direction) const {
     if (const auto whole = target.GetComponent<IDamageable>()) {
+        whole->deathForce = direction * force; // First, so that whatever the death sets off can use it.
         whole->Damage(damage, source);
-        whole->deathForce = direction * force;
     }
     if (const auto part = target.GetComponent<IDamageableGroup>(); part && part->GetDamageable())
         HurtPart(*part);

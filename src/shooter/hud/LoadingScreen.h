@@ -24,14 +24,4 @@ public:
     void OnCreate() override;
 };
 
-class MainMenu : public Component {
-public:
-    void LoadGame(std::string sceneName) {
-        StartRoutine(LoadingScreen::Instance()->LoadSceneAsync(std::move(sceneName)));
-    }
-    static void Quit() { World::Current().RequestQuit(); }
-
-    void OnCreate() override { LoadingScreen::Require(); }
-};
-
 } // namespace gloomers::Ferrox

@@ -7,21 +7,6 @@
 
 namespace gloomers::Ferrox {
 
-/// Keeps its UI object over a point of the world, or at the screen's edge while that is out of view.
-class FloatingRect : public Component {
-public:
-    enum class TargetType { Transform, Position };
-
-    TargetType targetType = TargetType::Transform;
-    Ref<Transform> target;
-    Vec3 position{0};
-
-    /// In pixels. Without a main camera or a target, it is where it stands.
-    virtual Vec3 GetPosition() const;
-
-    void OnLateUpdate() override;
-};
-
 /// A mark that a Pinger has set. Its object has a FloatingRect.
 class Ping : public Component {
 public:

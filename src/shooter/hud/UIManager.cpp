@@ -1,10 +1,12 @@
 #include "shooter/hud/UIManager.h"
 
 #include "engine/ui/Text.h"
-#include "shooter/hud/HealthWidgets.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/KillFeed.h"
 #include "shooter/hud/LoadingScreen.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/HealthDisplay.h"
+#include "shooter/hud/ThowablesHUD.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -22,6 +24,7 @@ void UIManager::OnCreate() {
     HealthDisplay = GetComponentInChildren<Ferrox::HealthDisplay>();
     Hitmarker = GetComponentInChildren<Ferrox::Hitmarker>();
     KillFeed = GetComponentInChildren<Ferrox::KillFeed>();
+    Thowables = GetComponentInChildren<ThowablesHUD>(Include::Hidden);
 }
 
 void UIManager::OnUpdate() {

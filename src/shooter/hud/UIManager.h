@@ -10,6 +10,7 @@ class DamageIndicator;
 class HealthDisplay;
 class Hitmarker;
 class KillFeed;
+class ThowablesHUD;
 
 /// The root of the framework's HUD. It finds the widgets among its children, and shows those that are switched on.
 class UIManager : public SceneInstance<UIManager> {
@@ -25,6 +26,7 @@ public:
     Ref<Ferrox::HealthDisplay> HealthDisplay;
     Ref<Ferrox::Hitmarker> Hitmarker;
     Ref<Ferrox::KillFeed> KillFeed;
+    Ref<ThowablesHUD> Thowables;
 
     /// Shows the hit marker at full size, where the scene has one.
     static void MarkHit(bool highlight, bool sfxOneShot = true);

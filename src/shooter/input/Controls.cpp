@@ -29,6 +29,22 @@ bool Controls::Contains(const InputAction& action) {
     return std::ranges::count(asset.Actions(), &action) > 0;
 }
 
+InputAction* Controls::FindAction(std::string_view nameOrId, bool throwIfNotFound) {
+    InputAction* action = asset.FindAction(nameOrId);
+    if (!action && throwIfNotFound)
+        Document()["maps"].Fail(fmt::format("there is no action \"{}\"", nameOrId));
+    return action;
+}
+
+std::vector<const InputBinding*> Controls::bindings() {
+    std::vector<const InputBinding*> all;
+    for (const InputAction* action : asset.Actions()) {
+        for (const InputBinding& binding : action->Bindings())
+            all.push_back(&binding);
+    }
+    return all;
+}
+
 std::pair<InputAction*, const InputBinding*> Controls::FindBinding(const BindingMask& mask) {
     for (InputAction* action : asset.Actions()) {
         for (const InputBinding& binding : action->Bindings()) {

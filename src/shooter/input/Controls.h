@@ -141,6 +141,10 @@ public:
     void Enable() { asset.Enable(); }
     void Disable() { asset.Disable(); }
     bool Contains(const InputAction& action);
+    /// By name, "Map/Action" or id. When there is none it is null, or an AssetError is thrown if that is asked for.
+    InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false);
+    /// Those of every action, in the file's order.
+    std::vector<const InputBinding*> bindings();
     /// The first action that has a binding like `mask`, and that binding. Both are null when there is none.
     std::pair<InputAction*, const InputBinding*> FindBinding(const BindingMask& mask);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+#include <array>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -18,6 +19,8 @@ class Item;
 /// keeps the ammunition stocks.
 class Inventory : public Component {
 public:
+    static constexpr std::array<std::string_view, 2> EnumeratedTexts{"a", "b"};
+
     using Items = std::vector<Ref<Item>>;
 
     Items items;
@@ -65,6 +68,10 @@ public:
     void AddAmmunition(std::string_view name, int amount);
     void AddAmmunition(const AmmoStock& stock, int amount);
     void AddAmmunition(const AmmoKind& kind, int amount);
+
+    /// Enumerating an inventory gives two fixed texts. What it carries is in `items`.
+    static auto begin() { return EnumeratedTexts.begin(); }
+    static auto end() { return EnumeratedTexts.end(); }
 
     void OnCreate() override;
 

@@ -108,7 +108,7 @@ bool FirstPersonController::IsHalted() const {
     return playerSts->die || GameLink::IsBodyHalted();
 }
 
-void FirstPersonController::OnFixedUpdate() {
+void FirstPersonController::ProgressStepCycle() const {
     if (!footStepAudioSource || CompareTag(ConstantString::MONSTER_TAG))
         return;
     const bool walking = !IsHalted() && controller->IsGrounded() && flStick->Direction() != Vec2{0};

@@ -95,13 +95,15 @@ public:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnFixedUpdate() override;
+    void OnFixedUpdate() override { ProgressStepCycle(); }
     void OnUpdate() override;
     void OnControllerColliderHit(const ControllerColliderHit& hit) override;
 
 private:
     bool IsHalted() const;
     void ShowAvatar() const;
+    /// Starts and stops the footsteps.
+    void ProgressStepCycle() const;
     void PlayLandSFX();
     void Steer(Vec2 stick);
     void ShapeCapsule() const;

@@ -34,6 +34,9 @@ public:
 
     std::vector<SettingSection> sections;
 
+    /// Logs the message.
+    static void print(std::string_view message);
+
     virtual void OnAwake() {}
     virtual void OnStart() {}
     virtual void OnUpdate() {}

@@ -59,45 +59,45 @@ void FirearmAttachmentsManager::SwitchSlot(Slot slot) {
         this->*slot = *switching.*slot;
 }
 
-float FirearmAttachmentsManager::Multiplier(float AttachementBehavior::*percentage) const {
+float FirearmAttachmentsManager::Multiplier(float (AttachementBehavior::*factor)() const) const {
     float product = 1;
     for (const Ref<AttachementBehavior>& behavior : behaviors) {
         if (behavior && behavior->IsUsed())
-            product *= behavior->Factor(percentage);
+            product *= (*behavior.*factor)();
     }
     return product;
 }
 
 float FirearmAttachmentsManager::damage() const {
-    return Multiplier(&AttachementBehavior::m_damage);
+    return Multiplier(&AttachementBehavior::Damage);
 }
 
 float FirearmAttachmentsManager::spread() const {
-    return Multiplier(&AttachementBehavior::m_spread);
+    return Multiplier(&AttachementBehavior::Spread);
 }
 
 float FirearmAttachmentsManager::fireRate() const {
-    return Multiplier(&AttachementBehavior::m_fireRate);
+    return Multiplier(&AttachementBehavior::FireRate);
 }
 
 float FirearmAttachmentsManager::range() const {
-    return Multiplier(&AttachementBehavior::m_range);
+    return Multiplier(&AttachementBehavior::Range);
 }
 
 float FirearmAttachmentsManager::muzzleVelocity() const {
-    return Multiplier(&AttachementBehavior::m_muzzleVelocity);
+    return Multiplier(&AttachementBehavior::MuzzleVelocity);
 }
 
 float FirearmAttachmentsManager::recoil() const {
-    return Multiplier(&AttachementBehavior::m_recoil);
+    return Multiplier(&AttachementBehavior::Recoil);
 }
 
 float FirearmAttachmentsManager::visualRecoil() const {
-    return Multiplier(&AttachementBehavior::m_visualRecoil);
+    return Multiplier(&AttachementBehavior::VisualRecoil);
 }
 
 float FirearmAttachmentsManager::aimSpeed() const {
-    return Multiplier(&AttachementBehavior::m_aimSpeed);
+    return Multiplier(&AttachementBehavior::AimSpeed);
 }
 
 template <class Visit>

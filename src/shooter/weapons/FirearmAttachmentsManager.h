@@ -60,7 +60,7 @@ public:
     void OnDisable() override;
 
 private:
-    float Multiplier(float AttachementBehavior::*percentage) const;
+    float Multiplier(float (AttachementBehavior::*factor)() const) const;
     void SwitchSlot(Slot slot);
     /// Calls `visit(key, slot)` for each stored slot, unless there is no preset to name the keys after.
     template <class Visit>

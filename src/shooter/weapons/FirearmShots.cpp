@@ -83,7 +83,7 @@ void Firearm::FireDone(Vec3 direction) {
     // The round is paid for before the burst goes on, so that a burst never fires more than the magazine holds.
     if (preset->alwaysApplyFire)
         ApplyFireOnce();
-    if (++shots >= preset->shotCount || (preset->alwaysApplyFire && reserve <= 0))
+    if (++shots >= preset->shotCount || reserve <= 0)
         return;
     if (preset->shotDelay <= 0)
         FireDone(direction);

@@ -88,8 +88,8 @@ void Projectile::OnDestroy() {
 void Projectile::UpdateDamage() {
     const float flown = glm::distance(startPosition, GetTransform().Position());
     const float speedShare = glm::length(rb->velocity) / preset->muzzleVelocity;
-    const float left = speedShare * damageRangeCurve.Evaluate(Math::Clamp01(flown / range));
-    damage = PerShot(left * preset->damage, *preset, !preset->alwaysApplyFire);
+    damageRangeFactor = speedShare * damageRangeCurve.Evaluate(Math::Clamp01(flown / range));
+    damage = PerShot(damageRangeFactor * preset->damage, *preset, !preset->alwaysApplyFire);
 }
 
 void Projectile::Sweep() {

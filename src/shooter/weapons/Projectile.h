@@ -44,6 +44,8 @@ public:
     float speed = 50;
     float range = 300;
 
+    /// The share of the preset's damage that its speed and the distance flown leave it.
+    float damageRangeFactor = 0;
     /// What one hit does now.
     float damage = 0;
 

@@ -22,12 +22,6 @@ constexpr float Loft = 0.1f;
 
 } // namespace
 
-void Throwable::OnCreate() {
-    Name = "Gernade";
-    Replacement = replacement;
-    FindCompanions();
-}
-
 void Throwable::OnStart() {
     characterManager = GetComponentInParent<CharacterManager>();
     throwableInput = GetComponent<ItemInput>();

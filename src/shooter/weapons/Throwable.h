@@ -28,7 +28,7 @@ public:
     void Trigger();
     void Throw();
 
-    void OnCreate() override;
+    void OnCreate() override { Setup(this); }
     void OnStart() override;
     void OnUpdate() override;
 

@@ -8,6 +8,7 @@ namespace gloomers::Ferrox {
 
 class FPSMotion;
 class Projectile;
+class Throwable;
 
 /// The base of guns, throwables and melee weapons.
 class Weapon : public Item {
@@ -23,6 +24,9 @@ public:
     Ref<FPSMotion> Motion;
     /// Those that it has fired and that still fly.
     std::vector<Ref<Projectile>> Projectiles;
+
+    /// Makes this item stand for a throwable. Without one it logs an error.
+    void Setup(const Ref<Throwable>& throwable);
 
 protected:
     void FindCompanions() override;

@@ -29,9 +29,10 @@ bool Attachment::IsUsed() const {
 }
 
 void Attachment::OnUpdate() {
-    if (!firearmAttachmentsManager)
+    if (!firearmAttachmentsManager || !(sight || muzzle || magazine || stock))
         return;
-    const bool used = IsUsed();
+    // Of several kinds on one object, the stock has the last word on what is shown.
+    const bool used = stock ? Name == firearmAttachmentsManager->stock : IsUsed();
     for (const Transform* child : GetTransform().Children())
         child->GetObject().SetActive(used);
     if (target)

@@ -84,8 +84,16 @@ public:
     float m_aimSpeed = 100;
 
     bool IsUsed() const { return attachment && attachment->IsUsed(); }
-    /// One of the percentages as a factor.
-    float Factor(float AttachementBehavior::*percentage) const { return this->*percentage / 100; }
+
+    // The percentages as factors.
+    float Damage() const { return m_damage / 100; }
+    float Spread() const { return m_spread / 100; }
+    float FireRate() const { return m_fireRate / 100; }
+    float Range() const { return m_range / 100; }
+    float MuzzleVelocity() const { return m_muzzleVelocity / 100; }
+    float Recoil() const { return m_recoil / 100; }
+    float VisualRecoil() const { return m_visualRecoil / 100; }
+    float AimSpeed() const { return m_aimSpeed / 100; }
 
     void OnCreate() override;
 

@@ -14,11 +14,5 @@ public:
     void OnStart() override;
 };
 
-/// Fills the dropdown and the carousel on its object with the screen's resolutions, and selects the present one.
-class GetAllScreenResolution : public Component {
-public:
-    void RegenrateList();
-    void OnStart() override { RegenrateList(); }
-};
 
 } // namespace gloomers::Ferrox

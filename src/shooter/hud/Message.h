@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include "engine/scene/Component.h"
+
+namespace gloomers {
+class Text;
+} // namespace gloomers
+
+namespace gloomers::Ferrox::UI {
+
+/// One line of a MessageManager.
+class Message : public Component {
+public:
+    Ref<Text> text;
+
+    void SetMessage(std::string message) const;
+};
+
+
+} // namespace gloomers::Ferrox::UI
