@@ -7,6 +7,7 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Text.h"
 #include "match/driver/GameManager.h"
 #include "shooter/damage/Explosive.h"
 #include "shooter/damage/HealthSystem.h"
@@ -16,7 +17,6 @@
 #include "shooter/weapons/Firearm.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
-#include "engine/ui/Text.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -9,7 +10,6 @@
 #include "shooter/input/CharacterInput.h"
 #include "shooter/input/Controls.h"
 #include "shooter/player/CharacterManager.h"
-#include "engine/core/JsonNode.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -9,8 +9,8 @@
 #include "shooter/hud/WeaponHUD.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
-#include "shooter/weapons/attachments/AttachmentSwitching.h"
 #include "shooter/weapons/WeaponEvents.h"
+#include "shooter/weapons/attachments/AttachmentSwitching.h"
 
 namespace gloomers::Ferrox {
 namespace {

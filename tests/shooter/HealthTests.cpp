@@ -6,8 +6,8 @@
 #include "shooter/damage/Explosive.h"
 #include "shooter/damage/HealthSystem.h"
 #include "shooter/damage/Ragdoll.h"
-#include "support/WorldFixture.h"
 #include "shooter/damage/ShootingSheet.h"
+#include "support/WorldFixture.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -4,14 +4,14 @@
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
+#include "shooter/damage/FirearmHitCallbacksExample.h"
 #include "shooter/damage/IDamageable.h"
+#include "shooter/damage/MovingPlatform.h"
+#include "shooter/damage/ShootingSheet.h"
 #include "shooter/damage/Surfaces.h"
+#include "shooter/damage/Turret.h"
 #include "shooter/weapons/MeleeWeapon.h"
 #include "shooter/weapons/Projectile.h"
-#include "shooter/damage/ShootingSheet.h"
-#include "shooter/damage/MovingPlatform.h"
-#include "shooter/damage/Turret.h"
-#include "shooter/damage/FirearmHitCallbacksExample.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -3,12 +3,12 @@
 #include "match/actors/GameLayers.h"
 #include "match/data/DataManager.h"
 #include "shooter/ShooterFixture.h"
+#include "shooter/input/ItemInput.h"
 #include "shooter/inventory/Door.h"
 #include "shooter/inventory/Interactable.h"
 #include "shooter/inventory/InteractablesManager.h"
 #include "shooter/inventory/Pickupable.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
-#include "shooter/input/ItemInput.h"
 #include "shooter/weapons/Throwable.h"
 
 namespace gloomers::Ferrox {

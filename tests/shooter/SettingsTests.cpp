@@ -4,15 +4,15 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Dropdown.h"
 #include "shooter/hud/CarouselSelector.h"
-#include "shooter/settings/SaveSystem.h"
-#include "shooter/settings/SettingsManager.h"
-#include "support/WorldFixture.h"
 #include "shooter/settings/DefaultSettingUIElementManager.h"
 #include "shooter/settings/GetAllScreenResolution.h"
+#include "shooter/settings/SaveSystem.h"
 #include "shooter/settings/SettingApplier.h"
-#include "engine/ui/Dropdown.h"
+#include "shooter/settings/SettingsManager.h"
 #include "shooter/util/ExtensionMethods.h"
+#include "support/WorldFixture.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -1,16 +1,16 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Time.h"
 #include "shooter/player/FreeLookTest.h"
-#include "shooter/util/ExtensionMethods.h"
-#include "shooter/util/FerroxUtility.h"
-#include "support/WorldFixture.h"
 #include "shooter/util/AutoRotate.h"
 #include "shooter/util/CopyTransform.h"
+#include "shooter/util/ExtensionMethods.h"
+#include "shooter/util/FerroxUtility.h"
+#include "shooter/util/FrameRateLimiter.h"
 #include "shooter/util/GetVelocity.h"
 #include "shooter/util/MeshFade.h"
-#include "engine/scene/Time.h"
-#include "shooter/util/FrameRateLimiter.h"
+#include "support/WorldFixture.h"
 
 namespace gloomers::Ferrox {
 namespace {

@@ -1,6 +1,7 @@
 #include "content/hud/HudControls.h"
 
 #include "content/hud/DeviceFade.h"
+#include "content/hud/FireModeButton.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/OnScreenButton.h"
 #include "engine/ui/StandInFingers.h"
@@ -9,7 +10,6 @@
 #include "screens/match/MobileInput.h"
 #include "screens/match/ShootButton.h"
 #include "shooter/player/FirstPersonController.h"
-#include "content/hud/FireModeButton.h"
 
 namespace gloomers {
 namespace {
@@ -97,7 +97,8 @@ void AddAimButton(Kit::Host group, FixedTouchField& pad) {
 
 /// Beside the gun's round count.
 void AddFireModeButton(Kit::Host group, Ferrox::FirstPersonController& body) {
-    Image& disc = Disc(group, "FireMode", Placement::Around(Anchor::Bottom, {225, 84}, Vec2(Kit::TouchSize)), DiscColor);
+    Image& disc =
+        Disc(group, "FireMode", Placement::Around(Anchor::Bottom, {225, 84}, Vec2(Kit::TouchSize)), DiscColor);
     disc.raycastTarget = true;
     AddHoldFeedback(disc);
     disc.GetObject().AddComponent<OnScreenButton>(Control::PadRightShoulder);

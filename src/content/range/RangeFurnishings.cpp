@@ -4,6 +4,7 @@
 #include "content/match/Fittings.h"
 #include "content/match/MatchTemplates.h"
 #include "content/range/RangeParts.h"
+#include "content/ui/Kit.h"
 #include "content/weapons/GunDefinition.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonNode.h"
@@ -11,6 +12,7 @@
 #include "engine/render/ModelInstance.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Pool.h"
+#include "engine/ui/Canvas.h"
 #include "match/actors/GameLayers.h"
 #include "match/base/ConstantString.h"
 #include "match/weapons/ExplosionEffect.h"
@@ -20,14 +22,12 @@
 #include "shooter/audio/AudioFilterArea.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/damage/Explosive.h"
+#include "shooter/hud/GetName.h"
 #include "shooter/inventory/Door.h"
 #include "shooter/inventory/Interactable.h"
 #include "shooter/inventory/Pickupable.h"
 #include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/FirearmData.h"
-#include "content/ui/Kit.h"
-#include "engine/ui/Canvas.h"
-#include "shooter/hud/GetName.h"
 
 namespace gloomers::RangeParts {
 namespace {

@@ -4,16 +4,16 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "shooter/audio/AudioProfile.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/FPSCounter.h"
+#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/KillFeed.h"
-#include "shooter/hud/PauseMenu.h"
-#include "shooter/hud/UIManager.h"
-#include "shooter/hud/FPSCounter.h"
-#include "shooter/hud/DamageIndicator.h"
-#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/Message.h"
 #include "shooter/hud/MessageManager.h"
+#include "shooter/hud/PauseMenu.h"
 #include "shooter/hud/ThowablesHUD.h"
+#include "shooter/hud/UIManager.h"
 #include "shooter/util/Destroyer.h"
 
 namespace gloomers::RangeParts {
@@ -112,7 +112,8 @@ void AddGrenadeCount(SceneObject& parent) {
 
 void BuildNotice(SceneObject& root) {
     RectTransform::Of(root).SetPlacement(Placement::Centered({}, NoticeSize));
-    root.AddComponent<UI::Message>().text = Kit::Label(root, "Text", Placement::Fill(), "", 36, Palette::Cream, Anchor::Left);
+    root.AddComponent<UI::Message>().text =
+        Kit::Label(root, "Text", Placement::Fill(), "", 36, Palette::Cream, Anchor::Left);
     root.AddComponent<Destroyer>().destroyDelay = NoticeSeconds;
 }
 

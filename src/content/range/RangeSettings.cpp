@@ -6,11 +6,11 @@
 #include "engine/ui/CanvasGroup.h"
 #include "shooter/hud/CarouselSelector.h"
 #include "shooter/hud/Menu.h"
-#include "shooter/settings/SettingsManager.h"
 #include "shooter/hud/SliderToGlyphon.h"
 #include "shooter/settings/DefaultSettingUIElementManager.h"
 #include "shooter/settings/GetAllScreenResolution.h"
 #include "shooter/settings/SettingApplier.h"
+#include "shooter/settings/SettingsManager.h"
 
 namespace gloomers::RangeParts {
 namespace {

@@ -13,18 +13,18 @@
 #include "shooter/damage/ActorManager.h"
 #include "shooter/damage/FallDamage.h"
 #include "shooter/damage/HealthSystem.h"
+#include "shooter/hud/FloatingRect.h"
 #include "shooter/hud/KillFeed.h"
+#include "shooter/hud/MessageManager.h"
 #include "shooter/hud/PauseMenu.h"
 #include "shooter/hud/Pinger.h"
+#include "shooter/hud/ThowablesHUD.h"
 #include "shooter/hud/UIManager.h"
 #include "shooter/inventory/IInteractable.h"
 #include "shooter/inventory/InteractablesManager.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/player/FirstPersonController.h"
 #include "shooter/util/Destroyer.h"
-#include "shooter/hud/FloatingRect.h"
-#include "shooter/hud/MessageManager.h"
-#include "shooter/hud/ThowablesHUD.h"
 #include "shooter/weapons/Throwable.h"
 
 namespace gloomers::RangeParts {
@@ -71,6 +71,11 @@ public:
         widget.GetObject().SetActive(inHand);
         if (inHand)
             widget.gernades->text = std::to_string(grenade->AmmoProfile->amount);
+    }
+
+    void OnDisable() override {
+        if (const auto hud = UIManager::Instance(); hud && hud->Thowables)
+            hud->Thowables->GetObject().SetActive(false);
     }
 };
 

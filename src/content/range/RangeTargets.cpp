@@ -18,13 +18,13 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/Explosive.h"
 #include "shooter/damage/HealthSystem.h"
+#include "shooter/damage/MovingPlatform.h"
 #include "shooter/damage/Ragdoll.h"
+#include "shooter/damage/ShootingSheet.h"
+#include "shooter/damage/Turret.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmData.h"
 #include "shooter/weapons/Projectile.h"
-#include "shooter/damage/ShootingSheet.h"
-#include "shooter/damage/MovingPlatform.h"
-#include "shooter/damage/Turret.h"
 
 namespace gloomers::RangeParts {
 namespace {

@@ -5,6 +5,8 @@
 #include "content/weapons/GunDefinition.h"
 #include "content/weapons/HeldRig.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelInstance.h"
@@ -12,15 +14,13 @@
 #include "engine/scene/SceneObject.h"
 #include "match/actors/GameLayers.h"
 #include "match/data/Catalogues.h"
+#include "shooter/util/CopyTransform.h"
+#include "shooter/util/Destroyer.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/WeaponEvents.h"
 #include "shooter/weapons/attachments/Attachment.h"
-#include "shooter/util/CopyTransform.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
-#include "shooter/util/Destroyer.h"
 
 namespace gloomers {
 namespace {
@@ -159,7 +159,9 @@ void AddClipEvents(const HeldArms& arms, const GunDefinition& gun, const ModelIn
     auto& events = arms.animator.GetObject().AddComponent<Ferrox::WeaponEvents>();
     if (const auto magazine = model.FindJoint(MagazineJoint); magazine && gun.preset->casing) {
         events.magThrowPoint = magazine->GetTransform();
-        events.Mag = Template("Spent Magazine", [look = Model::Load(model.Path())](SceneObject& root) { BuildSpentMagazine(root, *look); });
+        events.Mag = Template("Spent Magazine", [look = Model::Load(model.Path())](SceneObject& root) {
+            BuildSpentMagazine(root, *look);
+        });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/weapons/HeldRig.h"
 
+#include "content/player/Player.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
@@ -8,7 +9,6 @@
 #include "shooter/input/ItemInput.h"
 #include "shooter/player/CameraShaker.h"
 #include "shooter/weapons/FPSMotion.h"
-#include "content/player/Player.h"
 
 namespace gloomers {
 namespace {

@@ -17,10 +17,10 @@
 #include "match/actors/GameLayers.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/inventory/Pickupable.h"
+#include "shooter/util/Destroyer.h"
 #include "shooter/weapons/MeleeWeapon.h"
 #include "shooter/weapons/Projectile.h"
 #include "shooter/weapons/Throwable.h"
-#include "shooter/util/Destroyer.h"
 
 namespace gloomers {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/Input.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/ScreenPainter.h"
 #include "engine/ui/draw/WorldPainter.h"
-#include "engine/input/Input.h"
 
 namespace gloomers {
 namespace {
@@ -39,9 +39,9 @@ UiSystem& UiSystem::Get() {
 
 UiSystem::UiSystem(World& world) : pointers(std::make_unique<PointerRouter>(*this)) {
     world.On(Phase::Pointers, [this] {
- pointers->Update();
- Input::Current().SettleOnScreen();
- });
+        pointers->Update();
+        Input::Current().SettleOnScreen();
+    });
     world.On(Phase::Layout, [this] { UpdateLayout(); });
     RenderScene::Get().overlay.Add(this, &UiSystem::Draw);
 }

@@ -6,7 +6,8 @@
 namespace gloomers::Ferrox::Animation {
 
 void OffsetModifier::OnUpdate() {
-    channels = {m_positionOffset, m_rotationOffset, m_defaultPosition, m_defaultRotation, m_targetPosition, m_targetRotation};
+    channels = {m_positionOffset,  m_rotationOffset, m_defaultPosition,
+                m_defaultRotation, m_targetPosition, m_targetRotation};
 }
 
 void KickModifier::Trigger() {

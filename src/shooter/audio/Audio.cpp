@@ -1,11 +1,11 @@
 #include "shooter/audio/Audio.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/util/GameLink.h"
-#include "engine/core/Log.h"
 
 namespace gloomers::Ferrox {
 namespace {

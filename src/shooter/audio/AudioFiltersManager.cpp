@@ -15,9 +15,11 @@ void AudioFiltersManager::OnStart() {
 
 void AudioFiltersManager::OnUpdate() {
     if (HighPassFilter)
-        HighPassFilter->cutoffFrequency = Math::Lerp(HighPassFilter->cutoffFrequency, highPassCutoffFrequency, hightPassLerpTime);
+        HighPassFilter->cutoffFrequency =
+            Math::Lerp(HighPassFilter->cutoffFrequency, highPassCutoffFrequency, hightPassLerpTime);
     if (LowPassFilter)
-        LowPassFilter->cutoffFrequency = Math::Lerp(LowPassFilter->cutoffFrequency, lowPassCutoffFrequency, lowPassLerpTime);
+        LowPassFilter->cutoffFrequency =
+            Math::Lerp(LowPassFilter->cutoffFrequency, lowPassCutoffFrequency, lowPassLerpTime);
 }
 
 void AudioFiltersManager::SetHightPass(float cutoff, float time) {

@@ -6,11 +6,11 @@
 #include "shooter/audio/AudioFiltersManager.h"
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/Ragdoll.h"
+#include "shooter/damage/ShootingSheet.h"
 #include "shooter/hud/GamepadManager.h"
 #include "shooter/hud/UIManager.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CharacterManager.h"
-#include "shooter/damage/ShootingSheet.h"
 
 #include <utility>
 

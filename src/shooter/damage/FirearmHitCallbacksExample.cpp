@@ -16,5 +16,4 @@ void FirearmHitCallbacksExample::OnHitInParent(const HitInfo&) {
     Log::Info("hitInParent");
 }
 
-
 } // namespace gloomers::Ferrox

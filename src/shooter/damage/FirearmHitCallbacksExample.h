@@ -13,5 +13,4 @@ public:
     void OnHitInParent(const HitInfo& info) override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -5,13 +5,13 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
 #include "shooter/damage/Ragdoll.h"
+#include "shooter/hud/DamageIndicator.h"
 #include "shooter/hud/GameManager.h"
+#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/UIManager.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CharacterManager.h"
 #include "shooter/player/DeathCamera.h"
-#include "shooter/hud/DamageIndicator.h"
-#include "shooter/hud/HealthDisplay.h"
 
 namespace gloomers::Ferrox {
 

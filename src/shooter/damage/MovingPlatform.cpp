@@ -16,5 +16,4 @@ void MovingPlatform::OnUpdate() {
         GetTransform().SetPosition(defaultPosition + Vec3(x, y, z) * (distance / 2 * std::sin(Time::Now() * speed)));
 }
 
-
 } // namespace gloomers::Ferrox

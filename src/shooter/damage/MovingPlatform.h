@@ -24,5 +24,4 @@ private:
     Ref<ShootingSheet> shootingSheet;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -31,5 +31,4 @@ void ShootingSheet::OnUpdate() {
     GetTransform().SetLocalRotation(Math::Slerp(defaultRotation, Math::Euler(rotation), ratio));
 }
 
-
 } // namespace gloomers::Ferrox

@@ -27,5 +27,4 @@ private:
     float timer = 0;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -68,5 +68,4 @@ void Turret::ShootAtTarget() {
     firearm->Fire(Math::Normalized(way));
 }
 
-
 } // namespace gloomers::Ferrox

@@ -40,5 +40,4 @@ private:
     float forceFocusTimer = 0;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -18,5 +18,4 @@ void DamageIndicator::OnUpdate() {
     Fade(screenEffects, 0, fadeSpeed);
 }
 
-
 } // namespace gloomers::Ferrox

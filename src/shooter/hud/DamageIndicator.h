@@ -24,5 +24,4 @@ private:
     Ref<CanvasGroup> screenEffects;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -25,5 +25,4 @@ void FPSCounter::OnUpdate() {
     }
 }
 
-
 } // namespace gloomers::Ferrox::UI

@@ -29,5 +29,4 @@ private:
     float nextUpdate = 0;
 };
 
-
 } // namespace gloomers::Ferrox::UI

@@ -23,5 +23,4 @@ void FloatingRect::OnLateUpdate() {
     GetTransform().SetPosition(GetPosition());
 }
 
-
 } // namespace gloomers::Ferrox

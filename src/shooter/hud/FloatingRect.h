@@ -20,5 +20,4 @@ public:
     void OnLateUpdate() override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -15,5 +15,4 @@ void GetName::OnUpdate() {
         text->text = target->GetObject().Name();
 }
 
-
 } // namespace gloomers::Ferrox

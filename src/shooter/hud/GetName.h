@@ -19,5 +19,4 @@ public:
     void OnUpdate() override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -19,5 +19,4 @@ void HealthDisplay::OnUpdate() {
             Math::Lerp(backgroundSlider->Value(), health, lerp ? Time::Delta() * smoothness : 1));
 }
 
-
 } // namespace gloomers::Ferrox

@@ -25,5 +25,4 @@ public:
     void OnUpdate() override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include "shooter/hud/LoadingScreen.h"
+#include <string>
 
 namespace gloomers::Ferrox {
 
@@ -15,6 +15,5 @@ public:
 
     void OnCreate() override { LoadingScreen::Require(); }
 };
-
 
 } // namespace gloomers::Ferrox

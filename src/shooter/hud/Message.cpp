@@ -8,5 +8,4 @@ void Message::SetMessage(std::string message) const {
     text->text = std::move(message);
 }
 
-
 } // namespace gloomers::Ferrox::UI

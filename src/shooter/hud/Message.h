@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include "engine/scene/Component.h"
+#include <string>
 
 namespace gloomers {
 class Text;
@@ -16,6 +16,5 @@ public:
 
     void SetMessage(std::string message) const;
 };
-
 
 } // namespace gloomers::Ferrox::UI

@@ -9,5 +9,4 @@ void MessageManager::AddMessage(std::string text) const {
     message.Instantiate(&GetTransform()).GetComponent<UI::Message>()->SetMessage(std::move(text));
 }
 
-
 } // namespace gloomers::Ferrox

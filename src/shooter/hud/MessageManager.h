@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+#include <string>
 
 namespace gloomers::Ferrox {
 
@@ -14,6 +14,5 @@ public:
 
     void AddMessage(std::string text) const;
 };
-
 
 } // namespace gloomers::Ferrox

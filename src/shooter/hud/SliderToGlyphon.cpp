@@ -31,5 +31,4 @@ bool SliderToGlyphon::FindTargets() {
     return targetSlider && targetText;
 }
 
-
 } // namespace gloomers::Ferrox::UI

@@ -24,5 +24,4 @@ private:
     bool FindTargets();
 };
 
-
 } // namespace gloomers::Ferrox::UI

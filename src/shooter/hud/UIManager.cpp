@@ -1,11 +1,11 @@
 #include "shooter/hud/UIManager.h"
 
 #include "engine/ui/Text.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/KillFeed.h"
 #include "shooter/hud/LoadingScreen.h"
-#include "shooter/hud/DamageIndicator.h"
-#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/ThowablesHUD.h"
 
 namespace gloomers::Ferrox {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 #include <vector>
-#include <array>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"

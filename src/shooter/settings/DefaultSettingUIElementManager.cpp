@@ -1,10 +1,10 @@
 #include "shooter/settings/DefaultSettingUIElementManager.h"
 
 #include "engine/ui/Dropdown.h"
-#include "shooter/hud/CarouselSelector.h"
-#include "shooter/util/ExtensionMethods.h"
 #include "engine/ui/Slider.h"
+#include "shooter/hud/CarouselSelector.h"
 #include "shooter/settings/SaveSystem.h"
+#include "shooter/util/ExtensionMethods.h"
 
 namespace gloomers::Ferrox {
 
@@ -24,6 +24,5 @@ void DefaultSettingUIElementManager::OnStart() {
     if (const auto presetData = SaveSystem::Load<DefaultSettingsPresetData>(SaveSystem::SettingsFile))
         Show(*presetData);
 }
-
 
 } // namespace gloomers::Ferrox

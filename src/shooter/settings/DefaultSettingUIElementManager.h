@@ -14,5 +14,4 @@ public:
     void OnStart() override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -25,5 +25,4 @@ void GetAllScreenResolution::RegenrateList() {
     }
 }
 
-
 } // namespace gloomers::Ferrox

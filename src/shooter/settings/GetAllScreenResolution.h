@@ -11,5 +11,4 @@ public:
     void OnStart() override { RegenrateList(); }
 };
 
-
 } // namespace gloomers::Ferrox

@@ -54,5 +54,4 @@ void SettingApplier::OnStart() {
     settingsManager = FindObjectOfType<SettingsManager>();
 }
 
-
 } // namespace gloomers::Ferrox

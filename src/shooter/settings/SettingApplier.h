@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include "engine/scene/Component.h"
 #include "shooter/settings/SettingsPreset.h"
+#include <string>
 
 namespace gloomers::Ferrox {
 
@@ -24,6 +24,5 @@ public:
 private:
     Ref<SettingsManager> settingsManager;
 };
-
 
 } // namespace gloomers::Ferrox

@@ -1,7 +1,6 @@
 #include "shooter/settings/SettingsManager.h"
 #include "engine/core/Log.h"
 
-
 #include <algorithm>
 
 namespace gloomers::Ferrox {

@@ -9,5 +9,4 @@ void AutoRotate::OnUpdate() {
     GetTransform().Rotate(Vec3(x, y, z) * rotateSpeed * rotateSpeed * Time::Delta());
 }
 
-
 } // namespace gloomers::Ferrox

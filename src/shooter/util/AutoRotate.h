@@ -15,5 +15,4 @@ public:
     void OnUpdate() override;
 };
 
-
 } // namespace gloomers::Ferrox

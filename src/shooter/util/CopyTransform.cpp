@@ -16,5 +16,4 @@ void CopyTransform::CopyIn(UpdateMode mode) const {
         Copy();
 }
 
-
 } // namespace gloomers::Ferrox

@@ -24,5 +24,4 @@ private:
     void CopyIn(UpdateMode mode) const;
 };
 
-
 } // namespace gloomers::Ferrox

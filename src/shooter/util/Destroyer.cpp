@@ -13,5 +13,4 @@ void Destroyer::OnCreate() {
         Destory();
 }
 
-
 } // namespace gloomers::Ferrox

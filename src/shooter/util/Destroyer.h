@@ -15,5 +15,4 @@ public:
     void OnCreate() override;
 };
 
-
 } // namespace gloomers::Ferrox

@@ -1,7 +1,7 @@
 #include "shooter/util/ExtensionMethods.h"
 
-#include <fmt/core.h>
 #include <algorithm>
+#include <fmt/core.h>
 #include <iterator>
 
 #include "engine/input/InputAction.h"
@@ -9,8 +9,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
-#include "shooter/util/MathUtilities.h"
 #include "engine/ui/Dropdown.h"
+#include "shooter/util/MathUtilities.h"
 
 namespace gloomers::Ferrox {
 

@@ -43,7 +43,8 @@ void SetPositionAndRotation(Transform& transform, Vec3 position, Vec3 eulerAngle
 void Reset(Transform& transform);
 Transform& CreateChild(Transform& parent, std::string name = "Object");
 /// One child for each name. When `chained`, each hangs under the one before.
-std::vector<Ref<Transform>> CreateChildren(Transform& parent, const std::vector<std::string>& names, bool chained = false);
+std::vector<Ref<Transform>> CreateChildren(Transform& parent, const std::vector<std::string>& names,
+                                           bool chained = false);
 /// They go at the end of the frame.
 void ClearChildren(const Transform& parent);
 Vec3 GetDirection(const Transform& transform, Vector3Direction direction);

@@ -8,5 +8,4 @@ void FrameRateLimiter::OnUpdate() {
     Time::SetTargetFrameRate(frameRate);
 }
 
-
 } // namespace gloomers::Ferrox

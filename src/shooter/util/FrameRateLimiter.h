@@ -12,5 +12,4 @@ public:
     void OnUpdate() override;
 };
 
-
 } // namespace gloomers::Ferrox

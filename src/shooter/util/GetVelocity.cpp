@@ -13,5 +13,4 @@ void GetVelocity::OnFixedUpdate() {
     previousPosition = position;
 }
 
-
 } // namespace gloomers::Ferrox

@@ -18,5 +18,4 @@ private:
     Vec3 previousPosition{0};
 };
 
-
 } // namespace gloomers::Ferrox

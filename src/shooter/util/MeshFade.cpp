@@ -18,5 +18,4 @@ void MeshFade::OnUpdate() {
         material->color = Math::Lerp(material->color, Colors::Clear, Time::Delta() * roughness);
 }
 
-
 } // namespace gloomers::Ferrox

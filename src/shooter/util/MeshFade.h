@@ -1,7 +1,7 @@
 #pragma once
 
-#include <memory>
 #include "engine/scene/Component.h"
+#include <memory>
 
 namespace gloomers {
 struct Material;
@@ -24,6 +24,5 @@ public:
 private:
     std::shared_ptr<Material> material;
 };
-
 
 } // namespace gloomers::Ferrox

@@ -1,8 +1,8 @@
 #include "shooter/weapons/Weapon.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/weapons/FPSMotion.h"
-#include "engine/core/Log.h"
 #include "shooter/weapons/Throwable.h"
 
 namespace gloomers::Ferrox {

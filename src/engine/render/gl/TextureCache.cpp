@@ -79,7 +79,8 @@ void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits
         glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, float(std::max(quality.textureMipmapLimit, 0)));
         glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER,
                             anisotropy > 1 ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
-        if (limits.maxAnisotropy > 1)
+        // The software driver's anisotropic sampler hangs at some angles of view, so there the levels are only blended.
+        if (limits.maxAnisotropy > 1 && !limits.isSoftware)
             glSamplerParameterf(sampler, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
     }
 }
