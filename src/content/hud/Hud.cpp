@@ -1,5 +1,6 @@
 #include "content/hud/Hud.h"
 
+#include "content/hud/HitCues.h"
 #include "content/hud/HudParts.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
@@ -57,6 +58,7 @@ Hud BuildHud(CharacterStats& player, Ferrox::FirstPersonController& body, const 
 
     SceneObject& play = Kit::Node(screen, "Play");
     hud.hitDmg = AddVignette(play, "HitFlash", Color::Hex(0xff1020, 0.9f));
+    AddHitCues(play, player);
     SceneObject& behindControls = Kit::SafeArea(play, "Readouts");
     const HudControls controls = BuildControls(play, body);
     player.flStick = body.flStick;

@@ -99,7 +99,8 @@ ResultScreen AddResult(const Context& context, Kit::Host parent, bool won) {
     Kit::CounterIcon(rank).sprite = DataManager::Instance()->GetPlayerRankIcon();
 
     Image& well = Kit::Well(popup.card, "Bonus", Placement::At(Anchor::Bottom, {0, 216}, {1040, 226}), Hollow);
-    Kit::Label(well, "Caption", Placement::At(Anchor::Top, {0, -12}, {900, 48}), "STOP THE MARKER FOR BONUS GOLD", 34);
+    Kit::Label(well, "Caption", Placement::At(Anchor::Top, {0, -12}, {900, 48}),
+               "STOP THE MARKER TO MULTIPLY A BONUS OF 200", 34);
     UISlider& bonus = popup.root.AddComponent<UISlider>();
     bonus.IsLose = !won;
     bonus.goldTxt = gold;

@@ -2,6 +2,7 @@
 
 #include "content/characters/Characters.h"
 #include "content/effects/Effects.h"
+#include "content/hud/Hud.h"
 #include "content/match/Fittings.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -25,6 +26,8 @@
 #include "match/bots/BotStateMachine.h"
 #include "match/bots/BotTriggerAnim.h"
 #include "match/bots/ContactAttacks.h"
+#include "match/bots/Straggler.h"
+#include "match/data/DataManager.h"
 
 #include <array>
 #include <utility>
@@ -44,6 +47,9 @@ struct BotTraits {
 };
 
 constexpr BotTraits HumanTraits{9.5f, 30, 13, 1, 0, 0.5f, 2};
+/// The humans whom a player hunts as a gloomer. They never miss, so they are slow to shoot; and they are
+/// short-sighted, so they arm themselves one by one and do not all come running at once.
+constexpr BotTraits PreyTraits{9.5f, 12, 11, 1.5f, 0, 0.5f, 2};
 constexpr BotTraits GloomerTraits{8.5f, 22, 2.25f, 0.5f, 0, 1.35f, 3.2f};
 
 /// In the order of `BOT3DNAMES`, which is that of the waves.
@@ -133,9 +139,19 @@ BaseBot& AddBot(SceneObject& root, CharacterType type, const BotTraits& traits, 
     return bot;
 }
 
+void AddStragglerMarker(CharacterStats& stats, const BotTraits& traits, std::string icon) {
+    auto& straggler = stats.GetObject().AddComponent<Straggler>();
+    straggler.stats = stats;
+    straggler.marker = Fittings::HiddenChild(stats.GetObject(), "Marker", Axis::Up * (traits.height + 1.5f));
+    AddObjectiveMarker(*straggler.marker, std::move(icon));
+}
+
 void BuildHuman(SceneObject& root) {
+    const bool prey = DataManager::Instance()->playerData.Team == ConstantString::MONSTER_TAG;
+    const BotTraits& traits = prey ? PreyTraits : HumanTraits;
     const CharacterBody body = BuildHumanBody(root.CreateChild("Look"), root.Name());
-    BaseBot& bot = AddBot(root, CharacterType::AIHuman, HumanTraits, body);
+    BaseBot& bot = AddBot(root, CharacterType::AIHuman, traits, body);
+    AddStragglerMarker(*bot.stats, traits, "human");
     bot.stats->hand = body.hand->GetObject().CreateChild("Held").AddComponent<PickUpItem>();
 
     SceneObject& muzzle = body.hand->GetObject().CreateChild("Muzzle", {0, 0.08f, 0.55f});
@@ -157,6 +173,7 @@ SceneObject& AddBite(SceneObject& root, std::string name, float radius) {
 void BuildGloomer(SceneObject& root) {
     const CharacterBody body = BuildGloomerBody(root.CreateChild("Look"));
     BaseBot& bot = AddBot(root, CharacterType::AIMonster, GloomerTraits, body);
+    AddStragglerMarker(*bot.stats, GloomerTraits, "gloomer");
     bot.agent->updateRotation = false;
     bot.agent->radius = 1;
     bot.stats->spriteRend = body.sprite;

@@ -16,6 +16,8 @@ namespace {
 constexpr int Digits = ObjectiveLayout::NoteCount;
 constexpr float SlotPitch = 124;
 constexpr float WheelPitch = 156;
+/// Saturated, so that the digits stand out in every grey that they blink through.
+constexpr Color SlotColor = Color::Hex(0x1238ff);
 
 /// The x of the i-th of `Digits` things in a centred row.
 float InRow(int i, float pitch) {
@@ -83,7 +85,7 @@ void BuildFoundDigits(UIPassword& password) {
     password.NumberGroup = group;
     for (int i = 0; i < Digits; ++i) {
         const Placement slotPlace = Placement::Centered({InRow(i, SlotPitch), 0}, {108, 120});
-        Image& slot = Kit::Box(group, "Slot" + std::to_string(i), slotPlace, Palette::Blue, 22);
+        Image& slot = Kit::Box(group, "Slot" + std::to_string(i), slotPlace, SlotColor, 22);
         slot.shape.outlineWidth = 4;
         slot.shape.outlineColor = Palette::Ink;
         Text& digit = Kit::Label(slot, "Digit", Placement::Fill(), "?", 88);

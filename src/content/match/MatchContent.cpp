@@ -5,6 +5,7 @@
 #include "content/match/MatchTemplates.h"
 #include "engine/scene/Scenes.h"
 #include "match/actors/GameLayers.h"
+#include "match/base/ConstantString.h"
 #include "match/data/DataManager.h"
 
 namespace gloomers {
@@ -18,7 +19,10 @@ void BuildMapScene(const MapData& map) {
 
     const MapFile file = MapFile::Load(map.MapName);
     BuildMap(file);
-    BuildMatch(MatchLayout::ReadFor(map.MapMod, file.Match()));
+    MatchLayout layout = MatchLayout::ReadFor(map.MapMod, file.Match());
+    if (choices.Team == ConstantString::MONSTER_TAG)
+        layout.UseMonsterSide();
+    BuildMatch(layout);
 }
 
 } // namespace

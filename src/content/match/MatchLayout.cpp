@@ -86,8 +86,8 @@ void ReadBots(const JsonNode& node, MatchLayout& layout) {
     layout.humans = ReadCount(node, "humans");
     layout.monsters = ReadCount(node, "monsters");
     if (const auto side = node.Find("monsterSide")) {
-        side->AllowOnly({"humans", "monsters"});
-        layout.monsterSide = {ReadCount(*side, "humans"), ReadCount(*side, "monsters")};
+        side->AllowOnly({"humans", "monsters", "area"});
+        layout.monsterSide = {ReadCount(*side, "humans"), ReadCount(*side, "monsters"), ReadArea((*side)["area"])};
     }
     node.Read("monsterSpeed", layout.monsterSpeed);
     node.Read("monsterSight", layout.monsterSight);
@@ -141,6 +141,14 @@ MatchLayout MatchLayout::ReadFor(GameMod mode, const JsonNode& node) {
             node["gloomers"].Fail(fmt::format("there is no gloomer {}", id));
     }
     return layout;
+}
+
+void MatchLayout::UseMonsterSide() {
+    if (!monsterSide)
+        return;
+    humans = monsterSide->humans;
+    monsters = monsterSide->monsters;
+    areaA = areaB = monsterSide->area;
 }
 
 } // namespace gloomers

@@ -62,6 +62,7 @@ struct WaveLayout {
 struct MonsterSideLayout {
     int humans = 0;
     int monsters = 0; ///< Beside the player.
+    BotArea area;     ///< Wide, so that the humans have to be hunted down one at a time.
 };
 
 /// What the rules of a match need to know of a map: the "match" object of its file, whose keys are the names below.
@@ -78,7 +79,7 @@ struct MatchLayout {
 
     int humans = 0;                               ///< Human bots.
     int monsters = 0;                             ///< Gloomers at the start; 5 in the infinite maze; DeathMatch adds 5.
-    std::optional<MonsterSideLayout> monsterSide; ///< Replaces the two counts above on that side.
+    std::optional<MonsterSideLayout> monsterSide; ///< Replaces the areas and the two counts on that side.
     float timeLimit = 180.0f;  ///< Seconds; Normal and Jumpscare only. 0 lets a Jumpscare map run without a clock.
     float monsterSpeed = 1.0f; ///< Jumpscare: times 8 units a second.
     float monsterSight = 1.0f; ///< Jumpscare: times the gloomer's own detection range.
@@ -100,6 +101,8 @@ struct MatchLayout {
     static MatchLayout Read(const JsonNode& node);
     /// The same, and fails unless it holds what that mode is played with.
     static MatchLayout ReadFor(GameMod mode, const JsonNode& node);
+    /// Puts `monsterSide`, if there is one, in the place of what it replaces.
+    void UseMonsterSide();
 };
 
 } // namespace gloomers

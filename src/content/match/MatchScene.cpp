@@ -42,10 +42,8 @@ constexpr float PlayerHeight = 1.05f;
 constexpr int JumpscareSortingOrder = 20;
 
 void SetRules(GameManager& game, const MatchLayout& layout, GameMod mode) {
-    const bool asGloomer =
-        layout.monsterSide && DataManager::Instance()->playerData.Team == ConstantString::MONSTER_TAG;
-    game.numberHuman = asGloomer ? layout.monsterSide->humans : layout.humans;
-    game.numberMonster = asGloomer ? layout.monsterSide->monsters : layout.monsters;
+    game.numberHuman = layout.humans;
+    game.numberMonster = layout.monsters;
     game.limitedTime = layout.timeLimit;
     game.UseTime = mode != GameMod::InfinityMaze && (mode != GameMod::Jumpscare || layout.timeLimit > 0);
     game.monsterSpeedMulti = layout.monsterSpeed;

@@ -1,4 +1,6 @@
 #include "content/range/RangeParts.h"
+
+#include "content/hud/HitCues.h"
 #include "content/ui/Kit.h"
 #include "content/ui/KitControls.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,21 +56,6 @@ void AddHealthBar(SceneObject& parent) {
     display.backgroundSlider = AddGauge(trail);
     display.actorNameText = Kit::Label(widget, "Name", Placement::At(Anchor::TopLeft, {84, 0}, {300, 50}), "", 40,
                                        Palette::White, Anchor::Left);
-}
-
-void AddHitmarker(SceneObject& screen) {
-    SceneObject& widget = Kit::Node(screen, "Hitmarker");
-    SceneObject& cross = Kit::Node(widget, "Cross", Placement::Centered({}, {}));
-    for (const Vec2& corner : {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight}) {
-        SceneObject& stroke = Kit::Node(cross, "Stroke", Placement::Around(corner, {}, {30, 7}));
-        stroke.AddComponent<RawImage>();
-        stroke.GetTransform().SetLocalEulerAngles({0, 0, corner.x == corner.y ? 45 : -45});
-    }
-    auto& marker = widget.AddComponent<Hitmarker>();
-    marker.hitmakerObject = cross.AddComponent<CanvasGroup>();
-    marker.maxSize = 90;
-    marker.minSize = 56;
-    marker.SFX = {AudioProfile::Flat("sounds/hits/HitMarker")};
 }
 
 void BuildKillMessage(SceneObject& root) {
@@ -128,7 +115,7 @@ void AddNotices(SceneObject& parent) {
 void BuildHud(SceneObject& root) {
     Kit::MakeScreen(root, HudSortingOrder).AddComponent<UIManager>();
     AddDamageFlash(root);
-    AddHitmarker(root);
+    AddHitmarker(root).SFX = {AudioProfile::Flat("sounds/hits/HitMarker")};
     SceneObject& safe = Kit::SafeArea(root, "Readouts");
     AddHealthBar(safe);
     AddKillFeed(safe);

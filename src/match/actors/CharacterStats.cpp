@@ -133,10 +133,14 @@ void CharacterStats::StaminaChange(bool moving) {
 void CharacterStats::TakenDamage(float dmg, Ref<CharacterStats> attacker) {
     if (!ArmorBuff)
         SufferHit(dmg);
+    const bool credited = attacker && attacker != this;
+    if (credited && !ArmorBuff && !die) {
+        hurtByEvent.Raise(*attacker);
+        attacker->hitLandedEvent.Raise(currentHealth <= 0);
+    }
     if (currentHealth > 0)
         return;
 
-    const bool credited = attacker && attacker != this;
     if (credited) {
         if (!Is3DMonster && attacker->IsGloomer())
             attacker->botNewAtkDelegate.Raise(*attacker);

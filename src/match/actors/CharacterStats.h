@@ -87,6 +87,10 @@ public:
     Event<int, int> killCountEvent;
     Event<> dieEventReload;
     Event<> hitEffectEvent;
+    /// Raised on an actor that has lost health to another, with that attacker.
+    Event<CharacterStats&> hurtByEvent;
+    /// Raised on that attacker, with whether the hit was deadly.
+    Event<bool> hitLandedEvent;
     Event<> killHumanUIEvent;
     /// These stats, and whether the player moves.
     Event<CharacterStats&, bool> staminaChangeEvent;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace gloomers {
@@ -11,7 +12,7 @@ class ParticleSystem;
 class SpriteRenderer;
 
 /// Shows what happens to a bot: it swells into being, flashes when it is hit, shimmers under armour, flares when it
-/// shoots and goes up in a puff when it dies. Nothing depends on it.
+/// shoots, hops down from a wall that it landed on, and goes up in a puff when it dies. Nothing depends on it.
 class BotFeedback : public Component {
 public:
     Ref<CharacterStats> stats;
@@ -33,7 +34,11 @@ public:
     void OnDisable() override;
 
 private:
-    float age = 0; ///< Seconds of this life.
+    void EaseDrop();
+
+    Vec3 lastPosition{0.0f};
+    Vec3 lag{0.0f}; ///< From the bot to where its body is drawn.
+    float age = 0;  ///< Seconds of this life.
     float shownHealth = 0;
     float flash = 0; ///< 1 at a hit, and fading.
 };

@@ -92,6 +92,7 @@ public:
     void HealPlayer();
     void BackToMusicHome();
     bool IsMonsterSide() const;
+    int EnemyCount() const;
 
     /// Ends the match, unless it is over already. The killed path opens the death screen and pays nothing.
     void HandlerGameOver(SceneObject& canvas, int goldBns, int rankBns, bool killedCvas, bool lose, GameMod mod);
@@ -127,7 +128,6 @@ private:
     void ModSpawn();
     void TopUpInfiniteMaze();
     void SpawnJumpscareGloomers();
-    int EnemyCount() const;
     void KillHumanTextShow();
 
     void InitializeModAI();
