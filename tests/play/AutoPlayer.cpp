@@ -75,7 +75,8 @@ void AutoPlayer::Plan() {
     std::vector<Vec3> chasers;
     for (const Ref<CharacterStats>& enemy : Enemies()) {
         const Vec3 position = enemy->GetTransform().Position();
-        if (enemy->IsGloomer() && glm::distance(position, Feet()) < range && chasers.size() < 4)
+        const bool dangerous = enemy->IsGloomer() || enemy->ArmorBuff;
+        if (dangerous && glm::distance(position, Feet()) < range && chasers.size() < 4)
             chasers.push_back(position);
     }
 
@@ -89,7 +90,7 @@ void AutoPlayer::Plan() {
     route = safe != choices.end() ? *safe : Escape(chasers);
 
     const bool stood = glm::distance(std::exchange(lastPlanFeet, Feet()), Feet()) < 0.3f;
-    plansStuck = stood && wasWalking ? plansStuck + 1 : 0;
+    plansStuck = stood && wasWalking && !game.ui.IsShown("Holding") ? plansStuck + 1 : 0;
     sidestep = Math::Flat(random.OnUnitSphere());
 }
 
@@ -118,7 +119,7 @@ void AutoPlayer::Act() {
 
 Vec3 AutoPlayer::Unstick(Vec3 heading) {
     const bool stuck = plansStuck >= 3;
-    Hands::Hold(Control::Space, stuck);
+    Hands::Click(Control::Space, stuck || route.NeedsJump(Feet()));
     return stuck ? heading + sidestep * 2.0f : heading;
 }
 

@@ -34,10 +34,17 @@ std::vector<Vec3> AutoPlayer::Goals() const {
     const Vandor::GameManager& match = *Vandor::GameManager::Existing();
     if (match.Mod == GameMod::Jumpscare)
         return Objectives();
-    if (match.Mod == GameMod::Maze)
-        return PositionsOf(FindObjectsWithTag(ConstantString::FINALPOS));
-    if (match.IsMonsterSide())
-        return PositionsOf(Enemies());
+    if (match.Mod == GameMod::Maze) {
+        // The nearest goal is taken, so a gun is fetched only while one lies nearer than the way out.
+        std::vector<Vec3> goals = RoundsLeft() == 0 ? Supplies() : std::vector<Vec3>{};
+        goals.push_back(FindObjectsWithTag(ConstantString::FINALPOS).at(0)->GetTransform().Position());
+        return goals;
+    }
+    if (match.IsMonsterSide()) {
+        auto prey = Enemies();
+        std::erase_if(prey, [](const auto& human) { return human->ArmorBuff; });
+        return PositionsOf(prey);
+    }
 
     std::vector<Vec3> goals = RoundsLeft() < FewRounds ? Supplies() : std::vector<Vec3>{};
     const auto enemies = PositionsOf(Enemies());

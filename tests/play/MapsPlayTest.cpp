@@ -58,9 +58,9 @@ TEST_P(PlayMaps, IsPlayedFromBootToItsEnd) {
 
 const Match matches[] = {
     {"ToyTown", "Human", Ending::Won, 200},     {"ToyTown", "Monster", Ending::Won, 200},
-    {"SunTemple", "Human", Ending::Won, 200},   {"NeonArcade", "Human", Ending::Won, 100},
-    {"FrostFort", "Human", Ending::Won, 500},   {"HedgeMaze", "Human", Ending::Won, 100},
-    {"CandyCanyon", "Human", Ending::Died, 0}, // It has no other end.
+    {"SunTemple", "Monster", Ending::Won, 200}, {"SunTemple", "Human", Ending::Won, 200},
+    {"NeonArcade", "Human", Ending::Won, 100},  {"FrostFort", "Human", Ending::Won, 500},
+    {"HedgeMaze", "Human", Ending::Won, 100},   {"CandyCanyon", "Human", Ending::Died, 0}, // It has no other end.
     {"NightSchool", "Human", Ending::Won, 100}, {"PumpkinFarm", "Human", Ending::Won, 100},
     {"FoggyDocks", "Human", Ending::Won, 100},
 };

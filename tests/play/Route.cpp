@@ -10,6 +10,11 @@ namespace {
 constexpr float CornerReach = 0.6f;
 constexpr float LookAhead = 16;
 constexpr float SampleStep = 2;
+constexpr float LeapReach = 2;
+
+bool IsLeap(Vec3 from, Vec3 to) {
+    return to.y - from.y > 0.6f && glm::length(Math::Flat(to - from)) < 5;
+}
 
 } // namespace
 
@@ -20,9 +25,17 @@ Route::Route(Vec3 from, Vec3 to) {
 }
 
 Vec3 Route::Heading(Vec3 feet) {
-    while (next < corners.size() && glm::length(Math::Flat(corners[next] - feet)) < CornerReach)
-        ++next;
+    for (; next < corners.size(); ++next) {
+        // A new plan leads back to a leap's start, which would keep the walker from ever taking it.
+        const bool leaps = next + 1 < corners.size() && IsLeap(corners[next], corners[next + 1]);
+        if (glm::length(Math::Flat(corners[next] - feet)) >= (leaps ? LeapReach : CornerReach))
+            break;
+    }
     return next < corners.size() ? Math::Normalized(Math::Flat(corners[next] - feet)) : Vec3{};
+}
+
+bool Route::NeedsJump(Vec3 feet) const {
+    return next < corners.size() && IsLeap(feet, corners[next]);
 }
 
 float Route::Clearance(std::span<const Vec3> chasers, float speedRatio) const {

@@ -16,6 +16,7 @@ public:
     float Length() const { return length; }
     /// The way to go from `feet`, dropping the corners that have been reached. Zero at the end.
     Vec3 Heading(Vec3 feet);
+    bool NeedsJump(Vec3 feet) const;
     /// How close the walk's first stretch comes to being cut off by `chasers`, which go `speedRatio` times as fast:
     /// the least distance left between them and the walker.
     float Clearance(std::span<const Vec3> chasers, float speedRatio) const;

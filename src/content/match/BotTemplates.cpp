@@ -49,7 +49,7 @@ struct BotTraits {
 constexpr BotTraits HumanTraits{9.5f, 30, 13, 1, 0, 0.5f, 2};
 /// The humans whom a player hunts as a gloomer. They never miss, so they are slow to shoot; and they are
 /// short-sighted, so they arm themselves one by one and do not all come running at once.
-constexpr BotTraits PreyTraits{9.5f, 12, 11, 1.5f, 0, 0.5f, 2};
+constexpr BotTraits PreyTraits{9.5f, 12, 11, 1.8f, 0, 0.5f, 2};
 constexpr BotTraits GloomerTraits{8.5f, 22, 2.25f, 0.5f, 0, 1.35f, 3.2f};
 
 /// In the order of `BOT3DNAMES`, which is that of the waves.

@@ -42,8 +42,8 @@ SceneObject& AddBeacon(SceneObject& objective) {
 
 SceneObject& BuildLever(SceneObject& stand) {
     const auto model = AddModel(stand, "models/objectives/Lever");
-    // Deeper than the box, which would otherwise fill the view of a player who walks up to it.
-    Fittings::AddSolid(stand.CreateChild("Guard", Axis::Forward * 0.35f), {1.3f, 2.4f, 1.6f});
+    // Larger than the box, which would otherwise fill the view of a player who walks up to it.
+    Fittings::AddSolid(stand.CreateChild("Guard", Axis::Forward * 0.35f), {2, 2.4f, 1.6f});
     Fittings::AddSensor(stand, InteractRadius, Axis::Up);
     auto& lever = stand.AddComponent<Waypoint>();
     lever.finishProgress = LeverSeconds;

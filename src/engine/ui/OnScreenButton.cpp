@@ -1,16 +1,19 @@
 #include "engine/ui/OnScreenButton.h"
 
 #include "engine/input/Input.h"
+#include "engine/ui/StandInFingers.h"
 
 namespace gloomers {
 
-void OnScreenButton::OnPointerDown(const PointerEvent&) {
+void OnScreenButton::OnPointerDown(const PointerEvent& event) {
+    if (event.pointerId >= StandInFingers::FirstId)
+        return;
     ++fingers;
     Input::Current().SetOnScreen(control, true);
 }
 
-void OnScreenButton::OnPointerUp(const PointerEvent&) {
-    if (fingers > 0)
+void OnScreenButton::OnPointerUp(const PointerEvent& event) {
+    if (event.pointerId < StandInFingers::FirstId && fingers > 0)
         Release();
 }
 

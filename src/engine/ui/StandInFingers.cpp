@@ -17,9 +17,8 @@ namespace {
 
 constexpr float referenceHeight = 1080;
 
-/// Counts up from far above the ids of real fingers.
 struct StandInIds {
-    int next = 1 << 20;
+    int next = StandInFingers::FirstId;
 };
 
 bool CanReach(const RectTransform& control, Vec2 point) {

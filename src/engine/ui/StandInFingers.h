@@ -19,6 +19,9 @@ class RectTransform;
 /// Without a touchscreen the cursor is locked while the look pad can be reached, so any popup over it frees the cursor.
 class StandInFingers : public Component {
 public:
+    /// Their ids count up from here, far above those of real fingers.
+    static constexpr int FirstId = 1 << 20;
+
     /// Deflected by the movement keys and the left stick.
     Ref<Joystick> joystick;
     /// Dragged by the mouse and the right stick.

@@ -161,6 +161,7 @@ TEST_F(HudMatch, TheHintButtonGoesWhenNothingIsLeftToShow) {
 }
 
 TEST_F(HudMatch, APointerSitsOnItsTargetOrOnTheEdgeTowardsIt) {
+    arena.monsters = 9; // Too many to be pointed out themselves.
     Play(GameMod::Normal);
     const Rect area = RectTransform::Of(ui.Find("Indicator")).ScreenRect();
     const Vec3 eye = Game().plCam->GetTransform().Position();

@@ -119,6 +119,21 @@ TEST_F(HudTouch, AFollowerKeepsUpWithTheStick) {
     EXPECT_EQ(follower.GetTransform().LocalPosition(), knob.LocalPosition());
 }
 
+TEST_F(HudTouch, AClickOneFrameAfterTheLastIsAnotherShot) {
+    Device::Current().hasTouchscreen = false;
+    Play(GameMod::Normal);
+    RunFor(1);
+    const auto pistol = Player().playerInvent->items.at(0).As<Ferrox::Firearm>();
+    const int rounds = pistol->reserve;
+    for (int click = 0; click < 3; ++click) {
+        Input::Current().FeedControl(Control::MouseLeft, 1);
+        RunFor(0.5);
+        Input::Current().FeedControl(Control::MouseLeft, 0);
+        Step();
+    }
+    EXPECT_EQ(pistol->reserve, rounds - 3);
+}
+
 TEST_F(HudTouch, KeysAndMouseWorkTheSameButtons) {
     Device::Current().hasTouchscreen = false;
     Data().playerModel.ingameTutorial = false;
