@@ -67,6 +67,7 @@ std::vector<Vec3> AutoPlayer::Objectives() const {
 
 std::vector<Vec3> AutoPlayer::Supplies() const {
     std::vector<Ref<SceneObject>> pickups = FindObjectsWithTag(ConstantString::WEAPON_TAG);
+    std::ranges::copy(FindObjectsWithTag(ConstantString::HEAVYWEAPON_TAG), std::back_inserter(pickups));
     std::erase_if(pickups, [](const Ref<SceneObject>& pickup) {
         const auto gun = pickup->GetComponent<Ferrox::FirearmAttachmentsManager>();
         return !gun || !gun->NoAds;

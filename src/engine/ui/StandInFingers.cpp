@@ -69,6 +69,12 @@ void StandInFingers::Act() {
     if (std::exchange(Screen::Current().cursorLocked, wantsLock) && wantsLock)
         unspentLook += input.MouseDelta() * mouseGain * Screen::Size().y / referenceHeight;
 
+    // Losing the focus cancels every touch. Stick and pad must then be taken hold of again.
+    for (Finger* finger : {&stickFinger, &lookFinger}) {
+        if (const Touch* touch = finger->id ? input.FindTouch(*finger->id) : nullptr; !touch || !touch->IsDown())
+            finger->id.reset();
+    }
+
     const bool buttonsChanged = PressButtons(input);
     Steer(input);
     Look(input, padPoint, buttonsChanged);

@@ -134,6 +134,21 @@ TEST_F(HudTouch, AClickOneFrameAfterTheLastIsAnotherShot) {
     EXPECT_EQ(pistol->reserve, rounds - 3);
 }
 
+TEST_F(HudTouch, TheMouseStillLooksAfterEveryTouchWasCancelled) {
+    Device::Current().hasTouchscreen = false;
+    Play(GameMod::Normal);
+    for (int round = 0; round < 2; ++round) {
+        const float yaw = Player().GetTransform().EulerAngles().y;
+        for (int frame = 0; frame < 10; ++frame) {
+            Input::Current().FeedMouseMotion({}, {10, 0});
+            Step();
+        }
+        EXPECT_GT(Player().GetTransform().EulerAngles().y, yaw + 3) << round;
+        Input::Current().FeedReleaseAll();
+        Step(3);
+    }
+}
+
 TEST_F(HudTouch, KeysAndMouseWorkTheSameButtons) {
     Device::Current().hasTouchscreen = false;
     Data().playerModel.ingameTutorial = false;
