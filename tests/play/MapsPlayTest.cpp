@@ -41,6 +41,11 @@ TEST_P(PlayMaps, IsPlayedFromBootToItsEnd) {
         player.Play(14);
         if (tries == 0)
             Shoot(name);
+        if (match.ending == Ending::Died) {
+            // A good run can go on for ever, so the player tires of it.
+            player.Play(30);
+            RunUntil([&] { return ui.IsShown("Death"); }, 120);
+        }
         ending = player.Play(LongestMatch);
         fmt::print("{} {} after {:.0f} s\n", name, EndingNames.at(static_cast<int>(ending)), Time::RealNow() - start);
         ASSERT_NE(ending, Ending::None) << ui.Screenshot("play/" + name + "-stuck");
