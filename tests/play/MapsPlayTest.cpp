@@ -44,7 +44,7 @@ TEST_P(PlayMaps, IsPlayedFromBootToItsEnd) {
         if (match.ending == Ending::Died) {
             // A good run can go on for ever, so the player tires of it.
             player.Play(30);
-            RunUntil([&] { return ui.IsShown("Death"); }, 120);
+            EXPECT_TRUE(RunUntil([&] { return ui.IsShown("Death"); }, 120));
         }
         ending = player.Play(LongestMatch);
         fmt::print("{} {} after {:.0f} s\n", name, EndingNames.at(static_cast<int>(ending)), Time::RealNow() - start);
