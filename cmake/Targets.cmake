@@ -20,10 +20,6 @@ function(gloomers_sources target)
         list(FILTER sources EXCLUDE REGEX "${arg_EXCEPT}")
     endif()
     gloomers_glob(more ${arg_ALSO})
-    if(NOT sources AND NOT more)
-        file(CONFIGURE OUTPUT empty.cpp CONTENT "")
-        set(sources ${CMAKE_BINARY_DIR}/empty.cpp)
-    endif()
     target_sources(${target} PRIVATE ${sources} ${more})
 
     target_precompile_headers(${target} PRIVATE

@@ -34,6 +34,7 @@ struct Choice {
     void (UIRewardIngame::*action)();
     bool costsAd;
     std::vector<Control> controls;
+    const char* keyName;
 };
 
 struct ChoiceCard {
@@ -57,7 +58,7 @@ ChoiceCard AddChoice(const Context& context, Kit::Host row, const Choice& choice
                                    choice.costsAd ? "GET" : "FREE", choice.costsAd ? Palette::Orange : Palette::Green,
                                    choice.costsAd ? "ad" : "");
     take.onClick.Add(&*context.hud.rewardIngame, choice.action);
-    BindKeys(context.keys, take, choice.controls);
+    BindKeys(context.keys, take, choice.controls, choice.keyName);
     return {card.GetTransform(), picture, title};
 }
 
@@ -68,7 +69,7 @@ UIPopupOption& AddPresent(const Context& context, Kit::Host parent, std::string 
     AddAdSlot(popup.root, popup.content, "mrec_item_offer");
     Button& close = Kit::CloseButton(popup.card);
     close.onClick.Add(&*context.hud.rewardIngame, &UIRewardIngame::HideAllPopup);
-    BindKeys(context.keys, close, {Control::Escape, Control::PadEast});
+    BindKeys(context.keys, close, {Control::Escape, Control::PadEast}, "ESC");
 
     UIPopupOption& view = popup.root.AddComponent<UIPopupOption>();
     view.content = popup.content.GetTransform();
@@ -89,17 +90,17 @@ UIPopupOption& AddPresent(const Context& context, Kit::Host parent, std::string 
 
 void AddPresentPopups(const Context& context, Kit::Host parent) {
     using Popup = UIRewardIngame;
-    const Choice heal{"Heal", "HEAL", "heal", "Back to full health", &Popup::Heal, false, {Control::PadWest}};
+    const Choice heal{"Heal", "HEAL", "heal", "Back to full health", &Popup::Heal, false, {Control::H, Control::PadWest}, "H"};
     const Choice speed{"SpeedUp", "SPEED UP",         "speed", "Run faster for 30 s", &Popup::OnSpeedUp,
-                       false,     {Control::PadSouth}};
+                       false, {Control::G, Control::PadSouth}, "G"};
     const Choice prize{"Prize",
                        "",
                        "bolt",
                        context.monsterSide ? "Tireless for 15 s" : "Swap for your gun",
                        &Popup::OnRewardNormalMode,
                        true,
-                       {Control::PadNorth}};
-    const Choice hint{"HintPrize", "HINT", "hint", "Shows you the way", &Popup::OnRevilHint, true, {Control::PadNorth}};
+                       {Control::Enter, Control::PadNorth}, "ENTER"};
+    const Choice hint{"HintPrize", "HINT", "hint", "Shows you the way", &Popup::OnRevilHint, true, {Control::Enter, Control::PadNorth}, "ENTER"};
 
     UIRewardIngame& presents = *context.hud.rewardIngame;
     presents.normal = AddPresent(context, parent, "Present", {heal, speed}, prize);

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <map>
 
 namespace gloomers {
 namespace {
@@ -76,10 +77,18 @@ void Input::SettleOnScreen() {
 }
 
 void Input::FeedReleaseAll() {
+    std::map<int, Vec2> fingers{{mouseFinger, mousePosition}};
+    for (const Touch& touch : touches)
+        fingers[touch.id] = touch.position;
+    for (const auto& event : queue) {
+        if (const auto* waiting = std::get_if<TouchEvent>(&event))
+            fingers[waiting->id] = waiting->position;
+    }
+    // The fingers go first: letting go of a button would lift its finger, and that is a click.
+    for (const auto& [id, position] : fingers)
+        FeedTouch(id, TouchPhase::Canceled, position);
     for (std::size_t i = 0; i < controls.size(); ++i)
         FeedControl(static_cast<Control>(i), 0);
-    for (const Touch& touch : touches)
-        FeedTouch(touch.id, TouchPhase::Canceled, touch.position);
 }
 
 void Input::BeginFrame() {

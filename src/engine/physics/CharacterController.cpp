@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 
 namespace gloomers {
@@ -184,6 +185,9 @@ std::vector<const ColliderProxy*> FindObstacles(const CharacterController& contr
 } // namespace
 
 CollisionFlags CharacterController::Move(Vec3 motion) {
+    // One bad number would stay in the position, and in the collider index, for good.
+    if (!std::isfinite(glm::length(motion)))
+        throw std::invalid_argument("a character's motion must be finite");
     if (!IsActiveAndEnabled())
         return CollisionFlags::None;
 

@@ -34,6 +34,7 @@ void OpenAddress(const std::string& address) {
 void HandleWindowEvent(const SDL_WindowEvent& event, World& world) {
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_GAINED:
+        world.SetPaused(false); // Not every window manager reports that a minimised window is back.
         world.SetFocused(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:

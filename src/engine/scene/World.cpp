@@ -35,7 +35,9 @@ World::~World() {
 }
 
 void World::Tick(double realSeconds) {
-    const float gamesScale = std::exchange(clock.timeScale, GameTimeHold::IsHeld() ? 0 : clock.timeScale);
+    // A phone stops a paused game's frames altogether; a minimised window must not play on unseen either.
+    const bool isHeld = paused || GameTimeHold::IsHeld();
+    const float gamesScale = std::exchange(clock.timeScale, isHeld ? 0 : clock.timeScale);
     clock.Advance(realSeconds);
     clock.timeScale = gamesScale;
 

@@ -70,7 +70,9 @@ void PointerRouter::Follow(const Touch& touch) {
         return;
 
     const Ref<SceneObject> hit = touch.phase == TouchPhase::Canceled ? nullptr : ui.Raycast(touch.position);
-    Hover(pointer, hit);
+    // A finger belongs to what it went down on, and does not light up the buttons that it crosses.
+    const bool isOverItsOwn = begins || OnSameObject(pointer.pressed, HandlersFor<PressHandler>(hit));
+    Hover(pointer, isOverItsOwn ? hit : nullptr);
     if (begins)
         Down(pointer, hit);
     else if (moved)

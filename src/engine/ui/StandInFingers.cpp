@@ -134,6 +134,10 @@ void StandInFingers::Look(Input& input, std::optional<Vec2> padPoint, bool grabA
     const Vec2 stick = input.RightStick() * glm::length(input.RightStick()); // Squared, for fine aim near the middle.
     unspentLook += stick * stickSpeed * Time::UnscaledDelta() * Screen::Size().y / referenceHeight;
 
+    // Losing the focus cancels every finger. The others come back with their keys, but this one has no key.
+    if (const Touch* touch = lookFinger.id ? input.FindTouch(*lookFinger.id) : nullptr; !touch || !touch->IsDown())
+        lookFinger.id.reset();
+
     // A button may hand the pad its own finger, as the fire button does. Going down after it takes the pad back.
     const bool wasDown = lookFinger.id.has_value();
     if (grabAgain || input.WasReleased(Control::MouseLeft))

@@ -66,6 +66,12 @@ bool ShowDueHint(GameMod mod, const DataManager& data) {
     return true;
 }
 
+/// Coming back to the game does not set a match going behind the popup that has paused it.
+void FollowApplication(bool inFront) {
+    const Ref<GameManager> game = GameManager::Existing();
+    Time::SetScale(inFront && !(game && game->isPause) ? 1 : 0);
+}
+
 } // namespace
 
 void UIController::OnStart() {
@@ -82,11 +88,11 @@ void UIController::OnUpdate() {
 }
 
 void UIController::OnApplicationFocus(bool focused) {
-    Time::SetScale(focused ? 1 : 0);
+    FollowApplication(focused);
 }
 
 void UIController::OnApplicationPause(bool paused) {
-    Time::SetScale(paused ? 0 : 1);
+    FollowApplication(!paused);
 }
 
 void UIController::ActiveUI() {

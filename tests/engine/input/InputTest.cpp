@@ -93,5 +93,18 @@ TEST_F(InputDevices, CompositesAreNormalisedAndTheStrongestBindingWins) {
     EXPECT_TRUE(Near({move.ReadVector(), 0}, {50, 0, 0}));
 }
 
+TEST_F(InputDevices, LosingTheFocusCancelsFingersThatAreDownOrStillOnTheirWay) {
+    input.FeedControl(Control::MouseLeft, 1);
+    Step();
+    input.FeedReleaseAll();
+    Step();
+    EXPECT_EQ(input.FindTouch(Input::mouseFinger)->phase, TouchPhase::Canceled);
+
+    input.FeedTouch(4, TouchPhase::Began, {10, 10});
+    input.FeedReleaseAll();
+    Step(3);
+    EXPECT_TRUE(input.Touches().empty());
+}
+
 } // namespace
 } // namespace gloomers

@@ -116,5 +116,11 @@ TEST_F(PhysicsController, NeitherTunnelsNorSticksInAClutteredRoom) {
     EXPECT_GT(travelled, 2500);
 }
 
+TEST_F(PhysicsController, RefusesAMotionThatIsNotFinite) {
+    EXPECT_THROW(controller.Move({std::nanf(""), 0, 0}), std::invalid_argument);
+    EXPECT_THROW(controller.Move({0, -Math::Infinity, 0}), std::invalid_argument);
+    EXPECT_TRUE(Near(Walk({1, 0, 0}), {1, StandingHeight, 0}, 0.01f));
+}
+
 } // namespace
 } // namespace gloomers

@@ -119,5 +119,19 @@ TEST_F(UiPointers, TheMouseClicksAndAFailingHandlerStopsNothingElse) {
     EXPECT_EQ(log.TakeErrors("broken handler"), 2);
 }
 
+TEST_F(UiPointers, AFingerLightsUpOnlyWhatItWentDownOn) {
+    struct Lamp : Component, PressHandler, HoverHandler {
+        void OnPointerEnter(const PointerEvent&) override { ++entries; }
+        int entries = 0;
+    };
+    const Lamp& lamp = Add(*canvas, "Lamp", Placement::Centered({}, Vec2(200))).AddComponent<Lamp>();
+    const int passing = ui.PressAt({280, 270});
+    ui.MoveBy(passing, {200, 0});
+    ui.Release(passing);
+    EXPECT_EQ(lamp.entries, 0);
+    ui.Tap("Lamp");
+    EXPECT_EQ(lamp.entries, 1);
+}
+
 } // namespace
 } // namespace gloomers

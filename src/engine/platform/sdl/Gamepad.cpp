@@ -43,16 +43,25 @@ void Feed(std::span<const std::pair<int, Control>> table, int code, float value)
     }
 }
 
+/// Null when none of the connected devices opens as a gamepad.
+SDL_GameController* OpenNewest() {
+    for (int device = SDL_NumJoysticks() - 1; device >= 0; --device) {
+        if (SDL_GameController* opened = SDL_GameControllerOpen(device))
+            return opened;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 bool Gamepad::Take(const SDL_Event& event) {
     switch (event.type) {
     case SDL_CONTROLLERDEVICEADDED:
-        pad.reset(SDL_GameControllerOpen(event.cdevice.which));
+        pad.reset(OpenNewest());
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         if (SDL_GameControllerFromInstanceID(event.cdevice.which) == pad.get())
-            pad.reset();
+            pad.reset(OpenNewest());
         break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
