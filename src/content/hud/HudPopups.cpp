@@ -90,17 +90,32 @@ UIPopupOption& AddPresent(const Context& context, Kit::Host parent, std::string 
 
 void AddPresentPopups(const Context& context, Kit::Host parent) {
     using Popup = UIRewardIngame;
-    const Choice heal{"Heal", "HEAL", "heal", "Back to full health", &Popup::Heal, false, {Control::H, Control::PadWest}, "H"};
-    const Choice speed{"SpeedUp", "SPEED UP",         "speed", "Run faster for 30 s", &Popup::OnSpeedUp,
-                       false, {Control::G, Control::PadSouth}, "G"};
+    const Choice heal{
+        "Heal", "HEAL", "heal", "Back to full health", &Popup::Heal, false, {Control::H, Control::PadWest}, "H"};
+    const Choice speed{"SpeedUp",
+                       "SPEED UP",
+                       "speed",
+                       "Run faster for 30 s",
+                       &Popup::OnSpeedUp,
+                       false,
+                       {Control::G, Control::PadSouth},
+                       "G"};
     const Choice prize{"Prize",
                        "",
                        "bolt",
                        context.monsterSide ? "Tireless for 15 s" : "Swap for your gun",
                        &Popup::OnRewardNormalMode,
                        true,
-                       {Control::Enter, Control::PadNorth}, "ENTER"};
-    const Choice hint{"HintPrize", "HINT", "hint", "Shows you the way", &Popup::OnRevilHint, true, {Control::Enter, Control::PadNorth}, "ENTER"};
+                       {Control::Enter, Control::PadNorth},
+                       "ENTER"};
+    const Choice hint{"HintPrize",
+                      "HINT",
+                      "hint",
+                      "Shows you the way",
+                      &Popup::OnRevilHint,
+                      true,
+                      {Control::Enter, Control::PadNorth},
+                      "ENTER"};
 
     UIRewardIngame& presents = *context.hud.rewardIngame;
     presents.normal = AddPresent(context, parent, "Present", {heal, speed}, prize);

@@ -4,8 +4,8 @@
 #include "engine/scene/Time.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 
 namespace gloomers {
 
