@@ -11,7 +11,7 @@ namespace gloomers {
 namespace {
 
 /// The share of its own pixels below which a sprite shows its texture's small copy.
-constexpr float SmallCopyBelow = 0.42f;
+constexpr float SmallCopyBelow = 0.48f;
 /// The share of the picture's height above which a solid sprite is a cutout.
 constexpr float CutoutAbove = 0.45f;
 

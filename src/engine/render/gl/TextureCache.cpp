@@ -24,14 +24,14 @@ void Premultiply(std::vector<std::uint8_t>& rgba) {
 }
 
 /// Fills the bound texture.
-void Upload(Bitmap bitmap) {
+void Upload(Bitmap bitmap, bool withMipmaps) {
     const bool rgba = bitmap.format == PixelFormat::Rgba;
     if (rgba)
         Premultiply(bitmap.bytes);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, rgba ? GL_RGBA8 : GL_R8, bitmap.width, bitmap.height, 0, rgba ? GL_RGBA : GL_RED,
                  GL_UNSIGNED_BYTE, bitmap.bytes.data());
-    if (rgba)
+    if (withMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
     else
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -94,18 +94,19 @@ void TextureCache::Bind(const Texture& texture, int unit, Sampling sampling) {
     if (texture.RunTimePixels())
         BindRunTime(texture);
     else
-        BindAsset(texture);
+        BindAsset(texture, sampling);
     glBindSampler(unit, samplers[static_cast<std::size_t>(sampling)]);
 }
 
-void TextureCache::BindAsset(const Texture& texture) {
+void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
     const auto [entry, isNew] = assets.try_emplace(texture.Id());
     entry->second.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, entry->second.texture);
     if (isNew) {
         Bitmap bitmap = ReadOrWhite(texture);
         entry->second.isLarge = bitmap.width * bitmap.height > LargePixelCount;
-        Upload(std::move(bitmap));
+        // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
+        Upload(std::move(bitmap), !entry->second.isLarge || sampling != Sampling::Clamped);
     }
 }
 
@@ -118,7 +119,7 @@ void TextureCache::BindRunTime(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, entry.texture);
     const Texture::Canvas& canvas = *texture.RunTimePixels();
     if (!entry.uploaded || entry.version != canvas.version)
-        Upload(canvas.bitmap);
+        Upload(canvas.bitmap, canvas.bitmap.format == PixelFormat::Rgba);
     entry.uploaded = true;
     entry.version = canvas.version;
 }

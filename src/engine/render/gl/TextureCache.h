@@ -49,7 +49,7 @@ private:
         unsigned version = 0;
     };
 
-    void BindAsset(const Texture& texture);
+    void BindAsset(const Texture& texture, Sampling sampling);
     void BindRunTime(const Texture& texture);
     RunTime& EntryOf(const Texture& texture);
 
