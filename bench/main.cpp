@@ -123,11 +123,10 @@ void RegisterCases() {
     const BenchGame game;
     for (const MapData& map : DataManager::Existing()->GetMapData()) {
         const std::string scene = map.MapName;
-        if (map.MapMod == GameMod::InfinityMaze) {
+        if (map.MapMod == GameMod::InfinityMaze)
             for (const int count : {30, 120})
                 RegisterCase(fmt::format("Tick/InfinityMaze/{}", count),
                              [=](auto& state) { MeasureTick(state, scene, count); });
-        }
         for (const int level : {0, 3})
             RegisterCase(fmt::format("Frame/{}/{}", scene, level),
                          [=](auto& state) { MeasureFrame(state, scene, level); });

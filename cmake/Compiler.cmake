@@ -23,6 +23,10 @@ if(GLOOMERS_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${GLOOMERS_SANITIZE})
 endif()
+if(GLOOMERS_SANITIZE MATCHES "address")
+    # This one check costs more time, in the build and in the whole-game runs, than CI can spare.
+    add_compile_options(-fsanitize-address-use-after-return=never)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

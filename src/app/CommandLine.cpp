@@ -11,8 +11,8 @@
 namespace gloomers {
 namespace {
 
-constexpr int smallestSide = 180;
-constexpr int largestSide = 8192;
+constexpr int SmallestSide = 180;
+constexpr int LargestSide = 8192;
 
 template <class Number>
 std::optional<Number> ParseWhole(std::string_view text) {
@@ -25,9 +25,9 @@ void ReadSize(std::string_view text, Options& options) {
     const auto cross = text.find('x');
     options.width = ParseWhole<int>(text.substr(0, cross)).value_or(0);
     options.height = cross == std::string_view::npos ? 0 : ParseWhole<int>(text.substr(cross + 1)).value_or(0);
-    if (std::min(options.width, options.height) < smallestSide || std::max(options.width, options.height) > largestSide)
+    if (std::min(options.width, options.height) < SmallestSide || std::max(options.width, options.height) > LargestSide)
         throw std::invalid_argument(
-            fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", smallestSide, largestSide, text));
+            fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", SmallestSide, LargestSide, text));
 }
 
 void ReadSeed(std::string_view text, Options& options) {

@@ -11,7 +11,6 @@
 #include <fmt/format.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
-
 #include <unistd.h>
 
 namespace gloomers {
@@ -19,8 +18,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int failure = 1;
-constexpr int badUsage = 2;
+constexpr int Failure = 1;
+constexpr int BadUsage = 2;
 
 /// The terminal gets warnings and errors only; the debug console has the whole log.
 Log::Listener LogToTerminal() {
@@ -80,6 +79,6 @@ int main(int argc, char** argv) {
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
-        return dynamic_cast<const std::invalid_argument*>(&error) ? badUsage : failure;
+        return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failure;
     }
 }

@@ -1,7 +1,5 @@
 #include "content/Content.h"
 
-#include "engine/scene/Scenes.h"
-
 #include "content/ads/AdsContent.h"
 #include "content/boot/BootContent.h"
 #include "content/effects/Effects.h"
@@ -9,6 +7,7 @@
 #include "content/match/MatchContent.h"
 #include "content/range/Range.h"
 #include "content/weapons/Weapons.h"
+#include "engine/scene/Scenes.h"
 #include "screens/boot/BuildIndex.h"
 
 namespace gloomers {

@@ -13,18 +13,17 @@ bool IsSameHeader(const std::string& a, const std::string& b) {
 }
 
 std::optional<std::string> HttpResponse::Header(const std::string& name) const {
-    for (const auto& [key, value] : headers) {
+    for (const auto& [key, value] : headers)
         if (IsSameHeader(key, name))
             return value;
-    }
     return std::nullopt;
 }
 
 void CheckHttpHeader(const std::string& name, const std::string& value) {
-    constexpr std::string_view kLineEnds{"\r\n\0", 3};
-    if (name.empty() || name.find_first_of(kLineEnds) != name.npos || name.find_first_of(": ;") != name.npos)
+    constexpr std::string_view LineEnds{"\r\n\0", 3};
+    if (name.empty() || name.find_first_of(LineEnds) != name.npos || name.find_first_of(": ;") != name.npos)
         throw std::invalid_argument("an HTTP header's name must be one word");
-    if (value.find_first_of(kLineEnds) != value.npos)
+    if (value.find_first_of(LineEnds) != value.npos)
         throw std::invalid_argument("the HTTP header \"" + name + "\" holds a line break");
 }
 

@@ -6,16 +6,15 @@
 namespace gloomers::services {
 
 std::string NewRequestId() {
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    constexpr std::string_view kVariantDigits = "89ab";
+    constexpr std::string_view Digits = "0123456789abcdef";
+    constexpr std::string_view VariantDigits = "89ab";
     std::random_device source;
     std::string id = "xxxxxxxx-xxxx-4xxx-vxxx-xxxxxxxxxxxx";
-    for (char& digit : id) {
+    for (char& digit : id)
         if (digit == 'x')
-            digit = kDigits[source() % kDigits.size()];
+            digit = Digits[source() % Digits.size()];
         else if (digit == 'v')
-            digit = kVariantDigits[source() % kVariantDigits.size()];
-    }
+            digit = VariantDigits[source() % VariantDigits.size()];
     return id;
 }
 

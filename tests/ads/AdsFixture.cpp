@@ -58,7 +58,7 @@ void AdsFixture::Furnish() {
     world->Provide(std::make_shared<KEVO_Data>());
     for (const char* path : {"AD/Aoa", "AD/Interstitial", "AD/Rewarded", "AD/Banner", "AD/Mrecs"})
         Templates::Register(path, BuildTestView);
-    for (const char* path : {AdSurface::kFullScreenPath, AdSurface::kBoxPath, AdSurface::kInspectorPath})
+    for (const char* path : {AdSurface::FullScreenPath, AdSurface::BoxPath, AdSurface::InspectorPath})
         Templates::Register(path, [](SceneObject& root) { root.AddComponent<PlainSurface>(); });
     Templates::Register("AD/AdNative", BuildNativeView);
     Templates::Register("AD/NoAd", [](SceneObject& root) {

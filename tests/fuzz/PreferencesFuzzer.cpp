@@ -1,4 +1,5 @@
 #include "engine/storage/Preferences.h"
+
 #include "fuzz/FuzzWorld.h"
 
 /// Any "prefs.json" is either read or kept aside, and the store works afterwards.

@@ -1,8 +1,8 @@
-#include <cstdlib>
-
 #include "match/data/Base64.h"
 #include "match/data/nrbf/Format.h"
 #include "match/data/nrbf/ProgressCodec.h"
+
+#include <cstdlib>
 
 /// Any bytes are either refused or give a record that survives being stored and read again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -16,8 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const auto stored = Base64::Decode(Base64::Encode(nrbf::WriteProgress(model)));
-    if (!stored || nrbf::ReadProgress(*stored) != model) {
+    if (!stored || nrbf::ReadProgress(*stored) != model)
         std::abort();
-    }
     return 0;
 }

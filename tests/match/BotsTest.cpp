@@ -1,5 +1,3 @@
-#include "support/MatchFixture.h"
-
 #include "engine/animation/SkeletonPlayer.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavLink.h"
@@ -16,6 +14,7 @@
 #include "match/bots/BotStates.h"
 #include "match/bots/UI_Gloomer_Atk.h"
 #include "match/driver/MatchPools.h"
+#include "support/MatchFixture.h"
 
 namespace gloomers {
 namespace {

@@ -1,8 +1,7 @@
-#include "support/MatchFixture.h"
-
 #include "engine/ui/Text.h"
 #include "match/actors/PickUpItem.h"
 #include "match/bots/BaseBot.h"
+#include "support/MatchFixture.h"
 
 namespace gloomers {
 namespace {

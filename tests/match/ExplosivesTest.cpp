@@ -1,5 +1,3 @@
-#include "support/MatchFixture.h"
-
 #include "engine/navigation/NavAgent.h"
 #include "engine/scene/Pool.h"
 #include "match/bots/BotStateMachine.h"
@@ -9,6 +7,7 @@
 #include "match/weapons/GrenadeControl.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/inventory/Item.h"
+#include "support/MatchFixture.h"
 
 namespace gloomers {
 namespace {

@@ -1,8 +1,7 @@
-#include "support/MatchFixture.h"
-
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "match/data/SaveUtility.h"
+#include "support/MatchFixture.h"
 
 #include <limits>
 

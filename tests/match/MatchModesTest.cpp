@@ -1,5 +1,3 @@
-#include "support/MatchFixture.h"
-
 #include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,6 +7,7 @@
 #include "match/spawn/MazeController.h"
 #include "match/spawn/SpawnController.h"
 #include "shooter/inventory/Inventory.h"
+#include "support/MatchFixture.h"
 
 namespace gloomers {
 namespace {

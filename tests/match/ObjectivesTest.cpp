@@ -1,5 +1,3 @@
-#include "support/MatchFixture.h"
-
 #include "engine/core/JsonNode.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -14,6 +12,7 @@
 #include "match/objectives/Waypoint.h"
 #include "match/objectives/WaypointContainer.h"
 #include "screens/match/UIInteract.h"
+#include "support/MatchFixture.h"
 
 #include <set>
 

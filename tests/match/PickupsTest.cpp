@@ -1,5 +1,3 @@
-#include "support/MatchFixture.h"
-
 #include "engine/ui/Text.h"
 #include "match/actors/PickUpItem.h"
 #include "match/driver/MatchPools.h"
@@ -7,6 +5,7 @@
 #include "shooter/inventory/Inventory.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
+#include "support/MatchFixture.h"
 
 #include <set>
 
@@ -132,10 +131,9 @@ TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysOnlyFreeGunsAndNoP
     Begin(GameMod::Survival);
     const Ref<SceneObject> untouched = LyingGuns().back();
     const Vec3 itsSpot = untouched->GetTransform().Position();
-    for (const auto& gun : LyingGuns()) {
+    for (const auto& gun : LyingGuns())
         if (gun != untouched)
             MatchPools::Return("Pickup", *gun);
-    }
     RunFor(10.2);
 
     std::set<float> filled;

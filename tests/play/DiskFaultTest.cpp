@@ -16,10 +16,9 @@ class PlayDiskFaults : public HomeFixture, public testing::WithParamInterface<Fa
 protected:
     Files SaveFiles() const {
         Files files;
-        for (const auto& entry : std::filesystem::directory_iterator(dataFolder)) {
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
             if (entry.path().extension() == ".json")
                 files[entry.path().filename()] = ReadFile(entry.path().filename().string());
-        }
         return files;
     }
 

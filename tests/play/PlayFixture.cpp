@@ -40,10 +40,9 @@ bool PlayFixture::GoHome() {
             return true;
         if (ui.IsShown("Claim/Lesson")) // The first bonus is free, and comes before anything else.
             TryTap("Claim");
-        for (const std::string_view way : WaysOut) {
+        for (const std::string_view way : WaysOut)
             if (TryTap(way))
                 break;
-        }
     }
     return false;
 }

@@ -25,16 +25,16 @@ TEST_F(Services, AJournalStaysBoundedAndKeepsItsNewestWholeLines) {
     const std::string padding(1000, 'x');
     for (std::int64_t number = 0; number < 1200; ++number)
         Get<Analytics>().LogEvent("event", {{"number", number}, {"padding", padding}});
-    EXPECT_LE(ReadFile(LocalAnalytics::kFileName).size(), EventJournal::kMaxBytes);
+    EXPECT_LE(ReadFile(LocalAnalytics::FileName).size(), EventJournal::MaxBytes);
     const std::vector<std::string> events = AnalyticsOf(*this);
     EXPECT_GT(events.size(), 200u);
     EXPECT_THAT(events.back(), testing::StartsWith(R"(event {"number":1199,)"));
 }
 
 TEST_F(Services, AJournalSurvivesATornLineAndBytesThatAreNotText) {
-    WriteFile(LocalAnalytics::kFileName, R"({"time":1,"eve)");
+    WriteFile(LocalAnalytics::FileName, R"({"time":1,"eve)");
     Get<Analytics>().LogEvent("bad\xFF", {});
-    const std::string file = ReadFile(LocalAnalytics::kFileName);
+    const std::string file = ReadFile(LocalAnalytics::FileName);
     EXPECT_EQ(nlohmann::json::parse(file.substr(file.find('\n')))["event"], "bad\uFFFD");
 }
 

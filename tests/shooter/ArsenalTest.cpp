@@ -1,5 +1,3 @@
-#include <set>
-
 #include "content/weapons/GunDefinition.h"
 #include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
@@ -20,6 +18,8 @@
 #include "shooter/weapons/attachments/Attachment.h"
 #include "support/MatchFixture.h"
 #include "support/Pictures.h"
+
+#include <set>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -218,5 +218,4 @@ TEST_F(ShooterArsenal, AFaultyGunFileNamesTheField) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

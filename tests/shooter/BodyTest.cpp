@@ -258,5 +258,4 @@ TEST_F(ShooterBody, AListenerHearsEachStageOnceUntilItIsReplaced) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

@@ -313,5 +313,4 @@ TEST_F(ShooterFirearm, AFixedPatternTurnsADirectionByTheMagazinesFill) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

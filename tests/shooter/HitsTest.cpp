@@ -259,5 +259,4 @@ TEST_F(ShooterHits, TheMalletHurtsWhatIsInReachAndCountsAKillOnce) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

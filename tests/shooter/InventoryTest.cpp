@@ -183,5 +183,4 @@ TEST_F(ShooterInventory, AThrowableReportsWhatItLacks) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

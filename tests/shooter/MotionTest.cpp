@@ -159,5 +159,4 @@ TEST_F(ShooterMotion, TheViewWidensAgainWhateverReplacesAnAimedGun) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

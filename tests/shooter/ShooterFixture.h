@@ -1,8 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/input/Control.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -13,6 +10,9 @@
 #include "shooter/weapons/Firearm.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
+
+#include <functional>
+#include <string>
 
 namespace gloomers::Ferrox {
 

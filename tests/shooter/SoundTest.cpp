@@ -103,5 +103,4 @@ TEST_F(ShooterSound, ANearbyExplosionMufflesTheEarsForAWhile) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

@@ -114,5 +114,4 @@ TEST_F(ShooterUtility, TheFreeLookTurnsWithinItsLimitsAndComesBack) {
 }
 
 } // namespace
-
 } // namespace gloomers::Ferrox

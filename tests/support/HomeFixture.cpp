@@ -1,8 +1,5 @@
 #include "support/HomeFixture.h"
 
-#include <algorithm>
-#include <sstream>
-
 #include "ads/remote/FireBaseBridge.h"
 #include "content/Content.h"
 #include "content/boot/BootContent.h"
@@ -10,16 +7,18 @@
 #include "screens/boot/SceneManagerHelper.h"
 #include "services/local/LocalConsent.h"
 
-namespace gloomers {
+#include <algorithm>
+#include <sstream>
 
+namespace gloomers {
 namespace {
 
-constexpr float kSettleSeconds = 0.5f;
+constexpr float SettleSeconds = 0.5f;
 
 } // namespace
 
 void HomeFixture::Boot() {
-    Preferences::SetInt(services::LocalConsent::kAnswerKey, 1);
+    Preferences::SetInt(services::LocalConsent::AnswerKey, 1);
     RegisterContent();
     // It comes first, so the real facade is the second instance and gives way.
     SceneObject& facade = SceneObject::Create("ScriptedAds");
@@ -32,7 +31,7 @@ void HomeFixture::Boot() {
 
 void HomeFixture::OpenHome() {
     Scenes::Current().LoadNow("Home");
-    ui.Wait(kSettleSeconds);
+    ui.Wait(SettleSeconds);
 }
 
 void HomeFixture::Restart() {
@@ -43,7 +42,7 @@ void HomeFixture::Restart() {
 
 void HomeFixture::Tap(std::string_view path) {
     ui.Tap(path);
-    ui.Wait(kSettleSeconds);
+    ui.Wait(SettleSeconds);
 }
 
 void HomeFixture::ScrollAndTap(std::string_view list, std::string_view item, Vec2 direction) {
@@ -60,7 +59,7 @@ void HomeFixture::TapAndWatch(std::string_view path, const std::string& placemen
     Tap(path);
     ASSERT_THAT(ads->offers, testing::ElementsAre(placement));
     ads->Watch();
-    ui.Wait(kSettleSeconds);
+    ui.Wait(SettleSeconds);
 }
 
 void HomeFixture::SetGold(int gold) {
@@ -86,11 +85,9 @@ std::string HomeFixture::RequestedScene() {
 bool HomeFixture::Reported(const std::vector<std::string>& pieces) {
     return RunUntil([&] {
         std::istringstream lines(ReadFile("analytics.jsonl"));
-        for (std::string line; std::getline(lines, line);) {
-            if (std::ranges::all_of(pieces, [&](const std::string& piece) { return line.find(piece) != line.npos; })) {
+        for (std::string line; std::getline(lines, line);)
+            if (std::ranges::all_of(pieces, [&](const std::string& piece) { return line.find(piece) != line.npos; }))
                 return true;
-            }
-        }
         return false;
     });
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "support/MatchFixture.h"
+
+#include <string>
 
 namespace gloomers {
 

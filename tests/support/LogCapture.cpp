@@ -8,9 +8,9 @@ namespace {
 
 /// Lines that the ad library writes at error level in the ordinary course of things.
 bool IsRoutineAdError(const std::string& text) {
-    constexpr std::array kPieces{"MRecsModule---",          "CollapseModule---",     "Set parent native ",
-                                 "This is fake sitiuation", "still init ad unit!!!", "VelkoSDK still initing!"};
-    return std::ranges::any_of(kPieces, [&](const char* piece) { return text.find(piece) != std::string::npos; });
+    constexpr std::array Pieces{"MRecsModule---",          "CollapseModule---",     "Set parent native ",
+                                "This is fake sitiuation", "still init ad unit!!!", "VelkoSDK still initing!"};
+    return std::ranges::any_of(Pieces, [&](const char* piece) { return text.find(piece) != std::string::npos; });
 }
 
 } // namespace

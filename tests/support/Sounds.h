@@ -34,10 +34,9 @@ inline int Cycles(std::span<const float> samples) {
 inline float SeamJump(std::span<const float> samples) {
     constexpr std::size_t reach = 64;
     float largest = 1e-3f;
-    for (const auto side : {samples.first(reach), samples.last(reach)}) {
+    for (const auto side : {samples.first(reach), samples.last(reach)})
         for (std::size_t i = 1; i < reach; ++i)
             largest = std::max(largest, std::abs(side[i] - side[i - 1]));
-    }
     return std::abs(samples.front() - samples.back()) / largest;
 }
 

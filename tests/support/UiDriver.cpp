@@ -1,10 +1,5 @@
 #include "support/UiDriver.h"
 
-#include <algorithm>
-#include <stdexcept>
-
-#include <fmt/core.h>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Find.h"
@@ -14,6 +9,11 @@
 #include "engine/ui/UiSystem.h"
 #include "support/Pictures.h"
 #include "support/TestWorld.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 namespace gloomers {
 namespace {
@@ -35,10 +35,9 @@ bool Matches(const Transform& node, std::string_view path) {
         return false;
     if (slash == std::string_view::npos)
         return true;
-    for (const Transform* above = node.Parent(); above; above = above->Parent()) {
+    for (const Transform* above = node.Parent(); above; above = above->Parent())
         if (Matches(*above, path.substr(0, slash)))
             return true;
-    }
     return false;
 }
 
@@ -67,10 +66,9 @@ std::string Obstacle(SceneObject& object) {
 } // namespace
 
 Ref<SceneObject> UiDriver::TryFind(std::string_view path) const {
-    for (const Ref<RectTransform>& rect : FindObjectsOfType<RectTransform>()) {
+    for (const Ref<RectTransform>& rect : FindObjectsOfType<RectTransform>())
         if (Matches(rect->GetTransform(), path))
             return rect->GetObject();
-    }
     return {};
 }
 

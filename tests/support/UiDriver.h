@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
 
 namespace gloomers {
 

@@ -50,10 +50,9 @@ bool AdBridge::isInitDone() const {
 }
 
 Init_* AdBridge::FindInitialiser(AD_NETWORK network) const {
-    for (const Ref<Init_>& candidate : initModules) {
+    for (const Ref<Init_>& candidate : initModules)
         if (candidate->adNetWork() == network)
             return candidate.Get();
-    }
     return nullptr;
 }
 
@@ -95,10 +94,9 @@ bool AdBridge::checkCappingTime(AD_TYPE adType) const {
 
 void AdBridge::SetReload(bool isReload, std::initializer_list<AD_TYPE> adTypes) {
     std::map<AD_TYPE, bool>& switches = KEVO_Data::Current().KeepTryReload;
-    for (const AD_TYPE adType : adTypes) {
+    for (const AD_TYPE adType : adTypes)
         if (switches.contains(adType))
             switches[adType] = isReload;
-    }
 }
 
 void AdBridge::AddCallback(AD_TYPE adType, AdUnitEvent event, AdEventTable::Entry::Handler action) {
@@ -108,10 +106,9 @@ void AdBridge::AddCallback(AD_TYPE adType, AdUnitEvent event, AdEventTable::Entr
 void AdBridge::OnApplicationFocus(bool focused) {
     if (!focused)
         ResetCappingTime(0, AD_TYPE::Aoa);
-    for (const Ref<IAppStateChange>& listener : FindObjectsOfType<IAppStateChange>()) {
+    for (const Ref<IAppStateChange>& listener : FindObjectsOfType<IAppStateChange>())
         if (listener && &listener.As<Component>()->GetObject() != &GetObject())
             listener->OnAppStateChanged(focused);
-    }
 }
 
 void AdBridge::OnDisable() {

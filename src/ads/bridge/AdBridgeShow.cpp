@@ -1,4 +1,5 @@
 #include "ads/bridge/AdBridge.h"
+
 #include "ads/bridge/AdUnitModule.h"
 #include "ads/bridge/Init_.h"
 #include "ads/bridge/TopCanvas.h"
@@ -12,7 +13,7 @@
 namespace gloomers::KEVO {
 namespace {
 
-constexpr std::initializer_list<AD_TYPE> kFullScreenFormats{AD_TYPE::Inter, AD_TYPE::Aoa, AD_TYPE::Reward};
+constexpr std::initializer_list<AD_TYPE> FullScreenFormats{AD_TYPE::Inter, AD_TYPE::Aoa, AD_TYPE::Reward};
 
 void AnswerWithoutAd(AD_TYPE adType, int ID, const AdCallback& callback) {
     AdLog::Info("==> Cheat ad {}!", adType);
@@ -72,7 +73,7 @@ std::optional<std::string> AdBridge::Refusal(Init_& network, AD_TYPE adType, int
 }
 
 AdCallback AdBridge::WithCappingRestart(AD_TYPE adType, int ID, AdCallback callback) {
-    if (std::ranges::count(kFullScreenFormats, adType) == 0) {
+    if (std::ranges::count(FullScreenFormats, adType) == 0) {
         ResetCappingTime(ID, adType);
         return callback;
     }
@@ -80,7 +81,7 @@ AdCallback AdBridge::WithCappingRestart(AD_TYPE adType, int ID, AdCallback callb
         if (callback)
             callback(unit, state);
         if (state == AdUnitState::Closed)
-            bridge->ResetCappingTime(kFullScreenFormats);
+            bridge->ResetCappingTime(FullScreenFormats);
     };
 }
 

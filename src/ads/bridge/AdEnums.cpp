@@ -8,14 +8,14 @@ namespace {
 template <std::size_t N>
 using Names = std::array<std::string_view, N>;
 
-constexpr Names<kAdTypes.size()> kTypeNames{"Aoa",    "Banner", "Inter",    "Reward",
-                                            "Native", "MRecs",  "Collapse", "NativeOverlay"};
-constexpr Names<6> kNetworkNames{"Base", "Max", "Admob", "IronSource", "Yandex", "Pangle"};
-constexpr Names<7> kStateNames{"None", "PreOpen", "Open", "Click", "Watched", "Closed", "Interupt"};
-constexpr Names<kAdUnitEventCount> kEventNames{"OnLoaded", "OnLoadFailed", "OnShowed", "OnShowFailed", "OnClick",
-                                               "OnClosed", "OnImpression", "OnPaid",   "OnRewarded",   "OnPreOpen"};
-constexpr Names<9> kPositionNames{"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
-                                  "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
+constexpr Names<AdTypes.size()> TypeNames{"Aoa",    "Banner", "Inter",    "Reward",
+                                          "Native", "MRecs",  "Collapse", "NativeOverlay"};
+constexpr Names<6> NetworkNames{"Base", "Max", "Admob", "IronSource", "Yandex", "Pangle"};
+constexpr Names<7> StateNames{"None", "PreOpen", "Open", "Click", "Watched", "Closed", "Interupt"};
+constexpr Names<AdUnitEventCount> EventNames{"OnLoaded", "OnLoadFailed", "OnShowed", "OnShowFailed", "OnClick",
+                                             "OnClosed", "OnImpression", "OnPaid",   "OnRewarded",   "OnPreOpen"};
+constexpr Names<9> PositionNames{"TopLeft",     "TopCenter",  "TopRight",     "Centered",   "CenterLeft",
+                                 "CenterRight", "BottomLeft", "BottomCenter", "BottomRight"};
 
 template <class Enum, std::size_t N>
 std::optional<Enum> Parse(const Names<N>& names, std::string_view name) {
@@ -28,31 +28,31 @@ std::optional<Enum> Parse(const Names<N>& names, std::string_view name) {
 } // namespace
 
 std::string_view NameOf(AD_TYPE value) {
-    return kTypeNames.at(static_cast<std::size_t>(value));
+    return TypeNames.at(static_cast<std::size_t>(value));
 }
 
 std::string_view NameOf(AD_NETWORK value) {
-    return kNetworkNames.at(static_cast<std::size_t>(value));
+    return NetworkNames.at(static_cast<std::size_t>(value));
 }
 
 std::string_view NameOf(AdUnitState value) {
-    return kStateNames.at(static_cast<std::size_t>(value));
+    return StateNames.at(static_cast<std::size_t>(value));
 }
 
 std::string_view NameOf(AdUnitEvent value) {
-    return kEventNames.at(static_cast<std::size_t>(value));
+    return EventNames.at(static_cast<std::size_t>(value));
 }
 
 std::optional<AD_TYPE> ParseAdType(std::string_view name) {
-    return Parse<AD_TYPE>(kTypeNames, name);
+    return Parse<AD_TYPE>(TypeNames, name);
 }
 
 std::optional<AD_NETWORK> ParseAdNetwork(std::string_view name) {
-    return Parse<AD_NETWORK>(kNetworkNames, name);
+    return Parse<AD_NETWORK>(NetworkNames, name);
 }
 
 std::optional<BannerPosition> ParseBannerPosition(std::string_view name) {
-    return name == "Custom" ? BannerPosition::Custom : Parse<BannerPosition>(kPositionNames, name);
+    return name == "Custom" ? BannerPosition::Custom : Parse<BannerPosition>(PositionNames, name);
 }
 
 } // namespace gloomers::KEVO

@@ -46,9 +46,9 @@ enum class BannerPosition {
     BottomRight
 };
 
-inline constexpr std::array kAdTypes{AD_TYPE::Aoa,    AD_TYPE::Banner, AD_TYPE::Inter,    AD_TYPE::Reward,
-                                     AD_TYPE::Native, AD_TYPE::MRecs,  AD_TYPE::Collapse, AD_TYPE::NativeOverlay};
-inline constexpr std::size_t kAdUnitEventCount = 10;
+inline constexpr std::array AdTypes{AD_TYPE::Aoa,    AD_TYPE::Banner, AD_TYPE::Inter,    AD_TYPE::Reward,
+                                    AD_TYPE::Native, AD_TYPE::MRecs,  AD_TYPE::Collapse, AD_TYPE::NativeOverlay};
+inline constexpr std::size_t AdUnitEventCount = 10;
 
 std::string_view NameOf(AD_TYPE value);
 std::string_view NameOf(AD_NETWORK value);

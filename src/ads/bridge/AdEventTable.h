@@ -29,14 +29,13 @@ public:
     }
 
     void Clear() {
-        for (auto& row : entries) {
+        for (auto& row : entries)
             for (Entry& entry : row)
                 entry.Clear();
-        }
     }
 
 private:
-    std::array<std::array<Entry, kAdUnitEventCount>, kAdTypes.size()> entries;
+    std::array<std::array<Entry, AdUnitEventCount>, AdTypes.size()> entries;
 };
 
 } // namespace gloomers::KEVO

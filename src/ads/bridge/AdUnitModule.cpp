@@ -11,7 +11,7 @@ using namespace KEVO;
 
 namespace {
 
-constexpr int kMostDoublings = 6;
+constexpr int MostDoublings = 6;
 
 Routine RunAfter(float seconds, Job step) {
     co_await Seconds{seconds};
@@ -71,10 +71,9 @@ std::vector<int> AdUnitModule::FirstIndices(const std::vector<std::string>& unit
 
 std::vector<int> AdUnitModule::AllIndices(const std::vector<std::string>& unitIDs) const {
     std::vector<int> indices;
-    for (int ID = 0; ID < std::ssize(Config().Units(format)); ++ID) {
+    for (int ID = 0; ID < std::ssize(Config().Units(format)); ++ID)
         if (std::ranges::count(unitIDs, UnitId(ID)) > 0)
             indices.push_back(ID);
-    }
     return indices;
 }
 
@@ -107,7 +106,7 @@ float AdUnitModule::BackOff(int ID) {
 }
 
 float AdUnitModule::CountFailure(int ID) {
-    failures[ID] = std::min(failures[ID] + 1, kMostDoublings);
+    failures[ID] = std::min(failures[ID] + 1, MostDoublings);
     return BackOff(ID);
 }
 

@@ -9,13 +9,13 @@
 namespace gloomers::KEVO {
 namespace {
 
-constexpr std::size_t kHeldFingers = 3;
-constexpr std::size_t kRemoteViewerFingers = 5;
-constexpr int kTapsToOpen = 5;
+constexpr std::size_t HeldFingers = 3;
+constexpr std::size_t RemoteViewerFingers = 5;
+constexpr int TapsToOpen = 5;
 
 void OpenDebugger(std::size_t fingers, float spread) {
     const int halfWidth = Screen::Width() / 2;
-    if (fingers >= kRemoteViewerFingers) {
+    if (fingers >= RemoteViewerFingers) {
         FireBaseBridge::Instant().ShowDataDebuggerAsync();
     } else if (spread < static_cast<float>(halfWidth)) {
         AdBridge::Instant().GetModule(KEVO_Data::Current().MEDIATION_NETWORK).ShowAdDebugger();
@@ -31,13 +31,13 @@ void DebugGestures::OnUpdate() {
     if (!KEVO_Data::Current().IsMediationDebugger)
         return;
     const std::span<const Touch> touches = Input::Current().Touches();
-    if (touches.size() < kHeldFingers) {
+    if (touches.size() < HeldFingers) {
         devTapCount = 0;
         return;
     }
     const float spread = glm::distance(touches[0].position, touches[1].position);
     AdLog::Info("===> 3 finger trigger {}--{}--{}", devTapCount, Screen::Width(), spread);
-    if (touches.size() > kHeldFingers && touches.back().phase == TouchPhase::Ended && ++devTapCount == kTapsToOpen) {
+    if (touches.size() > HeldFingers && touches.back().phase == TouchPhase::Ended && ++devTapCount == TapsToOpen) {
         devTapCount = 0;
         OpenDebugger(touches.size(), spread);
     }

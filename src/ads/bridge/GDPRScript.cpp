@@ -19,8 +19,8 @@ void GDPRScript::OnStart() {
 }
 
 Routine GDPRScript::waitATT() {
-    constexpr float kDelaySeconds = 0.1f;
-    co_await RealSeconds{kDelaySeconds};
+    constexpr float DelaySeconds = 0.1f;
+    co_await RealSeconds{DelaySeconds};
     UMP();
 }
 

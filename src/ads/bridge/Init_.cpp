@@ -32,7 +32,7 @@ Init_& Init_::InitSDK(KEVO_Data& configuration, AdEventTable& callbacks) {
 
 void Init_::onSDKInitDone() {
     AdLog::Info("AdnetWork {} init done!", network);
-    for (const AD_TYPE format : kAdTypes)
+    for (const AD_TYPE format : AdTypes)
         checkUnitInit(format);
     sdkReady = true;
 }
@@ -70,9 +70,9 @@ AdUnitModule& Init_::AddModule(const ModuleClass& moduleClass, AD_TYPE format,
 }
 
 Routine Init_::WaitUntilReady() const {
-    constexpr float kPollSeconds = 0.1f;
+    constexpr float PollSeconds = 0.1f;
     while (!sdkReady)
-        co_await RealSeconds{kPollSeconds};
+        co_await RealSeconds{PollSeconds};
 }
 
 Routine Init_::Show(AD_TYPE adFomart, AdCallback callback, int ID, AdPlacement placement) {

@@ -31,12 +31,11 @@ void Init_Admob::HandleInit(const admob::InitializationStatus& status) {
     Log::Info("Admob sdk init done ({} adapters)", status.size());
     PassConsent();
     Get<admob::Sdk>().SetLiftoffCcpaStatus(true);
-    for (const auto& [name, state] : status) {
+    for (const auto& [name, state] : status)
         if (state == admob::AdapterState::NotReady)
             Log::Info("Adapter: {} not ready.", name);
         else if (state == admob::AdapterState::Ready)
             Log::Info("Adapter: {} is initialized.", name);
-    }
     onSDKInitDone();
 }
 
@@ -113,10 +112,9 @@ void Init_Base::ShowAdDebugger() {
 
 Init_Base::UnitGroups Init_Base::MapNetVsUnits(AD_TYPE format) const {
     UnitGroups groups;
-    for (const AdUnitData& unit : Config().Units(format)) {
+    for (const AdUnitData& unit : Config().Units(format))
         if (std::ranges::count(groups, unit.network, &UnitGroups::value_type::first) == 0)
             groups.emplace_back(unit.network, Config().getAdUnitIds(format, unit.network));
-    }
     return groups;
 }
 

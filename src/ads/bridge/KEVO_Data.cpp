@@ -103,10 +103,9 @@ const std::vector<AdUnitData>& KEVO_Data::Units(AD_TYPE adType) const {
 
 std::vector<std::string> KEVO_Data::getAdUnitIds(AD_TYPE adType, std::optional<AD_NETWORK> adNetWork) const {
     std::vector<std::string> ids;
-    for (const AdUnitData& unit : Units(adType)) {
+    for (const AdUnitData& unit : Units(adType))
         if (!adNetWork || unit.network == adNetWork)
             ids.push_back(unit.UnitId);
-    }
     return ids;
 }
 

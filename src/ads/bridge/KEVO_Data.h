@@ -78,7 +78,7 @@ private:
     template <class T>
     static std::map<AD_TYPE, T> ForEachFormat(const T& value) {
         std::map<AD_TYPE, T> byFormat;
-        for (const AD_TYPE format : kAdTypes)
+        for (const AD_TYPE format : AdTypes)
             byFormat[format] = value;
         return byFormat;
     }

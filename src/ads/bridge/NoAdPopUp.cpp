@@ -17,10 +17,10 @@ void NoAdPopUp::OnEnable() {
 }
 
 void NoAdPopUp::OnUpdate() {
-    constexpr float kFadePerSecond = 0.7f;
+    constexpr float FadePerSecond = 0.7f;
     const float seconds = Time::UnscaledDelta();
     GetTransform().SetLocalPosition(GetTransform().LocalPosition() + Axis::Up * speed * seconds);
-    canvasGroup->alpha -= kFadePerSecond * seconds;
+    canvasGroup->alpha -= FadePerSecond * seconds;
     if (canvasGroup->alpha <= 0)
         GetObject().SetActive(false);
 }

@@ -7,12 +7,12 @@
 namespace gloomers::KEVO {
 
 SceneObject& CreateTopCanvas() {
-    constexpr int kSortingOrder = 10000;
+    constexpr int SortingOrder = 10000;
     SceneObject& object = SceneObject::Create("TopCanvas");
     RectTransform::Of(object);
     object.AddComponent<CanvasScaler>().expand = true;
     Canvas& canvas = object.AddComponent<Canvas>();
-    canvas.sortingOrder = kSortingOrder;
+    canvas.sortingOrder = SortingOrder;
     canvas.FitToScreen();
     return object;
 }

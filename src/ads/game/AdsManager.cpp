@@ -16,10 +16,10 @@ namespace gloomers {
 using namespace KEVO;
 
 void AdsManager::OnStart() {
-    constexpr const char* kCountKey = "OpenGameCount";
-    openGameCount = Preferences::GetInt(kCountKey);
+    constexpr const char* CountKey = "OpenGameCount";
+    openGameCount = Preferences::GetInt(CountKey);
     if (openGameCount < std::numeric_limits<int>::max())
-        Preferences::SetInt(kCountKey, openGameCount + 1);
+        Preferences::SetInt(CountKey, openGameCount + 1);
 }
 
 void AdsManager::Init() {
@@ -46,13 +46,13 @@ void AdsManager::OnAdRevenuePaidEvent(const RevalueInfor& impression) {
 }
 
 void AdsManager::callBackForAdmob() {
-    constexpr std::array kHandlers{std::pair{AdUnitEvent::OnLoaded, &AdManagerDemo::OnAdLoaded},
-                                   std::pair{AdUnitEvent::OnLoadFailed, &AdManagerDemo::OnAdLoadedFaild},
-                                   std::pair{AdUnitEvent::OnShowed, &AdManagerDemo::OnAdShowed},
-                                   std::pair{AdUnitEvent::OnClick, &AdManagerDemo::OnAdClicked}};
+    constexpr std::array Handlers{std::pair{AdUnitEvent::OnLoaded, &AdManagerDemo::OnAdLoaded},
+                                  std::pair{AdUnitEvent::OnLoadFailed, &AdManagerDemo::OnAdLoadedFaild},
+                                  std::pair{AdUnitEvent::OnShowed, &AdManagerDemo::OnAdShowed},
+                                  std::pair{AdUnitEvent::OnClick, &AdManagerDemo::OnAdClicked}};
     AdEventTable& table = AdBridge::Instant().Callbacks;
-    for (const AD_TYPE format : kAdTypes) {
-        for (const auto& [event, send] : kHandlers) {
+    for (const AD_TYPE format : AdTypes) {
+        for (const auto& [event, send] : Handlers) {
             table.At(format, event).Add(this, [format, send = send](AD_NETWORK, const AdEventData& datas) {
                 send(format, datas);
             });

@@ -18,7 +18,7 @@ using KEVO::AdUnitState;
 
 namespace {
 
-constexpr int kFollowUpUnit = 1;
+constexpr int FollowUpUnit = 1;
 
 bool IsOn(const ZovConfigValue& value) {
     return FirebaseRemoteData::Flag(value);
@@ -129,8 +129,8 @@ void MAX_Manager::AfterFullScreenAd(bool followUp) {
 
 void MAX_Manager::ShowSplashAd() {
     try {
-        isSplashShowing = AdBridge::Instant().IsAdLoaded(AD_TYPE::Aoa, kFollowUpUnit);
-        AdBridge::Instant().ShowAd(AD_TYPE::Aoa, kFollowUpUnit, HearLastAd());
+        isSplashShowing = AdBridge::Instant().IsAdLoaded(AD_TYPE::Aoa, FollowUpUnit);
+        AdBridge::Instant().ShowAd(AD_TYPE::Aoa, FollowUpUnit, HearLastAd());
     } catch (const std::out_of_range& missingUnit) {
         Log::Error("{}", missingUnit.what());
         isSplashShowing = false;

@@ -15,13 +15,13 @@ using KEVO::AD_TYPE;
 using KEVO::AdBridge;
 
 void MrecSlot::OnCreate() {
-    constexpr Vec2 kHolderSize{400, 400};
-    constexpr float kHolderY = -100;
+    constexpr Vec2 HolderSize{400, 400};
+    constexpr float HolderY = -100;
     if (!nativeHolder)
         return;
-    RectTransform::Of(nativeHolder->GetObject()).SetSizeDelta(kHolderSize);
+    RectTransform::Of(nativeHolder->GetObject()).SetSizeDelta(HolderSize);
     const Vec3 position = nativeHolder->LocalPosition();
-    nativeHolder->SetLocalPosition({position.x, kHolderY, position.z});
+    nativeHolder->SetLocalPosition({position.x, HolderY, position.z});
 }
 
 bool MrecSlot::IsSwitchedOn() const {
@@ -68,9 +68,9 @@ void MrecSlot::OnDisable() {
 }
 
 void MrecSlot::Place(Transform& object) {
-    constexpr float kWideAspect = 1.7777778f;
+    constexpr float WideAspect = 1.7777778f;
     const Vec2 screen = Screen::Size();
-    const float shift = screen.x / screen.y < kWideAspect ? kNarrowScreenShift : kWideScreenShift;
+    const float shift = screen.x / screen.y < WideAspect ? NarrowScreenShift : WideScreenShift;
     const Vec3 rest = restPositions.try_emplace(object.Id(), object.LocalPosition()).first->second;
     object.SetLocalPosition(Vec3{shift, rest.y, rest.z} + offset);
 }

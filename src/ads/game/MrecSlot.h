@@ -14,8 +14,8 @@ namespace gloomers {
 class MrecSlot : public Component {
 public:
     // How far a placed object stands right of its parent's middle, before `offset`.
-    static constexpr float kWideScreenShift = 480;
-    static constexpr float kNarrowScreenShift = 330; ///< Below 16:9.
+    static constexpr float WideScreenShift = 480;
+    static constexpr float NarrowScreenShift = 330; ///< Below 16:9.
 
     void OnCreate() override;
     void OnEnable() override;

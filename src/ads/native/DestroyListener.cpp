@@ -5,7 +5,7 @@
 namespace gloomers::KEVO::Lib {
 
 void DestroyListener::OnDestroy() {
-    if (const Ref<AdBridge> bridge = AdBridge::Existing(); bridge && ID != kNoUnit)
+    if (const Ref<AdBridge> bridge = AdBridge::Existing(); bridge && ID != NoUnit)
         bridge->HideAd(AD_TYPE::Native, ID);
 }
 

@@ -12,9 +12,9 @@ public:
     void OnDestroy() override;
 
 private:
-    static constexpr int kNoUnit = -1;
+    static constexpr int NoUnit = -1;
 
-    int ID = kNoUnit;
+    int ID = NoUnit;
 };
 
 } // namespace gloomers::KEVO::Lib

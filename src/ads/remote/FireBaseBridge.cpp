@@ -99,21 +99,21 @@ ZovConfigValue FireBaseBridge::GetValueRemote(const std::string& key) {
 }
 
 Routine FireBaseBridge::WaitForFetch(int limitSeconds, bool& timedOut, std::function<void(int)> eachSecond) {
-    constexpr int kMillisPerSecond = 1000;
+    constexpr int MillisPerSecond = 1000;
     int waited = 0;
     while (!isFetchDone && waited < limitSeconds) {
         ++waited;
         if (eachSecond)
-            eachSecond(waited * kMillisPerSecond);
+            eachSecond(waited * MillisPerSecond);
         co_await RealSeconds{1};
     }
     timedOut = waited == limitSeconds;
 }
 
 Routine FireBaseBridge::GetValueRemote(std::string key, ValueCallback waitOnDone) {
-    constexpr int kLimitSeconds = 180;
+    constexpr int LimitSeconds = 180;
     bool timedOut = false;
-    co_await WaitForFetch(kLimitSeconds, timedOut);
+    co_await WaitForFetch(LimitSeconds, timedOut);
     if (timedOut)
         AdLog::Error("==>Fetch data {} fail, becuz time out, using default! Check your network please!<==", key);
     const ZovConfigValue value = GetValueRemote(key);
@@ -127,7 +127,7 @@ void FireBaseBridge::GetValueRemoteAsync(std::string key, ValueCallback waitOnDo
 
 Routine FireBaseBridge::GetConfigValueRemote(std::string key, ZovConfigValue& result) {
     bool timedOut = false;
-    co_await WaitForFetch(kLongWaitSeconds, timedOut);
+    co_await WaitForFetch(LongWaitSeconds, timedOut);
     result = {};
     if (timedOut)
         AdLog::Error("==>Fetch data {} fail, becuz time out! Check your network please!<==", key);
@@ -138,9 +138,9 @@ Routine FireBaseBridge::GetConfigValueRemote(std::string key, ZovConfigValue& re
 }
 
 Routine FireBaseBridge::OnInitDoneAsync(std::function<void()> callback) {
-    constexpr float kPollSeconds = 0.1f;
+    constexpr float PollSeconds = 0.1f;
     while (!isFetchDone)
-        co_await RealSeconds{kPollSeconds};
+        co_await RealSeconds{PollSeconds};
     YontaMainThread::wkr().AddJob(callback);
 }
 

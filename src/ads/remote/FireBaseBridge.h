@@ -62,7 +62,7 @@ public:
     bool FindCanvas();
 
 private:
-    static constexpr int kLongWaitSeconds = 360;
+    static constexpr int LongWaitSeconds = 360;
 
     static std::string DateText(std::chrono::system_clock::time_point time);
 

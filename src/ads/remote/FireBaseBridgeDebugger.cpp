@@ -1,7 +1,8 @@
+#include "ads/remote/FireBaseBridge.h"
+
 #include "ads/bridge/KEVO_Data.h"
 #include "ads/bridge/TopCanvas.h"
 #include "ads/bridge/YontaMainThread.h"
-#include "ads/remote/FireBaseBridge.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -11,10 +12,10 @@ namespace gloomers::KEVO {
 namespace {
 
 std::string ValueList() {
-    constexpr int kGap = 23;
+    constexpr int Gap = 23;
     std::string list;
     for (const auto& [key, value] : KEVO_Data::Current().FirebaseRemoteDatas.Entries())
-        list += fmt::format("<color=red>{}</color>:{:{}}{}\n", key, "", kGap, value);
+        list += fmt::format("<color=red>{}</color>:{:{}}{}\n", key, "", Gap, value);
     return list;
 }
 
@@ -56,7 +57,7 @@ Routine FireBaseBridge::ShowDataDebugger() {
         show(fmt::format("<color=yellow>Fetching data! {}millis</color>", millis));
     };
     bool timedOut = false;
-    co_await WaitForFetch(kLongWaitSeconds, timedOut, showWaiting);
+    co_await WaitForFetch(LongWaitSeconds, timedOut, showWaiting);
     show(fmt::format("<color=green>ThrottledEndTime: {}</color>\n\n\n"
                      "<color=green>Facebook App ID:  {}</color>\n\n"
                      "<color=yellow>Firebase Keys:</color>\n{}",

@@ -1,5 +1,6 @@
-#include "ads/bridge/YontaMainThread.h"
 #include "ads/remote/FireBaseBridge.h"
+
+#include "ads/bridge/YontaMainThread.h"
 #include "engine/scene/Time.h"
 #include "services/Services.h"
 
@@ -9,7 +10,7 @@
 namespace gloomers::KEVO {
 namespace {
 
-constexpr std::array kLevelStateNames{"win", "lose", "skip"};
+constexpr std::array LevelStateNames{"win", "lose", "skip"};
 
 bool IsAllowedInParameter(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '+' ||
@@ -45,7 +46,7 @@ void FireBaseBridge::LogEventWithParameterAsync(const std::string& eventName, Ev
 Routine FireBaseBridge::LogEventWithParameter(std::string eventName, EventTable hash) {
     AdLog::Info(" ==> call LogEventWithParameter async {}", eventName);
     bool timedOut = false;
-    co_await WaitForFetch(kLongWaitSeconds, timedOut);
+    co_await WaitForFetch(LongWaitSeconds, timedOut);
     if (timedOut)
         AdLog::Error("==> Logevent {} fail, becuz time out! Check your network please!<==", eventName);
     if (hash.empty()) {
@@ -65,7 +66,7 @@ Routine FireBaseBridge::LogEventWithParameter(std::string eventName, EventTable 
 
 Routine FireBaseBridge::LogEventWithParameter(std::string eventName, EventParameters parameters) {
     bool timedOut = false;
-    co_await WaitForFetch(kLongWaitSeconds, timedOut);
+    co_await WaitForFetch(LongWaitSeconds, timedOut);
     if (timedOut)
         AdLog::Error("==>Logevent {} fail, becuz time out! Check your network please!<==", eventName);
     YontaMainThread::wkr().AddJob(
@@ -88,7 +89,7 @@ void FireBaseBridge::LogLevelEnd(int levelID, LevelState isWin, int worldID) {
     const std::string error = levelID == currentLevel ? "none" : fmt::format("{}_not_start!", levelID);
     LogEventWithParameterAsync("level_end",
                                EventParameters{{"level", levelID},
-                                               {"status", kLevelStateNames.at(static_cast<std::size_t>(isWin))},
+                                               {"status", LevelStateNames.at(static_cast<std::size_t>(isWin))},
                                                {"world_id", worldID},
                                                {"time_play", secondsPlayed},
                                                {"time_stamp", timeStamp},

@@ -14,8 +14,8 @@
 namespace gloomers {
 namespace {
 
-constexpr std::array<std::string_view, 6> kTrueWords{"1", "true", "t", "yes", "y", "on"};
-constexpr std::array<std::string_view, 7> kFalseWords{"0", "false", "f", "no", "n", "off", ""};
+constexpr std::array<std::string_view, 6> TrueWords{"1", "true", "t", "yes", "y", "on"};
+constexpr std::array<std::string_view, 7> FalseWords{"0", "false", "f", "no", "n", "off", ""};
 
 [[noreturn]] void Refuse(const std::string& data, std::string_view form) {
     throw ConfigFormatError(fmt::format("ConfigValue '{}' is not a {} value", data, form));
@@ -28,9 +28,9 @@ struct SignedText {
 };
 
 SignedText SplitSign(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    text = text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    text = text.substr(0, text.find_last_not_of(Blanks) + 1);
     const bool negative = text.starts_with('-');
     if (negative || text.starts_with('+'))
         text.remove_prefix(1);
@@ -55,9 +55,9 @@ bool ZovConfigValue::BooleanValue() const {
     for (char& letter : word)
         letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
 
-    if (std::ranges::count(kTrueWords, word) > 0)
+    if (std::ranges::count(TrueWords, word) > 0)
         return true;
-    if (std::ranges::count(kFalseWords, word) > 0)
+    if (std::ranges::count(FalseWords, word) > 0)
         return false;
     Refuse(*data, "boolean");
 }
@@ -81,8 +81,8 @@ double ZovConfigValue::DoubleValue() const {
 }
 
 float ZovConfigValue::FloatValue() const {
-    constexpr double kLargest = std::numeric_limits<float>::max();
-    return static_cast<float>(std::clamp(DoubleValue(), -kLargest, kLargest));
+    constexpr double Largest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(DoubleValue(), -Largest, Largest));
 }
 
 std::int64_t ZovConfigValue::LongValue() const {

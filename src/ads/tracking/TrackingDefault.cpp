@@ -19,7 +19,7 @@ struct TrackedEvent {
     void (*send)(AD_TYPE, std::string_view, const AdEventData&);
 };
 
-constexpr std::array kTrackedEvents{
+constexpr std::array TrackedEvents{
     TrackedEvent{AdUnitEvent::OnLoaded, "loaded", TrackingDefault::OnAdNormal},
     TrackedEvent{AdUnitEvent::OnLoadFailed, "loadFailed", TrackingDefault::OnAdFail},
     TrackedEvent{AdUnitEvent::OnShowed, "show", TrackingDefault::OnAdNormal},
@@ -28,8 +28,8 @@ constexpr std::array kTrackedEvents{
     TrackedEvent{AdUnitEvent::OnClick, "click", TrackingDefault::OnAdNormal},
 };
 
-constexpr std::size_t kDetailEntry = 1;
-constexpr std::size_t kPlacementEntry = 2;
+constexpr std::size_t DetailEntry = 1;
+constexpr std::size_t PlacementEntry = 2;
 
 std::optional<std::string> TextAt(const AdEventData& datas, std::size_t entry) {
     if (entry >= datas.size() || std::holds_alternative<std::monostate>(datas[entry]))
@@ -60,8 +60,8 @@ EventParameters Impression(const char* platform, const PaidValue& paid) {
 
 void TrackingDefault::Init() {
     AdEventTable& table = AdBridge::Instant().Callbacks;
-    for (const AD_TYPE format : kAdTypes) {
-        for (const TrackedEvent& tracked : kTrackedEvents) {
+    for (const AD_TYPE format : AdTypes) {
+        for (const TrackedEvent& tracked : TrackedEvents) {
             table.At(format, tracked.event).Add(this, [format, tracked](AD_NETWORK, const AdEventData& datas) {
                 tracked.send(format, tracked.word, datas);
             });
@@ -73,26 +73,26 @@ void TrackingDefault::Init() {
 
 void TrackingDefault::OnAdNormal(AD_TYPE adType, std::string_view unitEvent, const AdEventData& datas) {
     const std::string name = EventName(adType, unitEvent);
-    if (const std::optional<std::string> placement = TextAt(datas, kPlacementEntry))
+    if (const std::optional<std::string> placement = TextAt(datas, PlacementEntry))
         FireBaseBridge::Instant().LogEventWithParameterAsync(name, EventTable{{"placement", *placement}});
     else
         FireBaseBridge::Instant().LogEventWithOneParam(name);
 }
 
 void TrackingDefault::OnAdFail(AD_TYPE adType, std::string_view unitEvent, const AdEventData& datas) {
-    EventTable table{{"errormsg", TextAt(datas, kDetailEntry).value_or("")}};
-    if (const std::optional<std::string> placement = TextAt(datas, kPlacementEntry))
+    EventTable table{{"errormsg", TextAt(datas, DetailEntry).value_or("")}};
+    if (const std::optional<std::string> placement = TextAt(datas, PlacementEntry))
         table.emplace_back("placement", *placement);
     FireBaseBridge::Instant().LogEventWithParameterAsync(EventName(adType, unitEvent), std::move(table));
 }
 
 void TrackingDefault::OnAdPaid(AD_TYPE adType, AD_NETWORK network, const AdEventData& datas) {
     AdLog::Info("Function paid: [On{}Paid]", network);
-    const std::string placement = TextAt(datas, kPlacementEntry).value_or("");
+    const std::string placement = TextAt(datas, PlacementEntry).value_or("");
     if (network == AD_NETWORK::Max)
-        OnMaxPaid(std::get<AdInfo>(datas.at(kDetailEntry)), placement);
+        OnMaxPaid(std::get<AdInfo>(datas.at(DetailEntry)), placement);
     else if (network == AD_NETWORK::Admob)
-        OnAdmobPaid(std::get<PaidValue>(datas.at(kDetailEntry)), placement, adType);
+        OnAdmobPaid(std::get<PaidValue>(datas.at(DetailEntry)), placement, adType);
 }
 
 void TrackingDefault::OnMaxPaid(const AdInfo& info, const std::string& placement) {
@@ -133,8 +133,8 @@ void TrackingDefault::OnDestroy() {
     if (!IsInstance() || !bridge || World::Current().IsTearingDown())
         return;
     AdLog::Error("==> Adbridge is destroying. Avoid this, may it will effect your logic!");
-    for (const AD_TYPE format : kAdTypes) {
-        for (const TrackedEvent& tracked : kTrackedEvents)
+    for (const AD_TYPE format : AdTypes) {
+        for (const TrackedEvent& tracked : TrackedEvents)
             bridge->Callbacks.At(format, tracked.event).Clear();
         bridge->Callbacks.At(format, AdUnitEvent::OnPaid).Clear();
     }

@@ -44,10 +44,9 @@ const ModuleClass* FindModuleClass(std::string_view name) {
         AdUnitModuleNativeOverlay_Admob, AdUnitModuleNativeOverlay_Base>();
     // clang-format on
     const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
-    for (const ModuleClass& candidate : classes) {
+    for (const ModuleClass& candidate : classes)
         if (std::ranges::equal(candidate.name, name, sameLetter))
             return &candidate;
-    }
     return nullptr;
 }
 

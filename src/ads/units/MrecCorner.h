@@ -7,9 +7,9 @@ namespace gloomers::KEVO {
 
 /// The top-left corner, in density-independent points, of a rectangle whose centre is given in percent of the screen.
 inline Vec2 MrecCorner(Vec2 centrePercent) {
-    constexpr float kPointsPerInch = 160;
-    constexpr Vec2 kHalfRectangle{150, 125};
-    return centrePercent * Screen::Size() / 100.0f * kPointsPerInch / Screen::Current().dpi - kHalfRectangle;
+    constexpr float PointsPerInch = 160;
+    constexpr Vec2 HalfRectangle{150, 125};
+    return centrePercent * Screen::Size() / 100.0f * PointsPerInch / Screen::Current().dpi - HalfRectangle;
 }
 
 } // namespace gloomers::KEVO

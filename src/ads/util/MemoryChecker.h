@@ -9,9 +9,9 @@ class MemoryChecker {
 public:
     /// The memory in use on the whole device, in units of 10 MiB. 0 on any platform but Android.
     static std::int64_t GetUsedRAM() {
-        constexpr std::int64_t kUnit = std::int64_t{10} * 1024 * 1024;
+        constexpr std::int64_t Unit = std::int64_t{10} * 1024 * 1024;
         const std::optional<services::MemoryInfo> memory = services::Get<services::DeviceMemory>().Query();
-        return memory ? (memory->totalMem - memory->availMem) / kUnit : 0;
+        return memory ? (memory->totalMem - memory->availMem) / Unit : 0;
     }
 };
 

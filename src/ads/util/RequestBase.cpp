@@ -10,18 +10,18 @@ namespace gloomers::KEVO::Lib {
 namespace {
 
 // In the order of RequestType's and of HttpResult's values.
-constexpr std::array kMethods{"GET", "POST", "PUT", "DELETE"};
-constexpr std::array kResultNames{"InProgress", "Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
+constexpr std::array Methods{"GET", "POST", "PUT", "DELETE"};
+constexpr std::array ResultNames{"InProgress", "Success", "ConnectionError", "ProtocolError", "DataProcessingError"};
 
-constexpr float kTimeLimitSeconds = 240;
-constexpr float kPollSeconds = 0.01f;
+constexpr float TimeLimitSeconds = 240;
+constexpr float PollSeconds = 0.01f;
 
 } // namespace
 
 RequestBase::RequestBase(std::string endPoin) : RequestBase(std::move(endPoin), {}, RequestType::GET) {}
 
 RequestBase::RequestBase(std::string endPoin, std::string postData, RequestType type)
-    : request{kMethods.at(static_cast<std::size_t>(type)), std::move(endPoin), {}, std::move(postData)} {}
+    : request{Methods.at(static_cast<std::size_t>(type)), std::move(endPoin), {}, std::move(postData)} {}
 
 RequestBase& RequestBase::setHeader(const std::string& name, const std::string& value) {
     services::CheckHttpHeader(name, value);
@@ -34,16 +34,16 @@ Routine RequestBase::Send(Callback onDone, Callback onFail) {
     setHeader("Content-Type", "application/json").setHeader("Accept", "application/json");
     answer = services::Get<services::Http>().Send(request);
     // By the clock rather than by counting polls, each of which lasts a whole frame.
-    const float deadline = Time::RealNow() + kTimeLimitSeconds;
+    const float deadline = Time::RealNow() + TimeLimitSeconds;
     while (!isDone() && Time::RealNow() < deadline)
-        co_await RealSeconds{kPollSeconds};
+        co_await RealSeconds{PollSeconds};
 
     if (answer->result == services::HttpResult::Success) {
         Notify(onDone, "done");
         co_return;
     }
     Log::Error("send request--> {}---- FAIL!!! \n {}\n {}", request.url,
-               kResultNames.at(static_cast<std::size_t>(answer->result)), answer->error);
+               ResultNames.at(static_cast<std::size_t>(answer->result)), answer->error);
     Notify(onFail, "fail");
 }
 

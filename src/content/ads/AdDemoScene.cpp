@@ -14,11 +14,11 @@ namespace {
 using KEVO::AD_TYPE;
 using KEVO::AdBridge;
 
-constexpr Vec2 kButtonSize{270, Kit::TouchSize};
-constexpr float kGap = 12;
+constexpr Vec2 ButtonSize{270, Kit::TouchSize};
+constexpr float Gap = 12;
 // The page keeps clear of the top, the left and the bottom, where the ads appear.
-constexpr float kPageX = 240;
-constexpr float kPageWidth = 1400;
+constexpr float PageX = 240;
+constexpr float PageWidth = 1400;
 
 /// The page's status line: whether remote values have arrived, and the last state that a show reported.
 class DemoStatus final : public Component {
@@ -43,7 +43,7 @@ private:
 };
 
 void AddAction(Kit::Host grid, const std::string& label, Color color, std::function<void()> action) {
-    Button& button = Kit::TextButton(grid, label, Placement::Centered({}, kButtonSize), label, color);
+    Button& button = Kit::TextButton(grid, label, Placement::Centered({}, ButtonSize), label, color);
     button.GetComponentInChildren<Text>()->style.fontSize = 30;
     button.onClick.Add(std::move(action));
 }
@@ -87,11 +87,11 @@ void AddDirectActions(Kit::Host grid, AdmobMediation& direct) {
 }
 
 GridLayoutGroup& AddGrid(SceneObject& screen, std::string name, float y, int rows) {
-    const Vec2 size{kPageWidth, static_cast<float>(rows) * (kButtonSize.y + kGap)};
+    const Vec2 size{PageWidth, static_cast<float>(rows) * (ButtonSize.y + Gap)};
     auto& grid =
-        Kit::Node(screen, std::move(name), Placement::Centered({kPageX, y}, size)).AddComponent<GridLayoutGroup>();
-    grid.cellSize = kButtonSize;
-    grid.spacing = Vec2(kGap);
+        Kit::Node(screen, std::move(name), Placement::Centered({PageX, y}, size)).AddComponent<GridLayoutGroup>();
+    grid.cellSize = ButtonSize;
+    grid.spacing = Vec2(Gap);
     grid.rows = rows;
     return grid;
 }
@@ -106,7 +106,7 @@ void BuildDemoScene() {
     SceneObject& screen = Kit::MakeScreen(SceneObject::Create("AdDemo"));
     Kit::Backdrop(screen, "Backdrop", Palette::Panel, {0.5f, 0.5f, 0.7f});
     SceneObject& nativeSlot = Kit::Node(screen, "NativeSlot", Placement::At(Anchor::Left, {35, -100}, Vec2(400)));
-    Text& statusLine = Kit::Label(screen, "Status", Placement::Centered({kPageX, 385}, {kPageWidth, 44}), "", 36);
+    Text& statusLine = Kit::Label(screen, "Status", Placement::Centered({PageX, 385}, {PageWidth, 44}), "", 36);
     auto& status = statusLine.GetObject().AddComponent<DemoStatus>();
 
     GridLayoutGroup& fullScreen = AddGrid(screen, "FullScreen", 302, 1);

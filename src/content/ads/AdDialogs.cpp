@@ -23,7 +23,7 @@ public:
 };
 
 void BuildConsentForm(SceneObject& root) {
-    MakeOverlay(root, kDialogOrder);
+    MakeOverlay(root, DialogOrder);
     const Kit::Popup form = Kit::MakePopup(root, "ConsentForm", "YOUR CHOICE", {1200, 720}, Palette::Blue);
     form.root.SetActive(true);
     Kit::Icon(form.card, "ad", Placement::At(Anchor::Top, {0, -90}, Vec2(130)));
@@ -34,11 +34,11 @@ void BuildConsentForm(SceneObject& root) {
                    38, Palette::Mist);
 
     auto& surface = root.AddComponent<ConsentSurface>();
-    constexpr Vec2 kButtonSize{480, 140};
-    Kit::TextButton(form.card, "Decline", Placement::At(Anchor::Bottom, {-270, 50}, kButtonSize), "NO THANKS",
+    constexpr Vec2 ButtonSize{480, 140};
+    Kit::TextButton(form.card, "Decline", Placement::At(Anchor::Bottom, {-270, 50}, ButtonSize), "NO THANKS",
                     Palette::Blue)
         .onClick.Add(&surface, [&surface] { surface.closed.Raise(); });
-    Kit::TextButton(form.card, "Accept", Placement::At(Anchor::Bottom, {270, 50}, kButtonSize), "ALLOW")
+    Kit::TextButton(form.card, "Accept", Placement::At(Anchor::Bottom, {270, 50}, ButtonSize), "ALLOW")
         .onClick.Add(&surface, [&surface] { surface.accepted.Raise(); });
 }
 
@@ -60,14 +60,14 @@ struct ReportParts {
 
 /// A scrolling page of text.
 ReportParts BuildReport(SceneObject& root, std::string title) {
-    constexpr Vec2 kCardSize{1500, 900};
+    constexpr Vec2 CardSize{1500, 900};
     SceneObject& dim = Kit::Backdrop(root, "Report", Palette::Dim).GetObject();
-    Image& card = Kit::Panel(dim, "Card", Placement::Centered({0, -20}, kCardSize));
+    Image& card = Kit::Panel(dim, "Card", Placement::Centered({0, -20}, CardSize));
     Image& well = Kit::Well(card, "Well", Placement::Fill(36, 44, 36, 84), Palette::Ink);
     const auto list = Kit::ScrollColumn(well, "List", Placement::Fill(20));
     list.layout.childAlignment = Anchor::Top;
     Kit::AddScrollbar(list.view);
-    Text& report = Kit::Paragraph(list.layout, "Text", Placement::Centered({}, {kCardSize.x - 170, 100}), "", 34);
+    Text& report = Kit::Paragraph(list.layout, "Text", Placement::Centered({}, {CardSize.x - 170, 100}), "", 34);
     report.style.shrinkToFit = false;
     report.style.alignment = Anchor::TopLeft;
     report.GetObject().AddComponent<FitTextHeight>();
@@ -97,9 +97,9 @@ private:
 
 void RegisterDialogs() {
     Templates::Register("AD/NoAd", BuildNoAdNotice);
-    Templates::Register(services::AdSurface::kConsentPath, BuildConsentForm);
-    Templates::Register(services::AdSurface::kInspectorPath, [](SceneObject& root) {
-        MakeOverlay(root, kDialogOrder);
+    Templates::Register(services::AdSurface::ConsentPath, BuildConsentForm);
+    Templates::Register(services::AdSurface::InspectorPath, [](SceneObject& root) {
+        MakeOverlay(root, DialogOrder);
         root.AddComponent<InspectorSurface>(BuildReport(root, ""));
     });
     Templates::Register("FirebasePopUp", [](SceneObject& root) {

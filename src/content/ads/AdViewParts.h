@@ -7,9 +7,9 @@
 namespace gloomers::AdViews {
 
 // Among overlay canvases, which all lie over the game's screens.
-inline constexpr int kBoxOrder = 100;
-inline constexpr int kFullScreenOrder = 200;
-inline constexpr int kDialogOrder = 300;
+inline constexpr int BoxOrder = 100;
+inline constexpr int FullScreenOrder = 200;
+inline constexpr int DialogOrder = 300;
 
 void MakeOverlay(SceneObject& root, int sortingOrder);
 /// The made-up advertisement's picture.

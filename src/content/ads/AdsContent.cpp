@@ -1,11 +1,11 @@
 #include "content/ads/AdsContent.h"
-#include "ads/tracking/AppFlyerBridge.h"
 
 #include "ads/game/HandleAppsflyer.h"
 #include "ads/game/HandleFireBase.h"
 #include "ads/game/IconAdsUI.h"
 #include "ads/game/MAX_Manager.h"
 #include "ads/game/MrecSlot.h"
+#include "ads/tracking/AppFlyerBridge.h"
 #include "content/ads/AdViewParts.h"
 #include "engine/render/SpriteRenderer.h"
 #include "services/Services.h"
@@ -39,15 +39,15 @@ void AddAdManagers() {
 
 void AddAdSlot(SceneObject& popupRoot, SceneObject& content, std::string remoteKey) {
     // The widest content then stays on a 16:9 screen, and just clears the ads on a narrower one.
-    constexpr float kOffset = -182;
+    constexpr float Offset = -182;
     // Under the middle of the rectangle.
-    constexpr Vec2 kColumn{0.1225f, 0.5f};
+    constexpr Vec2 Column{0.1225f, 0.5f};
 
-    SceneObject& holder = Kit::Node(popupRoot, "NativeHolder", Placement::Around(kColumn, {}, {}));
+    SceneObject& holder = Kit::Node(popupRoot, "NativeHolder", Placement::Around(Column, {}, {}));
     auto& slot = popupRoot.AddComponent<MrecPopupMove>();
     slot.moveObject = content.GetTransform();
     slot.nativeHolder = holder.GetTransform();
-    slot.offset = {kOffset, 0, 0};
+    slot.offset = {Offset, 0, 0};
     slot.firebaseKey = std::move(remoteKey);
 }
 

@@ -16,11 +16,11 @@ void RegisterAds();
 void AddAdManagers();
 
 /// The widest popup content that clears an ad slot on every screen.
-inline constexpr float kAdSlotContentWidth = 1280;
+inline constexpr float AdSlotContentWidth = 1280;
 
 /// Gives a popup an ad slot that the remote key ("mrec_setting") switches. While it is on and `popupRoot` is shown, a
 /// rectangle and a native ad stand at the left, and `content` moves to the right. `popupRoot` fills the screen;
-/// `content` is centred in it, holds all of the popup's buttons, and is at most kAdSlotContentWidth wide.
+/// `content` is centred in it, holds all of the popup's buttons, and is at most AdSlotContentWidth wide.
 void AddAdSlot(SceneObject& popupRoot, SceneObject& content, std::string remoteKey);
 
 /// The mark over a pickup that costs an ad: a child "AdIcon" that turns toward the player. `size` is in metres.

@@ -11,7 +11,7 @@ namespace {
 
 /// The test network's modules set the anchors of the view's first child, so the box is placed by anchors alone.
 SceneObject& AddBox(SceneObject& root, Vec2 anchorMin, Vec2 anchorMax) {
-    MakeOverlay(root, kBoxOrder);
+    MakeOverlay(root, BoxOrder);
     return Kit::Node(root, "AdBox", {.anchorMin = anchorMin, .anchorMax = anchorMax});
 }
 
@@ -23,7 +23,7 @@ void BuildBanner(SceneObject& root) {
 void BuildRectangle(SceneObject& root) {
     AdCard& card = AdCard::Add(AddBox(root, {0.01f, 0.605f}, {0.235f, 0.98f}), "Collapse");
     card.isFolded = [label = card.action->GetComponentInChildren<Text>()] {
-        return label->text == KEVO::AdUnitModuleMrecs_Base::kExpandLabel;
+        return label->text == KEVO::AdUnitModuleMrecs_Base::ExpandLabel;
     };
 }
 
@@ -58,8 +58,8 @@ public:
 
 private:
     void PlaceBox() {
-        constexpr float kPointsPerInch = 160;
-        const float unitsPerPoint = Screen::Current().dpi / kPointsPerInch / GetComponent<Canvas>()->ScaleFactor();
+        constexpr float PointsPerInch = 160;
+        const float unitsPerPoint = Screen::Current().dpi / PointsPerInch / GetComponent<Canvas>()->ScaleFactor();
         Placement place = Placement::At(frame.anchor, frame.offset * unitsPerPoint, frame.size * unitsPerPoint);
         if (frame.size.x == 0)
             place.size.x = RectTransform::Of(GetObject()).Size().x;
@@ -76,7 +76,7 @@ private:
 void RegisterBoxViews() {
     Templates::Register("AD/Banner", BuildBanner);
     Templates::Register("AD/Mrecs", BuildRectangle);
-    Templates::Register(services::AdSurface::kBoxPath,
+    Templates::Register(services::AdSurface::BoxPath,
                         [](SceneObject& root) { root.AddComponent<BoxSurface>(AddBox(root, {}, {})); });
 }
 

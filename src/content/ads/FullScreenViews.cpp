@@ -40,7 +40,7 @@ FullScreenFooter& AddFooter(SceneObject& page, Button& close) {
 }
 
 FullScreenParts BuildFullScreen(SceneObject& root) {
-    MakeOverlay(root, kFullScreenOrder);
+    MakeOverlay(root, FullScreenOrder);
     root.AddComponent<GameTimeHold>(); // As a phone suspends the game behind an ad.
     SceneObject& page = Kit::Backdrop(root, "FullScreenAd", Palette::Purple, {0.35f, 0.35f, 0.6f}).GetObject();
     Kit::Rays(page, Placement::Centered({0, 110}, Vec2(1300)), Palette::White.WithAlpha(0.25f));
@@ -87,7 +87,7 @@ void RegisterFullScreenViews() {
     Templates::Register("AD/Aoa", BuildFullScreen);
     Templates::Register("AD/Interstitial", BuildFullScreen);
     Templates::Register("AD/Rewarded", [](SceneObject& root) { BuildFullScreen(root).footer.offersReward = true; });
-    Templates::Register(services::AdSurface::kFullScreenPath,
+    Templates::Register(services::AdSurface::FullScreenPath,
                         [](SceneObject& root) { root.AddComponent<FullScreenSurface>(BuildFullScreen(root)); });
 }
 

@@ -1,7 +1,5 @@
 #include "content/boot/BootContent.h"
 
-#include <array>
-
 #include "ads/game/AdsManager.h"
 #include "content/ads/AdsContent.h"
 #include "content/boot/DataContent.h"
@@ -13,15 +11,16 @@
 #include "screens/boot/SceneManagerHelper.h"
 #include "screens/boot/UILoadingScene.h"
 
-namespace gloomers {
+#include <array>
 
+namespace gloomers {
 namespace {
 
-constexpr const char* kBootScene = "Boot";
-constexpr int kSplashOrder = 49;
-constexpr int kLoadingOrder = 50;
+constexpr const char* BootScene = "Boot";
+constexpr int SplashOrder = 49;
+constexpr int LoadingOrder = 50;
 
-constexpr std::array kTips{
+constexpr std::array Tips{
     "Keep moving: gloomers never get tired of chasing you.",
     "Walk over a gun to pick it up.",
     "Hold the jump button to fly once you have found a jetpack.",
@@ -33,7 +32,7 @@ constexpr std::array kTips{
 /// Shows another tip each time the overlay comes up.
 class NextTip : public Component {
 public:
-    void OnEnable() override { GetComponent<Text>()->text = kTips[shown++ % kTips.size()]; }
+    void OnEnable() override { GetComponent<Text>()->text = Tips[shown++ % Tips.size()]; }
 
 private:
     std::size_t shown = 0;
@@ -41,9 +40,9 @@ private:
 
 /// The overlay of the switches between the home screen and the maps.
 SceneObject& BuildSwitchOverlay(SceneObject& switcher) {
-    SceneObject& overlay = Kit::Hide(Kit::MakeScreen(switcher.CreateChild("LoadingOverlay"), kLoadingOrder));
+    SceneObject& overlay = Kit::Hide(Kit::MakeScreen(switcher.CreateChild("LoadingOverlay"), LoadingOrder));
     Scenery::Wallpaper(overlay, "Backdrop");
-    SceneObject& content = Kit::Node(overlay, "content", Placement::Centered({}, {kAdSlotContentWidth, 900}));
+    SceneObject& content = Kit::Node(overlay, "content", Placement::Centered({}, {AdSlotContentWidth, 900}));
     Scenery::Logo(content, Placement::Centered({0, 300}, {780, 240}));
     float x = -420;
     for (const int gloomer : {2, 8, 11, 4}) {
@@ -66,7 +65,7 @@ Placement TitlePlace() {
 
 void BuildBootScene() {
     PlaceLastingManagers();
-    SceneObject& splash = Kit::MakeScreen(SceneObject::Create("Splash"), kSplashOrder);
+    SceneObject& splash = Kit::MakeScreen(SceneObject::Create("Splash"), SplashOrder);
     splash.AddComponent<Idle>();
     SceneObject& picture = Kit::Node(splash, "Picture");
     Scenery::Town(picture);
@@ -75,11 +74,11 @@ void BuildBootScene() {
     Scenery::Logo(title, Placement::Fill());
     // The loading screen covers it with the same town.
     Scenes::Current().loaded.Add(&picture,
-                                 [&picture](const std::string& scene) { picture.SetActive(scene == kBootScene); });
+                                 [&picture](const std::string& scene) { picture.SetActive(scene == BootScene); });
 }
 
 void BuildLoadingScene() {
-    SceneObject& screen = Kit::MakeScreen(SceneObject::Create("LoadingScreen"), kLoadingOrder);
+    SceneObject& screen = Kit::MakeScreen(SceneObject::Create("LoadingScreen"), LoadingOrder);
     Scenery::Town(screen);
     Scenery::Chase(screen, {130, 60});
     Scenery::Logo(screen, TitlePlace());
@@ -92,7 +91,7 @@ void BuildLoadingScene() {
 } // namespace
 
 void RegisterBoot() {
-    Scenes::Current().Register(kBootScene, BuildBootScene);
+    Scenes::Current().Register(BootScene, BuildBootScene);
     Scenes::Current().Register("BootLoading", BuildLoadingScene);
 }
 

@@ -1,15 +1,14 @@
 #include "content/boot/DataContent.h"
 
-#include <algorithm>
-
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Assets.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 Sound ReadSound(const JsonNode& entry) {
@@ -22,16 +21,14 @@ Sound ReadSound(const JsonNode& entry) {
     entry.Read("pitch", sound.pitch);
     entry.Read("pitchVariance", sound.pitchVariance);
     entry.Read("loop", sound.loop);
-    if (const auto group = entry.Find("mixerGroup")) {
+    if (const auto group = entry.Find("mixerGroup"))
         sound.mixerGroup = group->OneOf<MixerGroup>({{"Music", MixerGroup::Music}, {"SoundFx", MixerGroup::SoundFx}});
-    }
     return sound;
 }
 
 void Require(bool linked, std::string_view file, std::string_view entry, std::string_view problem) {
-    if (!linked) {
+    if (!linked)
         throw AssetError(fmt::format("data/{}: {}: {}", file, entry, problem));
-    }
 }
 
 } // namespace
@@ -53,9 +50,8 @@ AudioManager& PlaceAudioManager() {
     BuildWhole([&audio] {
         audio = SceneObject::Create("AudioManager").AddComponent<AudioManager>();
         audio->dontDestroyOnLoad = true;
-        for (const JsonNode& entry : Assets::LoadJson("data/sounds.json")["sounds"].Items()) {
+        for (const JsonNode& entry : Assets::LoadJson("data/sounds.json")["sounds"].Items())
             audio->sounds.push_back(ReadSound(entry));
-        }
     });
     return *audio;
 }
@@ -64,12 +60,10 @@ void CheckCatalogueLinks(const AudioManager& audio) {
     const Catalogues& catalogues = Catalogues::Get();
     std::vector<GunData*> guns = catalogues.guns.GunsDataList;
     guns.push_back(catalogues.noWeapon);
-    for (const GunData* gun : guns) {
+    for (const GunData* gun : guns)
         Require(static_cast<bool>(gun->GunItem), "guns.json", gun->Name, "GunItem names no weapon");
-    }
-    for (const MapData& map : catalogues.maps.DataMaps) {
+    for (const MapData& map : catalogues.maps.DataMaps)
         Require(Scenes::Current().IndexOf(map.MapName) >= 0, "maps.json", map.MapText, "MapName names no scene");
-    }
     const auto hasSound = [&audio](const std::string& name) {
         return std::ranges::count(audio.sounds, name, &Sound::name) > 0;
     };

@@ -15,12 +15,12 @@
 namespace gloomers {
 namespace {
 
-constexpr float gloomerSize = 3.2f;
+constexpr float GloomerSize = 3.2f;
 /// In the dark a gloomer dims, but its grin always shows.
-constexpr float gloomerDarkening = 0.5f;
-constexpr float gloomerShadowRadius = 1.2f;
-constexpr float humanShadowRadius = 0.6f;
-constexpr float monsterShadowRadius = 1.2f;
+constexpr float GloomerDarkening = 0.5f;
+constexpr float GloomerShadowRadius = 1.2f;
+constexpr float HumanShadowRadius = 0.6f;
+constexpr float MonsterShadowRadius = 1.2f;
 
 CharacterBody BuildModelBody(SceneObject& parent, const std::string& model, const std::string& controller,
                              float shadowRadius) {
@@ -35,27 +35,27 @@ CharacterBody BuildModelBody(SceneObject& parent, const std::string& model, cons
 
 CharacterBody BuildGloomerBody(SceneObject& parent) {
     SceneObject& object = parent.CreateChild("Body");
-    object.AddComponent<BlobShadow>().radius = gloomerShadowRadius;
+    object.AddComponent<BlobShadow>().radius = GloomerShadowRadius;
 
-    SceneObject& face = object.CreateChild("Face", {0, gloomerSize / 2, 0});
+    SceneObject& face = object.CreateChild("Face", {0, GloomerSize / 2, 0});
     auto& sprite = face.AddComponent<SpriteRenderer>();
     sprite.sprite = Sprite("sprites/gloomers/0");
-    sprite.size = Vec2(gloomerSize);
-    sprite.lightInfluence = gloomerDarkening;
+    sprite.size = Vec2(GloomerSize);
+    sprite.lightInfluence = GloomerDarkening;
     sprite.facing = Facing::Upright;
     sprite.solid = true;
     return {object, face.AddComponent<Animator>(AnimatorController::Load("animations/gloomers/0")), sprite, {}};
 }
 
 CharacterBody BuildHumanBody(SceneObject& parent, std::string_view name) {
-    auto body = BuildModelBody(parent, "models/humans/" + std::string(name), "animations/Human", humanShadowRadius);
+    auto body = BuildModelBody(parent, "models/humans/" + std::string(name), "animations/Human", HumanShadowRadius);
     body.hand = body.object->GetTransform().FindDeep("Grip");
     return body;
 }
 
 CharacterBody BuildMonsterBody(SceneObject& parent, std::string_view name) {
     const std::string file = "monsters/" + std::string(name);
-    return BuildModelBody(parent, "models/" + file, "animations/" + file, monsterShadowRadius);
+    return BuildModelBody(parent, "models/" + file, "animations/" + file, MonsterShadowRadius);
 }
 
 SkeletonPlayer& BuildJumpscareFace(SceneObject& canvas) {

@@ -19,21 +19,19 @@
 #include "screens/tutorial/TutorialHand.h"
 
 namespace gloomers {
-
 namespace {
 
 using HomeParts::Home;
-using Pages::kMargin;
+using Pages::Margin;
 
-constexpr int kHomeOrder = 10;
+constexpr int HomeOrder = 10;
 
 std::vector<const GunData*> ReadGuns(const JsonNode& ids) {
     std::vector<const GunData*> guns;
     for (const JsonNode& id : ids.Items()) {
         guns.push_back(Catalogues::Get().FindGun(id.As<int>()));
-        if (!guns.back()) {
+        if (!guns.back())
             id.Fail("expected a gun's id");
-        }
     }
     return guns;
 }
@@ -58,25 +56,25 @@ Menu BuildFirstPanel(const Home& home) {
         Kit::BlankButton(area, "RankButton", Placement::At(Anchor::TopLeft, {186, -22}, {430, 116}), Palette::Panel);
     home.controller.rankIcon = HomeParts::AddRankSummary(rank);
     SceneObject& column =
-        Kit::Column(area, "Menu", Placement::At(Anchor::Left, {kMargin, 40}, {184, 620}), 26).GetObject();
+        Kit::Column(area, "Menu", Placement::At(Anchor::Left, {Margin, 40}, {184, 620}), 26).GetObject();
     const Placement tile = Placement::Centered({}, Vec2(184));
-    return {area,
-            Pages::MainButton(area, "PlayButton", "PLAY"),
-            Kit::IconButton(column, "ShopButton", tile, "shop", Palette::Orange, "SHOP"),
-            Kit::IconButton(column, "WheelButton", tile, "wheel", Palette::Purple, "SPIN"),
-            Kit::IconButton(column, "RewardsButton", tile, "trophy", Palette::Blue, "REWARDS"),
-            rank,
-            Kit::IconButton(area, "SettingsButton", Placement::At(Anchor::TopLeft, {kMargin, -22}, {130, 116}),
-                            "settings")};
+    return {
+        area,
+        Pages::MainButton(area, "PlayButton", "PLAY"),
+        Kit::IconButton(column, "ShopButton", tile, "shop", Palette::Orange, "SHOP"),
+        Kit::IconButton(column, "WheelButton", tile, "wheel", Palette::Purple, "SPIN"),
+        Kit::IconButton(column, "RewardsButton", tile, "trophy", Palette::Blue, "REWARDS"),
+        rank,
+        Kit::IconButton(area, "SettingsButton", Placement::At(Anchor::TopLeft, {Margin, -22}, {130, 116}), "settings")};
 }
 
 /// The gold and the offline notice stand over every page.
 void BuildStatus(const Home& home) {
     SceneObject& area = Kit::SafeArea(home.screen);
     home.controller.gold =
-        Kit::Counter(area, "Gold", Placement::Around(Anchor::TopRight, {-kMargin - 150, -80}, {300, 84}), "coin", "");
+        Kit::Counter(area, "Gold", Placement::Around(Anchor::TopRight, {-Margin - 150, -80}, {300, 84}), "coin", "");
     home.controller.gold->GetTransform().Parent()->GetObject().AddComponent<GoldJingle>();
-    Text& offline = Kit::Counter(area, "Offline", Placement::At(Anchor::TopRight, {-kMargin, -134}, {410, 50}),
+    Text& offline = Kit::Counter(area, "Offline", Placement::At(Anchor::TopRight, {-Margin, -134}, {410, 50}),
                                  "offline", "No internet connection", Palette::Red);
     home.controller.internetUI = Kit::Hide(*offline.GetTransform().Parent());
 }
@@ -122,7 +120,7 @@ void BuildHands(const Home& home, const Menu& menu, MapUIController& maps, Rewar
 }
 
 void BuildHomeScene() {
-    SceneObject& screen = Kit::MakeScreen(SceneObject::Create("HomeScreen"), kHomeOrder);
+    SceneObject& screen = Kit::MakeScreen(SceneObject::Create("HomeScreen"), HomeOrder);
     screen.AddComponent<AudioListener>();
     auto& controller = screen.AddComponent<UIHomeController>();
     const Home home{screen, Kit::Node(screen, "FirstHome"), controller,
@@ -144,7 +142,7 @@ void BuildHomeScene() {
 
     const JsonNode settings = Assets::LoadJson("data/home.json");
     Pages::OpenOnClick(menu.settings, HomeParts::BuildSettings(home));
-    HomeParts::BuildGunOffer(home, menu.area, Placement::At(Anchor::Right, {-kMargin, 20}, {259, 280}),
+    HomeParts::BuildGunOffer(home, menu.area, Placement::At(Anchor::Right, {-Margin, 20}, {259, 280}),
                              ReadGuns(settings["adGuns"]));
     HomeParts::BuildGunPack(home, ReadGuns(settings["weaponPack"]));
     HomeParts::BuildRateUs(home, settings.Get<std::string>("storeAddress"));

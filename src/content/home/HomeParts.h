@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "content/ui/Kit.h"
+
+#include <vector>
 
 namespace gloomers {
 class HomeTutorial;

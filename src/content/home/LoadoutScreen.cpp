@@ -17,9 +17,8 @@ struct PickerLook {
 };
 
 PickerLook LookOf(RewardType kind) {
-    if (kind == RewardType::Gun) {
+    if (kind == RewardType::Gun)
         return {"GunPicker", "WEAPON", {560, 300}, Palette::Orange};
-    }
     return kind == RewardType::Skin ? PickerLook{"SkinPicker", "HERO", Vec2(350), Palette::Blue}
                                     : PickerLook{"GloomerPicker", "GLOOMER", Vec2(370), Palette::Purple};
 }
@@ -43,9 +42,8 @@ void AddPicker(Kit::Host body, float x, RewardType kind) {
     picker.TpeRewrd = kind;
     picker.currentSelected = Kit::Picture(panel, "Picture", Placement::Centered({0, 56}, look.pictureSize));
     auto& animator = picker.currentSelected->GetObject().AddComponent<Animator>();
-    if (kind == RewardType::Gun) {
+    if (kind == RewardType::Gun)
         animator.SetController(AnimatorController::Load("animations/home/Hover"));
-    }
     picker.empty = Kit::Hide(Kit::Label(panel, "Empty", Placement::Centered({0, 56}, {480, 80}), "NOTHING YET", 56));
     picker.itemName = Kit::Label(panel, "Name", Placement::At(Anchor::Bottom, {0, 26}, {520, 76}), "", 60);
     picker.position =

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
 #include "content/home/Scenery.h"
@@ -15,16 +13,18 @@
 #include "screens/home/maps/SideElement.h"
 #include "screens/tutorial/HomeTutorial.h"
 
+#include <algorithm>
+
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr Vec2 kCardSize{400, 560};
-constexpr float kListMargin = 50;
-constexpr float kListHeight = kCardSize.y + 110;
+constexpr Vec2 CardSize{400, 560};
+constexpr float ListMargin = 50;
+constexpr float ListHeight = CardSize.y + 110;
 /// What a page has under its header on a 16:9 screen.
-constexpr float kWideBodyHeight = 1080 - Pages::kHeaderHeight;
-constexpr float kMostZoom = 1.3f;
-constexpr int kDeathMatchCard = 2;
+constexpr float WideBodyHeight = 1080 - Pages::HeaderHeight;
+constexpr float MostZoom = 1.3f;
+constexpr int DeathMatchCard = 2;
 
 void AddModeRibbon(MapElement& card) {
     Image& ribbon = Kit::Box(card, "Mode", Placement::At(Anchor::Bottom, {0, 30}, {330, 62}), Palette::Blue, 22);
@@ -40,7 +40,7 @@ void AddModeRibbon(MapElement& card) {
 }
 
 void BuildMapCard(SceneObject& root) {
-    RectTransform::Of(root).SetPlacement(Placement::Centered({}, kCardSize));
+    RectTransform::Of(root).SetPlacement(Placement::Centered({}, CardSize));
     Image& face = root.AddComponent<Image>();
     face.color = Palette::Card;
     face.shape = {.cornerRadius = 36, .outlineWidth = 6, .outlineColor = Palette::Ink, .lip = 12};
@@ -76,17 +76,17 @@ void BuildMapCard(SceneObject& root) {
 /// A list that fills the width and is centred while its cards fit. On a squarer screen its cards are larger.
 /// Returns the object that holds the cards.
 SceneObject& AddCardList(TabButton& tab, Kit::Host body, std::string name) {
-    const Placement place{Anchor::Left, Anchor::Right, Anchor::Center, {0, 104}, {0, kListHeight}};
+    const Placement place{Anchor::Left, Anchor::Right, Anchor::Center, {0, 104}, {0, ListHeight}};
     const auto list = Kit::ScrollRow(body, std::move(name), place, 40);
     list.view.GetObject().AddComponent<Mirror>([&layout = list.layout, &view = RectTransform::Of(list.view.GetObject()),
                                                 &page = RectTransform::Of(body.object)] {
-        const float zoom = Math::Clamp(page.Size().y / kWideBodyHeight, 1, kMostZoom);
+        const float zoom = Math::Clamp(page.Size().y / WideBodyHeight, 1, MostZoom);
         view.GetTransform().SetLocalScale(Vec3(zoom));
-        view.SetSizeDelta({page.Size().x / zoom - page.Size().x, kListHeight});
+        view.SetSizeDelta({page.Size().x / zoom - page.Size().x, ListHeight});
 
         const auto cards = static_cast<float>(layout.GetTransform().ChildCount());
-        const float spare = view.Size().x - cards * kCardSize.x - (cards - 1) * layout.spacing;
-        layout.padding.x = std::max(spare / 2, kListMargin);
+        const float spare = view.Size().x - cards * CardSize.x - (cards - 1) * layout.spacing;
+        layout.padding.x = std::max(spare / 2, ListMargin);
     });
     tab.page = list.view.GetObject();
     // A tab selects its first card, which should then be in view.
@@ -100,9 +100,8 @@ SceneObject& AddCardList(TabButton& tab, Kit::Host body, std::string name) {
 SceneObject& AddSideNote(Kit::Host briefing, std::string name, std::string text, bool bothSides) {
     SceneObject& note = Kit::Node(briefing, std::move(name), Placement::At(Anchor::Right, {-16, 0}, {270, 150}));
     Kit::Icon(note, "human", Placement::Centered({bothSides ? -46 : 0, 24}, Vec2(84)));
-    if (bothSides) {
+    if (bothSides)
         Kit::Icon(note, "gloomer", Placement::Centered({46, 24}, Vec2(84)));
-    }
     Kit::Label(note, "Label", Placement::At(Anchor::Bottom, {0, 4}, {270, 44}), std::move(text), 30, Palette::Mist);
     return note;
 }
@@ -123,11 +122,10 @@ SideElement& AddSide(const Home& home, Kit::Host card, const std::string& team) 
                                       human ? Palette::Blue : Palette::Purple);
     button.pressedScale = 0.97f;
     const Placement portrait = Placement::At(Anchor::Top, {0, -24}, Vec2(310));
-    if (human) {
+    if (human)
         Kit::Picture(button, "Portrait", portrait, Catalogues::Get().newPlayer.PlayerSelectedSkin->Skin);
-    } else {
+    else
         Scenery::GloomerFace(Kit::Node(button, "Portrait", portrait), "Face", Placement::Fill(), 0);
-    }
     Kit::Label(button, "Name", Placement::At(Anchor::Bottom, {0, 104}, {440, 76}), human ? "HUMAN" : "GLOOMER", 64);
     Kit::Label(button, "Goal", Placement::At(Anchor::Bottom, {0, 44}, {440, 56}),
                human ? "Shoot the gloomers" : "Chase the humans down", 36, Palette::Cream);
@@ -138,9 +136,8 @@ SideElement& AddSide(const Home& home, Kit::Host card, const std::string& team) 
     button.onClick.Add(&side, [&side, &controller = home.controller, &tutorial = home.tutorial] {
         side.OnSelectTeam();
         controller.ChangeTeamHandler(side.Team);
-        if (tutorial.IsActiveAndEnabled()) {
+        if (tutorial.IsActiveAndEnabled())
             tutorial.ShowTutorial(HomeTutorialType::playTutorial);
-        }
     });
     return side;
 }
@@ -166,7 +163,7 @@ MapUIController& BuildMapScreen(const Home& home) {
     maps.homeController = home.controller;
     maps.homeTutorial = home.tutorial;
     maps.mapEPrefab = Template("MapCard", BuildMapCard);
-    maps.saveIndex = kDeathMatchCard;
+    maps.saveIndex = DeathMatchCard;
 
     SceneObject& tabs = Pages::TabRow(page);
     const auto addTab = [&](std::string name, std::string text, std::string_view icon, int tab) -> TabButton& {

@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include "content/ads/AdsContent.h"
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
@@ -13,10 +11,12 @@
 #include "screens/home/offers/UIGunPack.h"
 #include "screens/home/offers/UIRateUs.h"
 
+#include <fmt/format.h>
+
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr int kStarCount = 5;
+constexpr int StarCount = 5;
 
 Placement FootButton(float x, float width) {
     return Placement::At(Anchor::Bottom, {x, 44}, {width, 130});
@@ -40,9 +40,8 @@ void AddGunCard(Kit::Host row, const GunData& gun) {
 
 SceneObject& AddGunRow(Kit::Host card, const std::vector<const GunData*>& guns, float y) {
     SceneObject& row = Kit::Row(card, "Guns", Placement::Centered({0, y}, {1100, 360})).GetObject();
-    for (const GunData* gun : guns) {
+    for (const GunData* gun : guns)
         AddGunCard(row, *gun);
-    }
     return row;
 }
 
@@ -89,7 +88,7 @@ void BuildRateUs(const Home& home, std::string storeAddress) {
     Scenery::GloomerFace(popup.card, "Face", Placement::Centered({0, 200}, Vec2(230)), 3);
     Text& text = Kit::Paragraph(popup.card, "Text", Placement::Centered({0, 40}, {860, 70}), "", 44);
     SceneObject& stars = Kit::Row(popup.card, "Stars", Placement::Centered({0, -90}, {860, 150}), 14).GetObject();
-    for (int i = 0; i < kStarCount; ++i) {
+    for (int i = 0; i < StarCount; ++i) {
         Image& star = Kit::Picture(stars, fmt::format("Star{}", i + 1), Placement::Centered({}, Vec2(146)));
         Kit::MakeButton(star).onClick.Add(&rateUs, [&rateUs, i] { rateUs.StarRateHandler(i); });
         rateUs._starScore.emplace_back(star);
@@ -110,9 +109,8 @@ void BuildRateUs(const Home& home, std::string storeAddress) {
     };
     popup.root.AddComponent<WhenShown>([setThanking] { setThanking(false); });
     rate.onClick.Add(&rateUs, [setThanking] { setThanking(true); });
-    for (const Ref<Image>& star : rateUs._starScore) {
+    for (const Ref<Image>& star : rateUs._starScore)
         star->GetComponent<Button>()->onClick.Add(&rateUs, [setThanking] { setThanking(true); });
-    }
     AddAdSlot(popup.root, popup.content, "mrec_rate_us");
     home.controller.rateUs = rateUs;
 }
@@ -148,9 +146,8 @@ void BuildGunOffer(const Home& home, Kit::Host parent, const Placement& place, s
     Text& progress = Kit::Counter(face, "Watch", Placement::At(Anchor::Bottom, {0, 24}, {180, 56}), "ad", "");
     offer.adsButton = progress.GetTransform().Parent()->GetObject();
     progress.GetObject().AddComponent<Mirror>([&offer, &progress] {
-        if (const GunData* gun = offer.OfferedGun()) {
+        if (const GunData* gun = offer.OfferedGun())
             progress.text = AdProgress(*gun);
-        }
     });
     AddGunRewardPopup(home, offer, guns);
     offer.gunDatats = std::move(guns);

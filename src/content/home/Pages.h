@@ -1,11 +1,11 @@
 #pragma once
 
+#include "content/ui/Kit.h"
+#include "match/base/GameMod.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
-
-#include "content/ui/Kit.h"
-#include "match/base/GameMod.h"
 
 namespace gloomers {
 class TabButton;
@@ -15,8 +15,8 @@ class TabButton;
 namespace gloomers::Pages {
 
 /// From the screen's edges to what stands at them.
-inline constexpr float kMargin = 36;
-inline constexpr float kHeaderHeight = 160;
+inline constexpr float Margin = 36;
+inline constexpr float HeaderHeight = 160;
 
 struct Page {
     SceneObject& root;   ///< Show and hide this. It starts hidden.

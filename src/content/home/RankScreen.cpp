@@ -1,8 +1,3 @@
-#include <algorithm>
-#include <optional>
-
-#include <fmt/format.h>
-
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
 #include "content/home/Scenery.h"
@@ -14,10 +9,15 @@
 #include "screens/home/track/RewardCardContainer.h"
 #include "screens/tutorial/HomeTutorial.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr Vec2 kStopSize{310, 580};
+constexpr Vec2 StopSize{310, 580};
 
 void AddCardFace(CardReward& card, RewardType type) {
     card.BgPanel =
@@ -34,9 +34,8 @@ void AddCardFace(CardReward& card, RewardType type) {
         Kit::Picture(face, "Picture", Placement::Centered({0, 46}, type == RewardType::Gun ? Vec2(256) : Vec2(190)));
     const char* kind = type == RewardType::Gun ? "GUN" : type == RewardType::Skin ? "HERO" : "GLOOMER";
     Text& caption = Kit::Label(face, "Caption", Placement::Centered({0, -86}, {240, 60}), kind, 46);
-    if (type == RewardType::Gold) {
+    if (type == RewardType::Gold)
         card.Gtext = caption;
-    }
 
     Image& lock = Kit::Icon(face, "lock", Placement::Around(Anchor::TopRight, {-42, -44}, Vec2(56)));
     face.GetObject().AddComponent<Mirror>([&card, &lock] { lock.GetObject().SetActive(!card.Unlock); });
@@ -58,9 +57,9 @@ void AddCardFace(CardReward& card, RewardType type) {
 
 Template CardTemplate(RewardType type) {
     return {"Card", [type](SceneObject& root) {
-                RectTransform::Of(root).SetPlacement(Placement::Centered({}, kStopSize));
+                RectTransform::Of(root).SetPlacement(Placement::Centered({}, StopSize));
                 auto& card = root.AddComponent<CardReward>();
-                Image& rail = Kit::Box(root, "Rail", Placement::Around(Anchor::Bottom, {0, 104}, {kStopSize.x + 1, 44}),
+                Image& rail = Kit::Box(root, "Rail", Placement::Around(Anchor::Bottom, {0, 104}, {StopSize.x + 1, 44}),
                                        Palette::Ink);
                 card.FillAmount = Kit::Box(rail, "Fill", Placement::Fill(0, 7, 0, 7), Palette::Yellow);
                 card.FillAmount->fillMethod = FillMethod::Horizontal;

@@ -10,8 +10,8 @@ namespace gloomers::Scenery {
 namespace {
 
 /// The widest canvas that the strips cover: a 32:9 screen.
-constexpr float kWidestCanvas = 3840;
-constexpr float kStreetHeight = 280;
+constexpr float WidestCanvas = 3840;
+constexpr float StreetHeight = 280;
 
 void Animate(Kit::Host host, AnimatorController controller) {
     host.object.AddComponent<Animator>(std::move(controller)).realTime = true;
@@ -27,14 +27,14 @@ void TiledStrip(Kit::Host parent, const std::string& art, float y, Vec2 tile, fl
     SceneObject& strip = MovingStrip(parent, art, Anchor::BottomLeft, y, tile.x, speed);
     // Neighbours overlap a little, or a hairline would show between them.
     const Vec2 overlap{1.5f, 0};
-    for (float x = 0; x < kWidestCanvas + tile.x; x += tile.x) {
+    for (float x = 0; x < WidestCanvas + tile.x; x += tile.x) {
         Image& image = Kit::Box(strip, "Tile", Placement::At(Anchor::BottomLeft, {x, 0}, tile + overlap), tint);
         image.sprite = Art(art);
     }
 }
 
 void Sky(Kit::Host parent) {
-    Kit::Box(parent, "Sky", Placement::Fill(0, kStreetHeight, 0, 0), Palette::White).sprite = Art("sky");
+    Kit::Box(parent, "Sky", Placement::Fill(0, StreetHeight, 0, 0), Palette::White).sprite = Art("sky");
     const Vec3 stars[] = {{0.06f, 0.78f, 30}, {0.2f, 0.86f, 22},  {0.31f, 0.96f, 34}, {0.47f, 0.97f, 20},
                           {0.66f, 0.95f, 28}, {0.78f, 0.89f, 20}, {0.96f, 0.82f, 32}};
     for (const Vec3& star : stars) {
@@ -43,10 +43,10 @@ void Sky(Kit::Host parent) {
     }
     Kit::Picture(parent, "Moon", Placement::Around(Anchor::Top, {600, -290}, Vec2(440)), Art("moon"));
 
-    constexpr float kCloudsRepeatAfter = 2200;
+    constexpr float CloudsRepeatAfter = 2200;
     const Vec3 clouds[] = {{200, -330, 340}, {900, -170, 240}, {1500, -420, 400}};
-    SceneObject& strip = MovingStrip(parent, "Clouds", Anchor::TopLeft, 0, kCloudsRepeatAfter, 16);
-    for (float x = 0; x < kWidestCanvas + kCloudsRepeatAfter; x += kCloudsRepeatAfter) {
+    SceneObject& strip = MovingStrip(parent, "Clouds", Anchor::TopLeft, 0, CloudsRepeatAfter, 16);
+    for (float x = 0; x < WidestCanvas + CloudsRepeatAfter; x += CloudsRepeatAfter) {
         for (const Vec3& cloud : clouds) {
             const Placement place = Placement::Centered({x + cloud.x, cloud.y}, {cloud.z, cloud.z / 2});
             Kit::Picture(strip, "Cloud", place, Art("cloud")).color = Palette::White.WithAlpha(0.55f);
@@ -80,11 +80,11 @@ void Hero(Kit::Host stage, Vec2 ground) {
         .GetTransform()
         .SetLocalScale({-1, 1, 1});
 
-    constexpr float kTyreDegreesPerSecond = -520;
+    constexpr float TyreDegreesPerSecond = -520;
     for (const float x : {-140.0f, 150.0f}) {
         Kit::Picture(hero, "Tyre", Placement::Centered({x, 62}, Vec2(140)), Art("tyre"))
             .GetObject()
-            .AddComponent<Flourish>(Flourish::Kind::Spin, kTyreDegreesPerSecond);
+            .AddComponent<Flourish>(Flourish::Kind::Spin, TyreDegreesPerSecond);
     }
 }
 
@@ -106,9 +106,9 @@ SceneObject& Wallpaper(Kit::Host parent, std::string name) {
 void Town(Kit::Host parent) {
     SceneObject& town = Kit::TouchArea(parent, "Town");
     Sky(town);
-    TiledStrip(town, "skyline", kStreetHeight, {1500, 450}, 40, Palette::White);
-    TiledStrip(town, "houses", kStreetHeight - 4, {1600, 350}, 170, Color::Hex(0xc9a6e0));
-    TiledStrip(town, "street", -2, {480, kStreetHeight + 4}, 420, Palette::White);
+    TiledStrip(town, "skyline", StreetHeight, {1500, 450}, 40, Palette::White);
+    TiledStrip(town, "houses", StreetHeight - 4, {1600, 350}, 170, Color::Hex(0xc9a6e0));
+    TiledStrip(town, "street", -2, {480, StreetHeight + 4}, 420, Palette::White);
 }
 
 void Chase(Kit::Host parent, Vec2 offset) {

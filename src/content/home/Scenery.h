@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "content/ui/Kit.h"
+
+#include <string_view>
 
 /// The pictures that the boot, loading and home screens share.
 namespace gloomers::Scenery {

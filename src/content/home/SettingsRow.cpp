@@ -4,7 +4,6 @@
 #include "match/audio/SettingBoard.h"
 
 namespace gloomers {
-
 namespace {
 
 /// A grey "OFF" button under a green "ON" face, which is what the setting shows and hides.

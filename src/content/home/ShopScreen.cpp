@@ -1,7 +1,3 @@
-#include <array>
-
-#include <fmt/format.h>
-
 #include "content/home/HomeParts.h"
 #include "content/home/Pages.h"
 #include "content/home/Scenery.h"
@@ -16,23 +12,27 @@
 #include "screens/home/shop/UIShopController.h"
 #include "screens/home/shop/UIShopSlot.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr Vec2 kSlotSize{296, 320};
-constexpr float kCarouselScale = 1.7f;
-constexpr float kSideWidth = 520;
-constexpr float kFreeGoldHeight = 140;
+constexpr Vec2 SlotSize{296, 320};
+constexpr float CarouselScale = 1.7f;
+constexpr float SideWidth = 520;
+constexpr float FreeGoldHeight = 140;
 
 struct FamilyLook {
     const char* art;
     Color glow;
 };
 
-constexpr std::array<FamilyLook, UIShopController::kGunLooks> kFamilies{{{"plain", Color::Hex(0x8fd4ff)},
-                                                                         {"rifle", Color::Hex(0xa8ffb8)},
-                                                                         {"sniper", Color::Hex(0xeab8ff)},
-                                                                         {"heavy", Color::Hex(0xffe98a)}}};
+constexpr std::array<FamilyLook, UIShopController::GunLooks> Families{{{"plain", Color::Hex(0x8fd4ff)},
+                                                                       {"rifle", Color::Hex(0xa8ffb8)},
+                                                                       {"sniper", Color::Hex(0xeab8ff)},
+                                                                       {"heavy", Color::Hex(0xffe98a)}}};
 
 enum class Goods { Guns, Gloomers, Skins };
 
@@ -43,17 +43,15 @@ struct GoodsLook {
 };
 
 GoodsLook LookOf(Goods goods) {
-    if (goods == Goods::Guns) {
+    if (goods == Goods::Guns)
         return {"plain", {270, 170}, 1};
-    }
-    return goods == Goods::Gloomers ? GoodsLook{"sniper", Vec2(172), 1} : GoodsLook{"plain", Vec2(172), kCarouselScale};
+    return goods == Goods::Gloomers ? GoodsLook{"sniper", Vec2(172), 1} : GoodsLook{"plain", Vec2(172), CarouselScale};
 }
 
 std::vector<Ref<SceneObject>> AddFamilyGlows(Kit::Host parent, const Placement& place) {
     std::vector<Ref<SceneObject>> glows;
-    for (const FamilyLook& family : kFamilies) {
+    for (const FamilyLook& family : Families)
         glows.emplace_back(Kit::Hide(Kit::Rays(parent, place, family.glow)));
-    }
     return glows;
 }
 
@@ -77,18 +75,17 @@ void AddOffer(UIShopSlot& slot, Kit::Host face, const Placement& place, ArchiveT
 Template SlotTemplate(Goods goods, ArchiveType kind) {
     return {"Slot", [goods, kind](SceneObject& root) {
                 const GoodsLook look = LookOf(goods);
-                RectTransform::Of(root).SetPlacement(Placement::Centered({}, kSlotSize * look.scale));
+                RectTransform::Of(root).SetPlacement(Placement::Centered({}, SlotSize * look.scale));
                 auto& slot = root.AddComponent<UIShopSlot>();
-                Image& face = Kit::Picture(root, "Buy", Placement::Centered({}, kSlotSize),
+                Image& face = Kit::Picture(root, "Buy", Placement::Centered({}, SlotSize),
                                            Scenery::Art(std::string("slot_") + look.art));
                 face.GetTransform().SetLocalScale(Vec3(look.scale));
                 slot.ButtonBuy = Kit::MakeButton(face);
                 slot.ButtonBuy->pressedScale = 0.96f;
-                if (goods == Goods::Guns) {
+                if (goods == Goods::Guns)
                     slot.vfxs = AddFamilyGlows(face, Placement::Centered({0, 14}, Vec2(250)));
-                } else if (goods == Goods::Skins) {
+                else if (goods == Goods::Skins)
                     root.AddComponent<SkinElement>();
-                }
                 slot.GunImg = Kit::Picture(face, "Picture", Placement::Centered({0, 16}, look.pictureSize));
                 slot.animator = slot.GunImg->GetObject().AddComponent<Animator>();
                 slot.Name = Kit::Label(face, "Name", Placement::At(Anchor::Top, {0, -12}, {260, 46}), "", 36);
@@ -98,9 +95,8 @@ Template SlotTemplate(Goods goods, ArchiveType kind) {
                 Kit::Icon(owned, "check", Placement::Around(Anchor::Left, {44, 0}, Vec2(54)));
                 Kit::Label(owned, "Label", Placement::Fill(70, 0, 14, 0), "OWNED", 38, Palette::Cream);
                 slot.PurchasedObject = owned;
-                if (kind != ArchiveType::Default) {
+                if (kind != ArchiveType::Default)
                     AddOffer(slot, face, foot, kind, look.art);
-                }
             }};
 }
 
@@ -113,24 +109,22 @@ void Stock(const UIShopController::Shelf& shelf, Goods goods, SceneObject& conta
 }
 
 Placement SidePanel() {
-    const float gaps = 3 * Pages::kMargin + kFreeGoldHeight;
-    return {
-        Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopLeft, {Pages::kMargin, -Pages::kMargin}, {kSideWidth, -gaps}};
+    const float gaps = 3 * Pages::Margin + FreeGoldHeight;
+    return {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopLeft, {Pages::Margin, -Pages::Margin}, {SideWidth, -gaps}};
 }
 
 Placement ListArea() {
-    return Placement::Fill(kSideWidth + 2 * Pages::kMargin, Pages::kMargin, Pages::kMargin, Pages::kMargin);
+    return Placement::Fill(SideWidth + 2 * Pages::Margin, Pages::Margin, Pages::Margin, Pages::Margin);
 }
 
 UIShopItemDisplay& AddPreview(Kit::Host page, Goods goods) {
     SceneObject& panel = Kit::Panel(page, "Preview", SidePanel()).GetObject();
     auto& display = panel.AddComponent<UIShopItemDisplay>();
     const Placement glow = Placement::Centered({0, 50}, Vec2(500));
-    if (goods == Goods::Guns) {
+    if (goods == Goods::Guns)
         display.vfxs = AddFamilyGlows(panel, glow);
-    } else {
+    else
         Kit::Rays(panel, glow, Palette::Purple);
-    }
     Kit::Picture(panel, "Podium", Placement::Centered({0, -130}, {440, 138}), Scenery::Art("podium"));
     display.itemIcon =
         Kit::Picture(panel, "Picture", Placement::Centered({0, 56}, goods == Goods::Guns ? Vec2(490) : Vec2(350)));
@@ -140,8 +134,8 @@ UIShopItemDisplay& AddPreview(Kit::Host page, Goods goods) {
 }
 
 SceneObject& AddGrid(Kit::Host page) {
-    const auto grid = Kit::ScrollGrid(Kit::Well(page, "Shelf", ListArea(), Palette::Glass), "List", Placement::Fill(4),
-                                      kSlotSize, 12);
+    const auto grid =
+        Kit::ScrollGrid(Kit::Well(page, "Shelf", ListArea(), Palette::Glass), "List", Placement::Fill(4), SlotSize, 12);
     grid.layout.padding.x = 8;
     return grid.layout.GetObject();
 }
@@ -155,7 +149,7 @@ SceneObject& AddCarousel(Kit::Host page) {
     carousel._Scroller = view.AddComponent<SnapScroller>();
     // Room for the first and the last slot to reach the middle, whatever the screen's width.
     view.AddComponent<Mirror>([&layout = row.layout, &rect = RectTransform::Of(view)] {
-        layout.padding.x = (rect.Size().x - kSlotSize.x * kCarouselScale) / 2;
+        layout.padding.x = (rect.Size().x - SlotSize.x * CarouselScale) / 2;
     });
 
     for (const int step : {-1, 1}) {
@@ -178,9 +172,9 @@ void AddSkinBlurb(Kit::Host page) {
 }
 
 void AddFreeGold(Kit::Host body) {
-    const Placement place = Placement::At(Anchor::BottomLeft, Vec2(Pages::kMargin), {kSideWidth, kFreeGoldHeight});
-    Button& button = Kit::TextButton(body, "FreeGold", place, fmt::format("FREE +{}", UIButtonCoin::kGold),
-                                     Palette::Orange, "coins");
+    const Placement place = Placement::At(Anchor::BottomLeft, Vec2(Pages::Margin), {SideWidth, FreeGoldHeight});
+    Button& button =
+        Kit::TextButton(body, "FreeGold", place, fmt::format("FREE +{}", UIButtonCoin::Gold), Palette::Orange, "coins");
     Kit::AdBadge(button);
     button.onClick.Add(&button.GetObject().AddComponent<UIButtonCoin>(), &UIButtonCoin::HandleAdsCoin);
 }
@@ -193,11 +187,11 @@ TabButton& AddShopTab(UIShopController& shop, const Pages::Page& page, SceneObje
         const char* icon;
         void (UIShopController::*open)();
     };
-    static constexpr std::array<TabLook, 3> kTabs{
+    static constexpr std::array<TabLook, 3> Tabs{
         {{"Guns", "GUNS", "gun", &UIShopController::InitializeGunShop},
          {"Gloomers", "GLOOMERS", "gloomer", &UIShopController::InitializeGBotShop},
          {"Skins", "HEROES", "human", &UIShopController::InitializeSkinShop}}};
-    const TabLook& look = kTabs.at(static_cast<std::size_t>(goods));
+    const TabLook& look = Tabs.at(static_cast<std::size_t>(goods));
     TabButton& tab = Pages::AddTab(row, std::string(look.name) + "Tab", look.text, look.icon,
                                    [&shop, &look] { (shop.*look.open)(); });
     tab.GetComponent<Button>()->onClick.Add(&tab, &TabButton::Select);
@@ -214,9 +208,9 @@ SceneObject& BuildShop(const Home& home) {
     const Pages::Page page = Pages::MakePage(home.screen, "Shop", "SHOP");
     Pages::GoOnClick(page.back, page.root, home.firstPanel);
     auto& shop = page.root.AddComponent<UIShopController>();
-    for (std::size_t i = 0; i < kFamilies.size(); ++i) {
-        shop.itemPanelSprite[i] = Scenery::Art(std::string("slot_") + kFamilies[i].art);
-        shop.itemButtonSprite[i] = Scenery::Art(std::string("price_") + kFamilies[i].art);
+    for (std::size_t i = 0; i < Families.size(); ++i) {
+        shop.itemPanelSprite[i] = Scenery::Art(std::string("slot_") + Families[i].art);
+        shop.itemButtonSprite[i] = Scenery::Art(std::string("price_") + Families[i].art);
     }
     shop.animatorControllers = {AnimatorController::Load("animations/home/Hover"),
                                 AnimatorController::Load("animations/home/Throb")};

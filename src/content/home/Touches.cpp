@@ -22,11 +22,11 @@ void GoldJingle::OnStart() {
 }
 
 void GoldJingle::OnUpdate() {
-    constexpr float kFullSwell = 0.18f;
-    constexpr float kSettleSeconds = 0.35f;
-    swell = Math::MoveTowards(swell, 0, kFullSwell * Time::UnscaledDelta() / kSettleSeconds);
+    constexpr float FullSwell = 0.18f;
+    constexpr float SettleSeconds = 0.35f;
+    swell = Math::MoveTowards(swell, 0, FullSwell * Time::UnscaledDelta() / SettleSeconds);
     if (const int now = DataManager::Instance()->playerData.Gold; std::exchange(gold, now) != now) {
-        swell = kFullSwell;
+        swell = FullSwell;
         AudioManager::Instance()->Play("Coins");
     }
     GetTransform().SetLocalScale(Vec3(1 + swell));

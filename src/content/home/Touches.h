@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <functional>
 #include <utility>
-
-#include "engine/scene/Component.h"
 
 // Small components that only serve the look of the home screens.
 

@@ -11,7 +11,7 @@
 namespace gloomers::HomeParts {
 namespace {
 
-constexpr float kWheelSize = 660;
+constexpr float WheelSize = 660;
 
 /// The sectors run clockwise from the top, so that turning the wheel by a sector's angle brings it under the pointer.
 SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
@@ -34,13 +34,12 @@ SpinerSlot& AddSlot(Kit::Host wheel, const SpinSlotData& prize, float degrees) {
 }
 
 void AddWheel(SpinController& spin, Kit::Host card) {
-    SceneObject& stand = Kit::Node(card, "Stand", Placement::Centered({-236, -34}, Vec2(kWheelSize)));
+    SceneObject& stand = Kit::Node(card, "Stand", Placement::Centered({-236, -34}, Vec2(WheelSize)));
     Image& wheel = Kit::Picture(stand, "Disc", Placement::Fill(), Scenery::Art("wheel"));
     const std::vector<SpinSlotData>& prizes = Catalogues::Get().wheel.ListSlotData;
     const float sector = 360 / static_cast<float>(prizes.size());
-    for (const SpinSlotData& prize : prizes) {
+    for (const SpinSlotData& prize : prizes)
         spin.Slots.emplace_back(AddSlot(wheel, prize, sector * (static_cast<float>(spin.Slots.size()) + 0.5f)));
-    }
     // A spin always turns about as far, so where the wheel stands decides the first prize of a visit.
     wheel.GetTransform().SetLocalEulerAngles({0, 0, Random::Range(0.0f, 360.0f)});
     spin.wheelTransform = wheel.GetTransform();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Ref.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -1,6 +1,5 @@
 // The buttons that only a match has: bomb, interact, the offers and the views.
 #include "content/hud/HudParts.h"
-
 #include "content/ui/KitControls.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "content/ui/Kit.h"
 #include "engine/input/Control.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

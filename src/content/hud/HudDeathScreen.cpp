@@ -1,5 +1,4 @@
 #include "content/hud/HudParts.h"
-
 #include "content/ui/KitControls.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIKilledCanvas.h"

@@ -1,11 +1,10 @@
-#include "content/hud/HudParts.h"
-
-#include <fmt/core.h>
-
 #include "content/ads/AdsContent.h"
+#include "content/hud/HudParts.h"
 #include "content/ui/Confetti.h"
 #include "engine/audio/AudioSource.h"
 #include "screens/match/WinSound.h"
+
+#include <fmt/core.h>
 
 namespace gloomers::HudParts {
 namespace {

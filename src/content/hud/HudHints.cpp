@@ -1,7 +1,6 @@
 // The hints at the start of a match. The clock stands until each is dismissed, which a tap on it always does.
-#include "content/hud/HudParts.h"
-
 #include "content/hud/DeviceFade.h"
+#include "content/hud/HudParts.h"
 #include "content/ui/KitControls.h"
 #include "engine/ui/Joystick.h"
 #include "screens/match/UIController.h"

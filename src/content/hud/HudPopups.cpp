@@ -1,9 +1,8 @@
 // The popups that stop a running match: the presents' and the settings.
-#include "content/hud/HudParts.h"
-
 #include "content/ads/AdsContent.h"
 #include "content/home/SettingsRow.h"
 #include "content/hud/DeviceFade.h"
+#include "content/hud/HudParts.h"
 #include "content/ui/KitControls.h"
 #include "match/data/DataManager.h"
 #include "screens/match/UIController.h"
@@ -121,10 +120,9 @@ void AddPresentPopups(const Context& context, Kit::Host parent) {
     presents.normal = AddPresent(context, parent, "Present", {heal, speed}, prize);
     presents.jumpscare = AddPresent(context, parent, "DarkPresent", {speed}, hint);
     presents.iconSpeed = Kit::IconSprite("bolt");
-    for (const auto& [name, kind] : OfferedGuns) {
+    for (const auto& [name, kind] : OfferedGuns)
         if (const GunData* gun = DataManager::Instance()->FindGunByName(name))
             presents.rewardGuns.push_back({gun->GunItem, kind, gun->GunImg});
-    }
 }
 
 void AddSettings(const Context& context, Kit::Host parent) {

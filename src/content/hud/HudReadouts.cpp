@@ -1,6 +1,5 @@
 // What the HUD tells: health, clock, counters, scores, bars and short notices.
 #include "content/hud/HudParts.h"
-
 #include "content/ui/KitControls.h"
 #include "match/actors/CharacterStats.h"
 #include "screens/match/ObjectiveIndicator.h"

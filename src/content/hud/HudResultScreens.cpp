@@ -1,12 +1,11 @@
 #include "content/hud/HudParts.h"
-
-#include <fmt/core.h>
-
 #include "content/ui/KitControls.h"
 #include "match/data/DataManager.h"
 #include "screens/match/UIController.h"
 #include "screens/match/UIKilledCanvas.h"
 #include "screens/match/UISlider.h"
+
+#include <fmt/core.h>
 
 namespace gloomers::HudParts {
 namespace {

@@ -118,12 +118,11 @@ void AddLighting(SceneObject& root, const MapPlan& plan) {
 
 void AddSurfaces(SceneObject& root, const MapPlan& plan) {
     auto& geometry = root.AddComponent<StaticGeometry>();
-    for (const MapPlan::Surface& surface : plan.surfaces) {
+    for (const MapPlan::Surface& surface : plan.surfaces)
         if (surface.lighting == MapPlan::Lighting::Backdrop)
             geometry.AddBackdrop(surface.mesh, surface.toWorld, surface.material);
         else
             geometry.Add(surface.mesh, surface.toWorld, surface.material, surface.lighting == MapPlan::Lighting::Full);
-    }
 }
 
 void AddStream(SceneObject& root, const MapPlan::Stream& stream) {

@@ -7,19 +7,17 @@ namespace gloomers {
 MapGrid::MapGrid(const JsonNode& rowList, const JsonNode& cellSize)
     : rows(rowList.AsList<std::string>()),
       cell(cellSize.IsNumber() ? Vec2{ReadSize<float>(cellSize)} : ReadSize<Vec2>(cellSize)) {
-    for (std::size_t row = 0; row < rows.size(); ++row) {
+    for (std::size_t row = 0; row < rows.size(); ++row)
         if (rows[row].size() != rows.front().size())
             rowList[row].Fail("expected a row as long as the first");
-    }
 }
 
 std::string MapGrid::Symbols() const {
     std::string symbols;
     for (const std::string& row : rows) {
-        for (const char symbol : row) {
+        for (const char symbol : row)
             if (symbols.find(symbol) == std::string::npos)
                 symbols += symbol;
-        }
     }
     return symbols;
 }
@@ -39,10 +37,9 @@ MapGrid::Area MapGrid::Span(std::size_t column, std::size_t row, std::size_t wid
 std::vector<MapGrid::Area> MapGrid::Cells(char symbol) const {
     std::vector<Area> cells;
     for (std::size_t row = 0; row < rows.size(); ++row) {
-        for (std::size_t column = 0; column < rows[row].size(); ++column) {
+        for (std::size_t column = 0; column < rows[row].size(); ++column)
             if (rows[row][column] == symbol)
                 cells.push_back(Span(column, row, 1, 1));
-        }
     }
     return cells;
 }

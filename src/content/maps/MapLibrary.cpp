@@ -25,14 +25,12 @@ SharedMesh Paint::ApplyTo(Mesh mesh) const {
 }
 
 void MapLibrary::Add(const JsonNode& file) {
-    if (const auto list = file.Find("paints")) {
+    if (const auto list = file.Find("paints"))
         for (const auto& [name, node] : list->Members())
             paints.insert_or_assign(name, ReadPaint(node));
-    }
-    if (const auto list = file.Find("prefabs")) {
+    if (const auto list = file.Find("prefabs"))
         for (const auto& [name, node] : list->Members())
             prefabs.insert_or_assign(name, node);
-    }
 }
 
 Paint MapLibrary::FindPaint(const JsonNode& name) const {

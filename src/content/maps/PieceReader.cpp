@@ -56,10 +56,9 @@ const Kind& KindOf(const JsonNode& node) {
     const Kind* kind = std::ranges::find_if(Kinds, [&](const Kind& each) { return node.Has(each.name); });
     if (kind == std::end(Kinds))
         node.Fail("expected a member that says what the piece is, such as box, model or use");
-    for (const auto& [key, value] : node.Members()) {
+    for (const auto& [key, value] : node.Members())
         if (key != kind->name && std::ranges::count(kind->options, key) + std::ranges::count(CommonMembers, key) == 0)
             value.Fail(fmt::format("a {} has no such member", kind->name));
-    }
     return *kind;
 }
 
@@ -92,10 +91,9 @@ Piece Child(const Piece& parent, const JsonNode& node, std::size_t copy) {
 RandomGenerator ChanceFor(const Piece& parent, const JsonNode& node) {
     std::uint64_t seed =
         static_cast<std::uint32_t>(Math::RoundToInt(glm::dot(parent.Position(), Vec3{7919, 31, 104729})));
-    for (const auto& [key, value] : node.Members()) {
+    for (const auto& [key, value] : node.Members())
         for (const char letter : value.IsString() ? value.As<std::string>() : key)
             seed = seed * 131 + static_cast<unsigned char>(letter);
-    }
     return RandomGenerator(seed);
 }
 

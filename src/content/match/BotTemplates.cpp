@@ -1,9 +1,8 @@
-#include "content/match/MatchTemplates.h"
-
 #include "content/characters/Characters.h"
 #include "content/effects/Effects.h"
 #include "content/hud/Hud.h"
 #include "content/match/Fittings.h"
+#include "content/match/MatchTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/navigation/NavAgent.h"

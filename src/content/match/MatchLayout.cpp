@@ -20,10 +20,9 @@ Spot ReadSpot(const JsonNode& node) {
 
 std::vector<Spot> ReadSpots(const std::optional<JsonNode>& list) {
     std::vector<Spot> spots;
-    if (list) {
+    if (list)
         for (const JsonNode& item : list->Items())
             spots.push_back(ReadSpot(item));
-    }
     return spots;
 }
 
@@ -115,10 +114,9 @@ MatchLayout MatchLayout::Read(const JsonNode& node) {
     layout.buffSpots = ReadSpots(node.Find("buffSpots"));
     layout.jetPackSpots = ReadSpots(node.Find("jetPackSpots"));
     layout.presents = ReadSpots(node.Find("presents"));
-    if (const auto doors = node.Find("doors")) {
+    if (const auto doors = node.Find("doors"))
         for (const JsonNode& door : doors->Items())
             layout.doors.push_back(ReadDoor(door));
-    }
     if (const auto goal = node.Find("goal"))
         layout.goal = ReadSpot(*goal);
     node.Read("overviewCamera", layout.overviewCamera);
@@ -136,10 +134,9 @@ MatchLayout MatchLayout::ReadFor(GameMod mode, const JsonNode& node) {
     require(GameMod::Survival, "waves");
     require(GameMod::Maze, "goal");
     require(GameMod::Jumpscare, "objectives");
-    for (const int id : layout.gloomers) {
+    for (const int id : layout.gloomers)
         if (!Catalogues::Get().FindGloomer(id))
             node["gloomers"].Fail(fmt::format("there is no gloomer {}", id));
-    }
     return layout;
 }
 

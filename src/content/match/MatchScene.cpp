@@ -78,10 +78,9 @@ MapPatrolling& BuildArea(SceneObject& parent, const BotArea& layout) {
 std::vector<const Gloomer*> ChooseSkins(const std::vector<int>& ids) {
     const DataManager& data = *DataManager::Instance();
     std::vector<const Gloomer*> skins;
-    for (const Gloomer* skin : data.listGloomerData.Gloomers) {
+    for (const Gloomer* skin : data.listGloomerData.Gloomers)
         if (ids.empty() || std::ranges::find(ids, skin->Id) != ids.end())
             skins.push_back(skin);
-    }
     return skins;
 }
 

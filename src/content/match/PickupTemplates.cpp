@@ -1,8 +1,7 @@
-#include "content/match/MatchTemplates.h"
-
 #include "content/ads/AdsContent.h"
 #include "content/effects/Effects.h"
 #include "content/match/Fittings.h"
+#include "content/match/MatchTemplates.h"
 #include "content/weapons/Weapons.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Pool.h"

@@ -1,8 +1,7 @@
-#include "content/match/MatchTemplates.h"
-
 #include "content/effects/Effects.h"
 #include "content/effects/ReturnWhenPlayed.h"
 #include "content/match/Fittings.h"
+#include "content/match/MatchTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

@@ -1,6 +1,5 @@
-#include "content/range/RangeParts.h"
-
 #include "content/hud/HitCues.h"
+#include "content/range/RangeParts.h"
 #include "content/ui/Kit.h"
 #include "content/ui/KitControls.h"
 #include "engine/ui/CanvasGroup.h"

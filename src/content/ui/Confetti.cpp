@@ -1,13 +1,13 @@
 #include "content/ui/Confetti.h"
 
-#include <array>
-#include <cmath>
-
 #include "content/ui/Palette.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Painter.h"
+
+#include <array>
+#include <cmath>
 
 namespace gloomers {
 namespace {

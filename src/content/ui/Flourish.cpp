@@ -1,10 +1,10 @@
 #include "content/ui/Flourish.h"
 
-#include <cmath>
-
 #include "engine/animation/Ease.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
+#include <cmath>
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,11 @@
 #include "content/ui/Kit.h"
 
-#include <algorithm>
-
 #include "content/ui/Flourish.h"
 #include "engine/ui/Canvas.h"
 #include "screens/tools/ButtonSound.h"
 #include "screens/tools/UISafeArea.h"
+
+#include <algorithm>
 
 namespace gloomers::Kit {
 namespace {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
-#include <string_view>
-
 #include "content/ui/Palette.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +7,10 @@
 #include "engine/ui/Placement.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 /// Builds screens in the game's one style. Each call adds a named child and returns its main component, which may be
 /// adjusted, or be the parent of the next call. Lengths are for a 1920 x 1080 screen, y up; keep what is to be

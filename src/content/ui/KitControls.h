@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "content/ui/Kit.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/LayoutGroup.h"
@@ -10,6 +7,9 @@
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+
+#include <string>
+#include <vector>
 
 /// The kit's lists and value controls.
 namespace gloomers::Kit {

@@ -1,7 +1,5 @@
 #include "content/weapons/GunBuilder.h"
 
-#include <algorithm>
-
 #include "content/weapons/GunDefinition.h"
 #include "content/weapons/HeldRig.h"
 #include "engine/animation/Animator.h"
@@ -21,6 +19,8 @@
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/WeaponEvents.h"
 #include "shooter/weapons/attachments/Attachment.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {
@@ -187,10 +187,9 @@ void FurnishGun(SceneObject& root, const GunDefinition& gun, const HeldRig& held
 
     // Before the firearm, so that a larger magazine is in place when it first counts its rounds.
     Ref<SceneObject> sight = model.Joint("Sight");
-    for (const AttachmentDefinition& part : gun.attachments) {
+    for (const AttachmentDefinition& part : gun.attachments)
         if (const auto ownSight = AddAttachment(model, gun, part, launchPoint).FindJoint("Sight"))
             sight = ownSight;
-    }
 
     SetUpAiming(held.motion, gun.view, FromGrip(arms, *sight));
 

@@ -1,13 +1,14 @@
 #include "content/weapons/GunDefinition.h"
 
-#include <filesystem>
-#include <fmt/core.h>
-#include <map>
-
 #include "content/weapons/PresetReader.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
 #include "shooter/weapons/attachments/Attachment.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <map>
 
 namespace gloomers {
 namespace {
@@ -109,10 +110,9 @@ AttachmentDefinition ReadAttachment(const JsonNode& json) {
         {"m_recoil", &AttachementBehavior::m_recoil},
         {"m_visualRecoil", &AttachementBehavior::m_visualRecoil},
         {"m_aimSpeed", &AttachementBehavior::m_aimSpeed}};
-    for (const auto& [key, field] : percentages) {
+    for (const auto& [key, field] : percentages)
         if (json.Has(key))
             part.percentages.emplace_back(field, json.Get<float>(key));
-    }
     return part;
 }
 
@@ -127,10 +127,9 @@ GunDefinition GunDefinition::Read(std::string name, const JsonNode& file) {
     gun.family = ReadFamily(file["Weapon_Main_Type"]);
     gun.preset = std::make_shared<Ferrox::FirearmData>(ReadPreset(file["preset"]));
     gun.view = ReadView(file["view"]);
-    if (const auto attachments = file.Find("attachments")) {
+    if (const auto attachments = file.Find("attachments"))
         for (const JsonNode& item : attachments->Items())
             gun.attachments.push_back(ReadAttachment(item));
-    }
     return gun;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "content/effects/Effects.h"
+#include "shooter/weapons/FirearmData.h"
+#include "shooter/weapons/ItemType.h"
+#include "shooter/weapons/attachments/AttachmentSlots.h"
+
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "content/effects/Effects.h"
-#include "shooter/weapons/FirearmData.h"
-#include "shooter/weapons/ItemType.h"
-#include "shooter/weapons/attachments/AttachmentSlots.h"
 
 namespace gloomers {
 class JsonNode;

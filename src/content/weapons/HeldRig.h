@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Math.h"
+
+#include <string_view>
 
 namespace gloomers {
 class Animator;

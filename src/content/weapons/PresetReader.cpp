@@ -1,11 +1,11 @@
 #include "content/weapons/PresetReader.h"
 
-#include <algorithm>
-#include <variant>
-
 #include "content/weapons/GunDefinition.h"
 #include "engine/core/JsonNode.h"
 #include "shooter/audio/AudioProfile.h"
+
+#include <algorithm>
+#include <variant>
 
 namespace gloomers {
 namespace {
@@ -152,10 +152,9 @@ FirearmData ReadPreset(const JsonNode& json) {
         std::visit([&](auto field) { ReadInto(member.second, preset.*field); }, known->second);
     }
 
-    for (const std::string_view divisor : {"fireRate", "muzzleVelocity", "range", "shotCount", "magazineCapacity"}) {
+    for (const std::string_view divisor : {"fireRate", "muzzleVelocity", "range", "shotCount", "magazineCapacity"})
         if (json.Get(divisor, 1.0f) <= 0)
             json[divisor].Fail("expected a number above 0");
-    }
     if (preset.Name.empty() || !preset.ammoType)
         json.Fail("expected a Name and an ammoType");
     return preset;

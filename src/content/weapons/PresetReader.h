@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 #include "shooter/weapons/FirearmData.h"
+
+#include <string_view>
 
 namespace gloomers {
 

@@ -1,7 +1,5 @@
 #include "content/weapons/Weapons.h"
 
-#include <algorithm>
-
 #include "content/weapons/GunBuilder.h"
 #include "content/weapons/GunDefinition.h"
 #include "content/weapons/HeldRig.h"
@@ -21,6 +19,8 @@
 #include "shooter/weapons/MeleeWeapon.h"
 #include "shooter/weapons/Projectile.h"
 #include "shooter/weapons/Throwable.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

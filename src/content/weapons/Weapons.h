@@ -1,9 +1,9 @@
 #pragma once
 
+#include "shooter/inventory/AmmoProfile.h"
+
 #include <string_view>
 #include <vector>
-
-#include "shooter/inventory/AmmoProfile.h"
 
 namespace gloomers {
 class SceneObject;

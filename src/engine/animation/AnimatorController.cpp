@@ -10,7 +10,7 @@
 namespace gloomers {
 namespace {
 
-constexpr int deepestExtension = 8;
+constexpr int DeepestExtension = 8;
 
 struct ControllerCache {
     std::map<std::string, AnimatorController, std::less<>> byPath;
@@ -64,10 +64,9 @@ std::vector<AnimationClip::Key> ReadKeys(const JsonNode& track) {
 AnimationClip InheritedClip(const AnimationSet& set, const JsonNode& json) {
     const auto sources = ItemsOf(json, "from");
     AnimationClip clip = sources.empty() ? AnimationClip{} : set.clips[ClipNamed(set, sources.front())];
-    for (const JsonNode& source : sources) {
+    for (const JsonNode& source : sources)
         for (const auto& [channel, keys] : set.clips[ClipNamed(set, source)].tracks)
             clip.tracks[channel] = keys;
-    }
     return clip;
 }
 
@@ -81,10 +80,9 @@ void ReadClip(AnimationSet& set, const std::string& name, const JsonNode& json) 
     constexpr float shortestClip = 0.001f;
     if (clip.length < shortestClip)
         json["length"].Fail("expected at least a millisecond");
-    if (const auto tracks = json.Find("tracks")) {
+    if (const auto tracks = json.Find("tracks"))
         for (const auto& [channel, track] : tracks->Members())
             clip.tracks[ChannelNamed(set, channel, track)] = ReadKeys(track);
-    }
     for (const JsonNode& event : ItemsOf(json, "events")) {
         clip.events.push_back({event[0].As<float>(), event[1].As<std::string>()});
         if (clip.events.back().time < 0 || clip.events.back().time > clip.length)
@@ -127,14 +125,13 @@ std::vector<Sprite> ReadSheet(const JsonNode& json) {
 
 void ReadSet(AnimationSet& set, const JsonNode& json, int depth) {
     if (const auto base = json.Find("extends")) {
-        if (depth == deepestExtension)
+        if (depth == DeepestExtension)
             base->Fail("the files extend each other in a ring");
         ReadSet(set, Assets::LoadJson(base->As<std::string>() + ".json"), depth + 1);
     }
-    if (const auto clips = json.Find("clips")) {
+    if (const auto clips = json.Find("clips"))
         for (const auto& [name, clip] : clips->Members())
             ReadClip(set, name, clip);
-    }
     for (const JsonNode& transition : ItemsOf(json, "transitions"))
         set.transitions.push_back(ReadTransition(set, transition));
     for (const JsonNode& overlay : ItemsOf(json, "overlays")) {

@@ -1,14 +1,14 @@
 #include "engine/animation/Ease.h"
 
-#include <algorithm>
 #include <tweeny/easing.h>
+
+#include <algorithm>
 
 namespace gloomers {
 
 float Eased(Ease ease, float progress) {
-    if (progress <= 0 || progress >= 1) {
+    if (progress <= 0 || progress >= 1)
         return std::clamp(progress, 0.0f, 1.0f);
-    }
     using Curves = tweeny::easing;
     const auto run = [progress](auto curve) { return curve.run(progress, 0.0f, 1.0f); };
     switch (ease) {

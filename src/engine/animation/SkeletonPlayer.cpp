@@ -66,10 +66,9 @@ void SkeletonPlayer::AddBone(SceneObject& parent, const JsonNode& json, Shown sh
     SceneObject& bone = AddPart(parent, json.Get<std::string>("name"), json.Get("at", Vec2(0)), Vec2(0), shown);
     if (const auto picture = json.Find("picture"))
         AddPicture(bone, *picture, shown);
-    if (const auto children = json.Find("bones")) {
+    if (const auto children = json.Find("bones"))
         for (const JsonNode& child : children->Items())
             AddBone(bone, child, shown);
-    }
 }
 
 void SkeletonPlayer::AddPicture(SceneObject& bone, const JsonNode& json, Shown shown) {

@@ -2,8 +2,9 @@
 
 #include "engine/scene/Transform.h"
 
-#include <algorithm>
 #include <glm/gtx/spline.hpp>
+
+#include <algorithm>
 
 namespace gloomers::Tweens {
 namespace {

@@ -9,20 +9,20 @@
 #include <AL/alext.h>
 #include <AL/efx-presets.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace gloomers {
 namespace {
 
-constexpr float loudestGain = 4;
-constexpr float trebleReference = 5000; ///< Hz.
-constexpr float bassReference = 250;    ///< Hz.
+constexpr float LoudestGain = 4;
+constexpr float TrebleReference = 5000; ///< Hz.
+constexpr float BassReference = 250;    ///< Hz.
 /// A sound that gets its voice this early still plays whole: its attack matters more than its timing.
-constexpr float lateStartSeconds = 0.1f;
+constexpr float LateStartSeconds = 0.1f;
 
 /// Discards what is written to the terminal's error stream while it lives. The sound drivers write a line there for
 /// every card that they fail to find, and have no common switch for that.
@@ -127,7 +127,7 @@ AudioDevice::AudioDevice(std::unique_ptr<Handles> opened) : handles(std::move(op
     alGenAuxiliaryEffectSlots(1, &handles->effectSlot);
     for (Channel& channel : channels) {
         alGenSources(1, &channel.source);
-        alSourcef(channel.source, AL_MAX_GAIN, loudestGain);
+        alSourcef(channel.source, AL_MAX_GAIN, LoudestGain);
     }
 }
 
@@ -155,12 +155,11 @@ void AudioDevice::Play(std::span<const Voice> voices, const ListenerEffects& eff
             channel.voiceId = 0;
         }
     }
-    for (const Voice& voice : voices) {
+    for (const Voice& voice : voices)
         if (const auto own = std::ranges::find(channels, voice.id, &Channel::voiceId); own != channels.end())
             Adjust(*own, voice, effects);
         else if (const auto free = std::ranges::find(channels, 0U, &Channel::voiceId); free != channels.end())
             Start(*free, voice, effects);
-    }
 }
 
 std::vector<float> AudioDevice::Record(float seconds) {
@@ -209,7 +208,7 @@ void AudioDevice::Start(Channel& channel, const Voice& voice, const ListenerEffe
     }
     channel.voiceId = voice.id;
     alSourcei(channel.source, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcef(channel.source, AL_SEC_OFFSET, voice.time < lateStartSeconds ? 0 : voice.time);
+    alSourcef(channel.source, AL_SEC_OFFSET, voice.time < LateStartSeconds ? 0 : voice.time);
     Adjust(channel, voice, effects);
     alSourcePlay(channel.source);
 }
@@ -221,8 +220,8 @@ void AudioDevice::Adjust(const Channel& channel, const Voice& voice, const Liste
     // OpenAL's listener stays at the origin and looks along -z.
     alSource3f(channel.source, AL_POSITION, voice.pan, 0, -std::sqrt(1 - voice.pan * voice.pan));
 
-    const float treble = GainBeyondCutoff(trebleReference / std::max(effects.lowPassCutoff, 1.0f));
-    const float bass = GainBeyondCutoff(effects.highPassCutoff / bassReference);
+    const float treble = GainBeyondCutoff(TrebleReference / std::max(effects.lowPassCutoff, 1.0f));
+    const float bass = GainBeyondCutoff(effects.highPassCutoff / BassReference);
     const auto filter = static_cast<ALint>(handles->filter);
     alFilterf(handles->filter, AL_BANDPASS_GAINHF, voice.filtered ? treble : 1);
     alFilterf(handles->filter, AL_BANDPASS_GAINLF, voice.filtered ? bass : 1);

@@ -14,8 +14,8 @@
 namespace gloomers {
 namespace {
 
-constexpr float faintestGain = 0.001f;
-constexpr float lowestPitch = 0.01f;
+constexpr float FaintestGain = 0.001f;
+constexpr float LowestPitch = 0.01f;
 
 template <class Filter>
 Ref<Filter> EnabledFilter(const AudioListener& listener) {
@@ -101,7 +101,7 @@ void AudioSystem::AddVoices(AudioSource& source, std::vector<Voice>& voices) con
         voice.time = playback.time;
         voice.loop = source.loop && !playback.oneShot;
         voice.gain = gain * playback.volumeScale;
-        if (voice.gain >= faintestGain && voice.pitch >= lowestPitch)
+        if (voice.gain >= FaintestGain && voice.pitch >= LowestPitch)
             voices.push_back(voice);
     }
 }

@@ -13,19 +13,19 @@
 namespace gloomers {
 namespace {
 
-constexpr float turn = 2 * std::numbers::pi_v<float>;
-constexpr float sampleSeconds = 1.0f / synthesiserRate;
-constexpr float highestFrequency = 0.45f * synthesiserRate;
+constexpr float Turn = 2 * std::numbers::pi_v<float>;
+constexpr float SampleSeconds = 1.0f / synthesiserRate;
+constexpr float HighestFrequency = 0.45f * synthesiserRate;
 /// Pitch and cutoffs are worked out once for this many samples.
-constexpr size_t controlBlock = 16;
+constexpr size_t ControlBlock = 16;
 
-constexpr size_t formantCount = 3;
-constexpr std::string_view vowelLetters = "aeiou";
+constexpr size_t FormantCount = 3;
+constexpr std::string_view VowelLetters = "aeiou";
 /// The resonances of a mouth, in Hz, for each of `vowelLetters`.
-constexpr float vowelFormants[][formantCount] = {
+constexpr float vowelFormants[][FormantCount] = {
     {800, 1200, 2700}, {500, 1850, 2600}, {300, 2300, 3100}, {480, 820, 2600}, {320, 720, 2400}};
-constexpr float formantGains[formantCount] = {1.8f, 1.3f, 0.6f};
-constexpr float formantResonance = 6;
+constexpr float formantGains[FormantCount] = {1.8f, 1.3f, 0.6f};
+constexpr float FormantResonance = 6;
 
 float Semitones(float count) {
     return std::exp2(count / 12);
@@ -49,7 +49,7 @@ public:
     };
 
     void Tune(float cutoff, float resonance) {
-        warp = std::tan(turn / 2 * std::min(cutoff, highestFrequency) * sampleSeconds);
+        warp = std::tan(Turn / 2 * std::min(cutoff, HighestFrequency) * SampleSeconds);
         damping = 1 / resonance;
         scale = 1 / (1 + warp * (warp + damping));
     }
@@ -75,11 +75,10 @@ public:
     /// `step` is the share of a cycle that one sample takes.
     float Next(const SoundLayer& layer, float step) {
         phase = Wrap(phase + step);
-        if (layer.fm.depth == 0) {
+        if (layer.fm.depth == 0)
             return Shape(layer.wave, phase, step);
-        }
         modulatorPhase = Wrap(modulatorPhase + step * layer.fm.rate);
-        return Shape(layer.wave, Wrap(phase + std::sin(turn * modulatorPhase) * layer.fm.depth / turn), step);
+        return Shape(layer.wave, Wrap(phase + std::sin(Turn * modulatorPhase) * layer.fm.depth / Turn), step);
     }
 
 private:
@@ -88,19 +87,17 @@ private:
     /// The jump is rounded over two samples, which keeps aliasing low.
     static float Saw(float at, float step) {
         const float ramp = 2 * at - 1;
-        if (at < step) {
+        if (at < step)
             return ramp + (1 - at / step) * (1 - at / step);
-        }
-        if (at > 1 - step) {
+        if (at > 1 - step)
             return ramp - (1 + (at - 1) / step) * (1 + (at - 1) / step);
-        }
         return ramp;
     }
 
     static float Shape(Waveform wave, float at, float step) {
         switch (wave) {
         case Waveform::Sine:
-            return std::sin(turn * at);
+            return std::sin(Turn * at);
         case Waveform::Triangle:
             return 4 * std::abs(at - 0.5f) - 1;
         case Waveform::Saw:
@@ -121,29 +118,25 @@ private:
 class Tone {
 public:
     Tone(const SoundLayer& layer, const SoundNote& note, unsigned seed) : layer(layer), note(note), noise(seed) {
-        for (const char vowel : layer.vowels) {
-            for (size_t i = 0; i < formantCount; ++i) {
-                formantSweeps[i].push_back(vowelFormants[vowelLetters.find(vowel)][i]);
-            }
-        }
+        for (const char vowel : layer.vowels)
+            for (size_t i = 0; i < FormantCount; ++i)
+                formantSweeps[i].push_back(vowelFormants[VowelLetters.find(vowel)][i]);
     }
 
     void Tune(float time) {
         const float progress = time / note.length;
-        const float vibrato = Semitones(layer.vibrato.depth * std::sin(turn * layer.vibrato.rate * time));
+        const float vibrato = Semitones(layer.vibrato.depth * std::sin(Turn * layer.vibrato.rate * time));
         step =
-            std::min(FrequencyAt(layer.pitch, progress) * note.transpose * vibrato, highestFrequency) * sampleSeconds;
+            std::min(FrequencyAt(layer.pitch, progress) * note.transpose * vibrato, HighestFrequency) * SampleSeconds;
         const auto tune = [progress](Filter& filter, const Sweep& sweep, float resonance) {
-            if (!sweep.empty()) {
+            if (!sweep.empty())
                 filter.Tune(FrequencyAt(sweep, progress), resonance);
-            }
         };
         tune(lowPass, layer.lowPass, layer.resonance);
         tune(highPass, layer.highPass, layer.resonance);
         tune(bandPass, layer.bandPass, layer.resonance);
-        for (size_t i = 0; i < formantCount; ++i) {
-            tune(formants[i], formantSweeps[i], formantResonance);
-        }
+        for (size_t i = 0; i < FormantCount; ++i)
+            tune(formants[i], formantSweeps[i], FormantResonance);
     }
 
     float Next() {
@@ -155,22 +148,19 @@ private:
     float Noise() { return static_cast<float>(noise()) / static_cast<float>(std::minstd_rand::max()) * 2 - 1; }
 
     float Source() {
-        if (layer.wave == Waveform::Noise) {
+        if (layer.wave == Waveform::Noise)
             return Noise();
-        }
         float sample = first.Next(layer, step);
-        if (layer.detune != 0) {
+        if (layer.detune != 0)
             sample = (sample + second.Next(layer, step * secondRatio)) / 2;
-        }
         return layer.breath > 0 ? std::lerp(sample, Noise(), layer.breath) : sample;
     }
 
     float Filtered(float sample) {
         if (!layer.vowels.empty()) {
             float spoken = 0;
-            for (size_t i = 0; i < formantCount; ++i) {
+            for (size_t i = 0; i < FormantCount; ++i)
                 spoken += formants[i].Process(sample).band * formantGains[i];
-            }
             sample = spoken;
         }
         sample = layer.lowPass.empty() ? sample : lowPass.Process(sample).low;
@@ -188,33 +178,32 @@ private:
     Filter lowPass;
     Filter highPass;
     Filter bandPass;
-    std::array<Filter, formantCount> formants;
-    std::array<Sweep, formantCount> formantSweeps;
+    std::array<Filter, FormantCount> formants;
+    std::array<Sweep, FormantCount> formantSweeps;
 };
 
 float Envelope(const SoundLayer& layer, const SoundNote& note, float time) {
     float level = layer.gain * std::min(time / layer.attack, 1.0f);
     level *= std::clamp(1 - (time - note.length) / layer.release, 0.0f, 1.0f);
-    if (layer.decay > 0) {
+    if (layer.decay > 0)
         level *= std::exp(-time / layer.decay);
-    }
-    return level * (1 - layer.tremolo.depth * (0.5f - 0.5f * std::cos(turn * layer.tremolo.rate * time)));
+    return level * (1 - layer.tremolo.depth * (0.5f - 0.5f * std::cos(Turn * layer.tremolo.rate * time)));
 }
 
 } // namespace
 
 std::vector<float> RenderNote(const SoundLayer& layer, const SoundNote& note, unsigned seed) {
     constexpr unsigned seedSpread = 2654435761U; // neighbouring seeds would begin with nearly the same noise
-    const auto blocks = static_cast<size_t>(std::ceil((note.length + layer.release) * synthesiserRate / controlBlock));
+    const auto blocks = static_cast<size_t>(std::ceil((note.length + layer.release) * synthesiserRate / ControlBlock));
     std::vector<float> samples;
-    samples.reserve(blocks * controlBlock);
+    samples.reserve(blocks * ControlBlock);
     Tone tone(layer, note, seed * seedSpread);
     float level = 0;
     for (size_t block = 1; block <= blocks; ++block) {
-        const float blockEnd = static_cast<float>(block * controlBlock) * sampleSeconds;
-        const float slope = (Envelope(layer, note, blockEnd) - level) / controlBlock;
+        const float blockEnd = static_cast<float>(block * ControlBlock) * SampleSeconds;
+        const float slope = (Envelope(layer, note, blockEnd) - level) / ControlBlock;
         tone.Tune(blockEnd);
-        for (size_t i = 0; i < controlBlock; ++i) {
+        for (size_t i = 0; i < ControlBlock; ++i) {
             samples.push_back(tone.Next() * level);
             level += slope;
         }

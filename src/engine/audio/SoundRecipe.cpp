@@ -15,11 +15,11 @@ struct Range {
     float high;
 };
 
-constexpr Range anyTime{0, 120};
-constexpr Range duration{0.0005f, 120};
-constexpr Range frequency{1, 20000};
-constexpr Range share{0, 1};
-constexpr Range amount{0, 1000};
+constexpr Range AnyTime{0, 120};
+constexpr Range Duration{0.0005f, 120};
+constexpr Range Frequency{1, 20000};
+constexpr Range Share{0, 1};
+constexpr Range Amount{0, 1000};
 
 float Number(const JsonNode& json, Range range) {
     const auto number = json.As<float>();
@@ -46,13 +46,13 @@ Sweep ReadSweep(const JsonNode& json, std::string_view key, const Sweep& fallbac
         return fallback;
     Sweep sweep;
     for (const JsonNode& point : OneOrMore(*member))
-        sweep.push_back(Number(point, frequency));
+        sweep.push_back(Number(point, Frequency));
     return sweep;
 }
 
 Modulation ReadModulation(const JsonNode& json, std::string_view key, Range depth) {
     const auto pair = json.Find(key);
-    return pair ? Modulation{Number((*pair)[0], amount), Number((*pair)[1], depth)} : Modulation{};
+    return pair ? Modulation{Number((*pair)[0], Amount), Number((*pair)[1], depth)} : Modulation{};
 }
 
 /// From a name such as "A4", "C#5" or "Bb2".
@@ -72,10 +72,9 @@ std::vector<std::string> ReadSteps(const JsonNode& json) {
     std::vector<std::string> steps;
     for (const JsonNode& line : OneOrMore(json)) {
         std::istringstream words(line.As<std::string>());
-        for (std::string word; words >> word;) {
+        for (std::string word; words >> word;)
             if (word != "|")
                 steps.push_back(word);
-        }
     }
     return steps;
 }
@@ -83,7 +82,7 @@ std::vector<std::string> ReadSteps(const JsonNode& json) {
 std::vector<SoundNote> ReadPattern(const JsonNode& json, float start, float basePitch) {
     const JsonNode pattern = json["notes"];
     const auto steps = ReadSteps(pattern);
-    const float step = Number(json["step"], duration);
+    const float step = Number(json["step"], Duration);
     const float gate = Number(json, "gate", {0.01f, 1}, 1);
     const auto count = steps.size() * static_cast<std::size_t>(Number(json, "repeat", {1, 1000}, 1));
     std::vector<SoundNote> notes;
@@ -115,10 +114,10 @@ SoundLayer ReadLayer(const JsonNode& json, float soundLength) {
         {{"sine", Sine}, {"triangle", Triangle}, {"saw", Saw}, {"square", Square}, {"noise", Noise}});
     layer.pitch = ReadSweep(json, "pitch", layer.pitch);
     layer.vibrato = ReadModulation(json, "vibrato", {0, 24});
-    layer.tremolo = ReadModulation(json, "tremolo", share);
-    layer.fm = ReadModulation(json, "fm", amount);
+    layer.tremolo = ReadModulation(json, "tremolo", Share);
+    layer.fm = ReadModulation(json, "fm", Amount);
     layer.detune = Number(json, "detune", {-24, 24}, layer.detune);
-    layer.breath = Number(json, "breath", share, layer.breath);
+    layer.breath = Number(json, "breath", Share, layer.breath);
     layer.lowPass = ReadSweep(json, "lowPass");
     layer.highPass = ReadSweep(json, "highPass");
     layer.bandPass = ReadSweep(json, "bandPass");
@@ -126,17 +125,17 @@ SoundLayer ReadLayer(const JsonNode& json, float soundLength) {
     json.Read("vowels", layer.vowels);
     if (layer.vowels.find_first_not_of("aeiou") != std::string::npos)
         json["vowels"].Fail("expected only a, e, i, o and u");
-    layer.drive = Number(json, "drive", amount, layer.drive);
-    layer.gain = Number(json, "gain", amount, layer.gain);
-    layer.attack = Number(json, "attack", duration, layer.attack);
-    layer.decay = Number(json, "decay", anyTime, layer.decay);
-    layer.release = Number(json, "release", duration, layer.release);
+    layer.drive = Number(json, "drive", Amount, layer.drive);
+    layer.gain = Number(json, "gain", Amount, layer.gain);
+    layer.attack = Number(json, "attack", Duration, layer.attack);
+    layer.decay = Number(json, "decay", AnyTime, layer.decay);
+    layer.release = Number(json, "release", Duration, layer.release);
 
-    const float start = Number(json, "start", {0, soundLength - duration.low}, 0);
+    const float start = Number(json, "start", {0, soundLength - Duration.low}, 0);
     if (json.Has("notes"))
         layer.notes = ReadPattern(json, start, layer.pitch.front());
     else
-        layer.notes = {{start, Number(json, "length", duration, soundLength - start)}};
+        layer.notes = {{start, Number(json, "length", Duration, soundLength - start)}};
     return layer;
 }
 
@@ -145,13 +144,13 @@ SoundLayer ReadLayer(const JsonNode& json, float soundLength) {
 SoundRecipe SoundRecipe::Read(const JsonNode& json) {
     json.AllowOnly({"length", "loop", "peak", "drive", "reverb", "echo", "layers"});
     SoundRecipe recipe;
-    recipe.length = Number(json["length"], duration);
+    recipe.length = Number(json["length"], Duration);
     json.Read("loop", recipe.loop);
-    recipe.peak = Number(json, "peak", share, recipe.peak);
-    recipe.drive = Number(json, "drive", amount, recipe.drive);
-    recipe.reverb = Number(json, "reverb", share, recipe.reverb);
+    recipe.peak = Number(json, "peak", Share, recipe.peak);
+    recipe.drive = Number(json, "drive", Amount, recipe.drive);
+    recipe.reverb = Number(json, "reverb", Share, recipe.reverb);
     if (const auto echo = json.Find("echo"))
-        recipe.echo = Echo{Number((*echo)[0], duration), Number((*echo)[1], {0, 0.95f})};
+        recipe.echo = Echo{Number((*echo)[0], Duration), Number((*echo)[1], {0, 0.95f})};
     for (const JsonNode& layer : json["layers"].Items())
         recipe.layers.push_back(ReadLayer(layer, recipe.length));
     return recipe;

@@ -70,9 +70,8 @@ void Apply(Samples& samples, bool loop, Filter filter) {
         const size_t leadIn = std::min(samples.size(), SampleCount(leadInSeconds));
         std::for_each(samples.end() - static_cast<std::ptrdiff_t>(leadIn), samples.end(), std::ref(filter));
     }
-    for (float& sample : samples) {
+    for (float& sample : samples)
         sample = filter(sample);
-    }
 }
 
 Samples MixLayers(const SoundRecipe& recipe) {
@@ -81,11 +80,9 @@ Samples MixLayers(const SoundRecipe& recipe) {
     for (const SoundLayer& layer : recipe.layers) {
         for (const SoundNote& note : layer.notes) {
             size_t at = SampleCount(note.start);
-            for (const float sample : RenderNote(layer, note, ++seed)) {
-                if (recipe.loop || at < mix.size()) {
+            for (const float sample : RenderNote(layer, note, ++seed))
+                if (recipe.loop || at < mix.size())
                     mix[at++ % mix.size()] += sample;
-                }
-            }
         }
     }
     return mix;
@@ -93,9 +90,8 @@ Samples MixLayers(const SoundRecipe& recipe) {
 
 void ScaleToPeak(Samples& samples, float peak) {
     const float loudest = std::abs(std::ranges::max(samples, {}, [](float sample) { return std::abs(sample); }));
-    if (loudest > 0) {
+    if (loudest > 0)
         std::ranges::for_each(samples, [gain = peak / loudest](float& sample) { sample *= gain; });
-    }
 }
 
 void AddSpace(Samples& samples, const SoundRecipe& recipe) {
@@ -123,9 +119,8 @@ void RemoveOffset(Samples& samples, bool loop) {
 
 void FadeOut(Samples& samples) {
     const size_t fade = samples.size() / 10;
-    for (size_t i = 0; i < fade; ++i) {
+    for (size_t i = 0; i < fade; ++i)
         samples[samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
-    }
 }
 
 } // namespace
@@ -138,9 +133,8 @@ std::vector<float> Synthesise(const SoundRecipe& recipe) {
     }
     AddSpace(samples, recipe);
     RemoveOffset(samples, recipe.loop);
-    if (!recipe.loop) {
+    if (!recipe.loop)
         FadeOut(samples);
-    }
     ScaleToPeak(samples, recipe.peak);
     return samples;
 }

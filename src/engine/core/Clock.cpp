@@ -5,7 +5,7 @@
 namespace gloomers {
 
 void Clock::Advance(double realSeconds) {
-    const double capped = std::clamp<double>(realSeconds, 0, longestFrame);
+    const double capped = std::clamp<double>(realSeconds, 0, LongestFrame);
     ++frameCount;
     unscaledDelta = static_cast<float>(capped);
     delta = unscaledDelta * timeScale;
@@ -15,7 +15,7 @@ void Clock::Advance(double realSeconds) {
 
 bool Clock::BeginFixedStep() {
     constexpr double roundingAllowance = 1e-6;
-    inFixedStep = FixedNow() + exactFixedStep <= now + roundingAllowance;
+    inFixedStep = FixedNow() + ExactFixedStep <= now + roundingAllowance;
     if (inFixedStep)
         ++fixedStepCount;
     return inFixedStep;

@@ -10,8 +10,8 @@ class Clock {
 public:
     using CalendarTime = std::chrono::system_clock::time_point;
 
-    static constexpr float fixedStep = 0.02f;
-    static constexpr float longestFrame = 1.0f / 3;
+    static constexpr float FixedStepLength = 0.02f;
+    static constexpr float LongestFrame = 1.0f / 3;
 
     explicit Clock(CalendarTime launchedAt) : launchedAt(launchedAt) {}
 
@@ -21,11 +21,11 @@ public:
     bool BeginFixedStep();
     void EndFixedStep() { inFixedStep = false; }
 
-    float Delta() const { return inFixedStep ? fixedStep : delta; }
+    float Delta() const { return inFixedStep ? FixedStepLength : delta; }
     float UnscaledDelta() const { return unscaledDelta; }
     double Now() const { return inFixedStep ? FixedNow() : now; }
     double RealNow() const { return realNow; }
-    double FixedNow() const { return static_cast<double>(fixedStepCount) * exactFixedStep; }
+    double FixedNow() const { return static_cast<double>(fixedStepCount) * ExactFixedStep; }
     CalendarTime Calendar() const;
     std::uint64_t FrameCount() const { return frameCount; }
     std::uint64_t FixedStepCount() const { return fixedStepCount; }
@@ -34,7 +34,7 @@ public:
     int targetFrameRate = 60; ///< Frames a second; 0 or less for no limit.
 
 private:
-    static constexpr double exactFixedStep = 0.02;
+    static constexpr double ExactFixedStep = 0.02;
 
     CalendarTime launchedAt;
     double now = 0;

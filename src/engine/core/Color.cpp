@@ -11,10 +11,9 @@ std::optional<Color> Color::Parse(std::string_view text) {
         {"green", Colors::Green}, {"blue", Colors::Blue},     {"yellow", Colors::Yellow}, {"magenta", Colors::Magenta},
         {"cyan", Colors::Cyan},   {"orange", Colors::Orange},
     };
-    for (const auto& [name, color] : named) {
+    for (const auto& [name, color] : named)
         if (text == name)
             return color;
-    }
     if (!text.starts_with('#'))
         return std::nullopt;
 

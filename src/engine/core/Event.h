@@ -57,10 +57,9 @@ public:
         const auto current = entries;
         if (!current)
             return;
-        for (const auto& entry : *current) {
+        for (const auto& entry : *current)
             if (entry->IsLive())
                 entry->handler(args...);
-        }
     }
 
 private:
@@ -86,10 +85,9 @@ private:
     void RemoveIf(Predicate matches) {
         if (!entries)
             return;
-        for (const auto& entry : *entries) {
+        for (const auto& entry : *entries)
             if (matches(*entry))
                 entry->id = Subscription::None;
-        }
     }
 
     std::shared_ptr<const List> entries;

@@ -17,7 +17,7 @@ struct JsonNode::Document {
 
 namespace {
 
-constexpr int deepestNesting = 64;
+constexpr int DeepestNesting = 64;
 
 /// The way from `node` down to `target`. Searched only when something fails, so that reading carries no paths.
 std::optional<std::string> PathTo(const Json& node, const Json* target) {
@@ -25,10 +25,9 @@ std::optional<std::string> PathTo(const Json& node, const Json* target) {
         return "";
     if (!node.is_structured())
         return std::nullopt;
-    for (const auto& item : node.items()) {
+    for (const auto& item : node.items())
         if (const auto rest = PathTo(item.value(), target))
             return (node.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
-    }
     return std::nullopt;
 }
 
@@ -48,7 +47,7 @@ JsonNode JsonNode::Parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
     const auto limitDepth = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > deepestNesting)
+        if (depth > DeepestNesting)
             throw AssetError(fmt::format("{}: nested too deeply", document->source));
         return true;
     };
@@ -102,10 +101,9 @@ std::vector<std::pair<std::string, JsonNode>> JsonNode::Members() const {
 }
 
 void JsonNode::AllowOnly(std::initializer_list<std::string_view> keys) const {
-    for (const auto& [key, member] : Members()) {
+    for (const auto& [key, member] : Members())
         if (std::ranges::find(keys, key) == keys.end())
             member.Fail("unknown field");
-    }
 }
 
 template <>

@@ -8,12 +8,12 @@
 namespace gloomers::Math {
 namespace {
 
-constexpr float shortestDirection = 1e-5f;
+constexpr float ShortestDirection = 1e-5f;
 
 template <class V>
 V NormalizedOrZero(V vector) {
     const float length = glm::length(vector);
-    return length > shortestDirection ? vector / length : V{0};
+    return length > ShortestDirection ? vector / length : V{0};
 }
 
 template <class V>
@@ -104,7 +104,7 @@ Quat Slerp(Quat from, Quat to, float t) {
 Vec3 Slerp(Vec3 from, Vec3 to, float t) {
     const float fromLength = glm::length(from);
     const float toLength = glm::length(to);
-    if (fromLength <= shortestDirection || toLength <= shortestDirection)
+    if (fromLength <= ShortestDirection || toLength <= ShortestDirection)
         return Lerp(from, to, t);
     return Slerp(Quat{}, FromToRotation(from, to), t) * (from / fromLength) * Lerp(fromLength, toLength, t);
 }

@@ -5,7 +5,7 @@
 namespace gloomers {
 namespace {
 
-constexpr std::pair<std::string_view, Control> namedControls[] = {
+constexpr std::pair<std::string_view, Control> NamedControls[] = {
     {"<Keyboard>/space", Control::Space},
     {"<Keyboard>/enter", Control::Enter},
     {"<Keyboard>/escape", Control::Escape},
@@ -46,10 +46,9 @@ Control Offset(Control first, int steps) {
 } // namespace
 
 std::optional<Control> ControlFromPath(std::string_view path) {
-    for (const auto& [name, control] : namedControls) {
+    for (const auto& [name, control] : NamedControls)
         if (name == path)
             return control;
-    }
     constexpr std::string_view keyboard = "<Keyboard>/";
     if (!path.starts_with(keyboard) || path.size() != keyboard.size() + 1)
         return std::nullopt;

@@ -11,8 +11,8 @@
 namespace gloomers {
 namespace {
 
-constexpr float stickDeadZone = 0.15f;
-constexpr float mouseAxisPerPixel = 0.1f;
+constexpr float StickDeadZone = 0.15f;
+constexpr float MouseAxisPerPixel = 0.1f;
 
 } // namespace
 
@@ -35,7 +35,7 @@ bool Input::WasPrimaryPressed() const {
 
 Vec2 Input::Stick(Control x, Control y) const {
     const Vec2 raw{Value(x), Value(y)};
-    return Math::Normalized(raw) * Math::InverseLerp(stickDeadZone, 1, glm::length(raw));
+    return Math::Normalized(raw) * Math::InverseLerp(StickDeadZone, 1, glm::length(raw));
 }
 
 Vec2 Input::Movement() const {
@@ -51,9 +51,9 @@ float Input::GetAxis(std::string_view name) const {
     if (name == "Vertical")
         return Movement().y;
     if (name == "Mouse X")
-        return mouseDelta.x * mouseAxisPerPixel;
+        return mouseDelta.x * MouseAxisPerPixel;
     if (name == "Mouse Y")
-        return mouseDelta.y * mouseAxisPerPixel;
+        return mouseDelta.y * MouseAxisPerPixel;
     throw std::invalid_argument(fmt::format("there is no input axis \"{}\"", name));
 }
 
@@ -77,13 +77,12 @@ void Input::SettleOnScreen() {
 }
 
 void Input::FeedReleaseAll() {
-    std::map<int, Vec2> fingers{{mouseFinger, mousePosition}};
+    std::map<int, Vec2> fingers{{MouseFinger, mousePosition}};
     for (const Touch& touch : touches)
         fingers[touch.id] = touch.position;
-    for (const auto& event : queue) {
+    for (const auto& event : queue)
         if (const auto* waiting = std::get_if<TouchEvent>(&event))
             fingers[waiting->id] = waiting->position;
-    }
     // The fingers go first: letting go of a button would lift its finger, and that is a click.
     for (const auto& [id, position] : fingers)
         FeedTouch(id, TouchPhase::Canceled, position);
@@ -129,12 +128,12 @@ bool Input::Apply(const ControlEvent& event) {
     if (flips && IsMouseButton(event.control))
         state.takenByUi = pressed && !Screen::Current().cursorLocked;
     if (flips && event.control == Control::MouseLeft && (state.takenByUi || !pressed))
-        ApplyTouch(mouseFinger, pressed ? TouchPhase::Began : TouchPhase::Ended, mousePosition);
+        ApplyTouch(MouseFinger, pressed ? TouchPhase::Began : TouchPhase::Ended, mousePosition);
     return true;
 }
 
 bool Input::Apply(const MotionEvent& event) {
-    if (!Apply(TouchEvent{mouseFinger, TouchPhase::Moved, event.position}))
+    if (!Apply(TouchEvent{MouseFinger, TouchPhase::Moved, event.position}))
         return false;
     mousePosition = event.position;
     mouseDelta += event.delta;

@@ -33,7 +33,7 @@ struct Touch {
 class Input {
 public:
     /// While the cursor is free, the left mouse button is a finger with this id.
-    static constexpr int mouseFinger = -1;
+    static constexpr int MouseFinger = -1;
 
     explicit Input(World& world);
     static Input& Current();

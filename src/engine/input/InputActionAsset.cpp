@@ -65,10 +65,9 @@ InputAction* InputActionAsset::FindAction(std::string_view nameOrId) {
 
 std::vector<InputAction*> InputActionAsset::Actions() {
     std::vector<InputAction*> all;
-    for (InputActionMap& map : maps) {
+    for (InputActionMap& map : maps)
         for (InputAction& action : map.Actions())
             all.push_back(&action);
-    }
     return all;
 }
 
@@ -87,10 +86,9 @@ void InputActionAsset::Disable() {
 
 void InputActionAsset::Update() {
     const Input& input = Input::Current();
-    for (InputActionMap& map : maps) {
+    for (InputActionMap& map : maps)
         for (InputAction& action : map.Actions())
             action.Update(input, bindingMask, devices);
-    }
 }
 
 } // namespace gloomers

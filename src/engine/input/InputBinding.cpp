@@ -12,7 +12,7 @@ namespace {
 
 using Source = std::function<Vec2(const Input&)>;
 
-constexpr std::pair<std::string_view, Vec2> directions[] = {
+constexpr std::pair<std::string_view, Vec2> Directions[] = {
     {"up", {0, 1}}, {"down", {0, -1}}, {"left", {-1, 0}}, {"right", {1, 0}}};
 
 Source Buttons(Control first, Control second) {
@@ -62,18 +62,16 @@ Source SourceOf(std::string_view path) {
     for (const auto& [name, source] : named) {
         if (name == path)
             return source;
-        for (const auto& [side, unit] : directions) {
+        for (const auto& [side, unit] : Directions)
             if (path == std::string(name).append("/").append(side))
                 return [whole = source, unit = unit](const Input& input) {
                     return Vec2{std::max(glm::dot(whole(input), unit), 0.0f), 0};
                 };
-        }
     }
     // Devices that an asset may name, but that this platform never connects.
-    for (const std::string_view device : {"<Pen>/", "<Joystick>/", "<XRController>/"}) {
+    for (const std::string_view device : {"<Pen>/", "<Joystick>/", "<XRController>/"})
         if (path.starts_with(device))
             return [](const Input&) { return Vec2{}; };
-    }
     return {};
 }
 
@@ -109,7 +107,7 @@ InputBinding::InputBinding(const JsonNode& json)
     }
     for (const JsonNode& item : json["parts"].Items()) {
         parts.emplace_back(item).direction =
-            item["name"].OneOf<Vec2>({directions[0], directions[1], directions[2], directions[3]});
+            item["name"].OneOf<Vec2>({Directions[0], Directions[1], Directions[2], Directions[3]});
     }
 }
 

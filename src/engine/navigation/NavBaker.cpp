@@ -11,7 +11,6 @@
 #include <vector>
 
 namespace gloomers {
-
 namespace {
 
 constexpr int SmallestRegion = 16; ///< Cells.
@@ -43,10 +42,9 @@ RoundedBox Thickened(RoundedBox solid, float cellSize) {
         return solid;
     }
     const glm::mat3 axes = glm::mat3_cast(solid.rotation);
-    for (int axis = 0; axis < 3; ++axis) {
+    for (int axis = 0; axis < 3; ++axis)
         if (std::abs(axes[axis].y) < 0.7f)
             solid.halfExtents[axis] = std::max(solid.halfExtents[axis] + Overhang, halfDiagonal);
-    }
     return solid;
 }
 

@@ -9,7 +9,6 @@
 #include "engine/scene/SceneObject.h"
 
 namespace gloomers {
-
 namespace {
 
 std::vector<RoundedBox> FindStaticSolids(LayerMask layers) {

@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace gloomers {
-
 namespace {
 
 constexpr int SearchNodes = 8192;
@@ -26,10 +25,9 @@ void NavQuery::KeepOnlyReachable(std::span<const Vec3> seeds) {
     const dtMeshTile& tile = *std::as_const(*mesh).getTile(0);
     std::vector<bool> reached(tile.header->polyCount);
     std::vector<dtPolyRef> open;
-    for (const Vec3& seed : seeds) {
+    for (const Vec3& seed : seeds)
         if (const auto point = Nearest(seed))
             open.push_back(point->polygon);
-    }
     while (!open.empty()) {
         const unsigned index = mesh->decodePolyIdPoly(open.back());
         open.pop_back();
@@ -39,10 +37,9 @@ void NavQuery::KeepOnlyReachable(std::span<const Vec3> seeds) {
         for (unsigned link = tile.polys[index].firstLink; link != DT_NULL_LINK; link = tile.links[link].next)
             open.push_back(tile.links[link].ref);
     }
-    for (unsigned index = 0; index < reached.size(); ++index) {
+    for (unsigned index = 0; index < reached.size(); ++index)
         if (!reached[index])
             mesh->setPolyFlags(mesh->getPolyRefBase(&tile) | index, 0);
-    }
 }
 
 std::optional<NavPoint> NavQuery::Nearest(Vec3 point, float maxDistance) const {

@@ -10,7 +10,6 @@
 #include <cmath>
 
 namespace gloomers {
-
 namespace {
 
 constexpr int CornersAhead = 3;

@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace gloomers {
-
 namespace {
 
 /// Longer frames are walked in pieces, so that corners are not overshot.

@@ -6,7 +6,6 @@
 #include <algorithm>
 
 namespace gloomers {
-
 namespace {
 
 constexpr float SmallestHalfExtent = 0.005f;

@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 namespace gloomers {
-
 namespace {
 
 constexpr int MaxSlides = 5;
@@ -175,10 +174,9 @@ private:
 std::vector<const ColliderProxy*> FindObstacles(const CharacterController& controller, Vec3 centre, Vec3 reach) {
     ColliderIndex& index = ColliderIndex::Current();
     std::vector<const ColliderProxy*> obstacles;
-    for (const ColliderProxy* proxy : index.Near(centre, reach, index.MetBy(controller.GetObject().Layer()))) {
+    for (const ColliderProxy* proxy : index.Near(centre, reach, index.MetBy(controller.GetObject().Layer())))
         if (!proxy->collider.isTrigger && !proxy->collider.GetTransform().IsChildOf(controller.GetTransform()))
             obstacles.push_back(proxy);
-    }
     return obstacles;
 }
 

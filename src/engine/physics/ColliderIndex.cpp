@@ -10,7 +10,6 @@
 #include <bit>
 
 namespace gloomers {
-
 namespace {
 
 /// A collider that has moved gets this much room in the tree, so that its next few moves leave the tree alone.
@@ -27,10 +26,9 @@ void Collect(const btDbvtNode& node, const Test& touches, std::vector<ColliderPr
         found.push_back(static_cast<ColliderProxy*>(node.data));
         return;
     }
-    for (const btDbvtNode* child : node.childs) {
+    for (const btDbvtNode* child : node.childs)
         if (touches(child->volume))
             Collect(*child, touches, found);
-    }
 }
 
 } // namespace
@@ -89,10 +87,9 @@ void ColliderIndex::InvalidateCollidersOf(const RigidBody& body) {
 }
 
 RigidBody* ColliderIndex::BodyAbove(const Transform& transform) const {
-    for (const Transform* node = &transform; node; node = node->Parent()) {
+    for (const Transform* node = &transform; node; node = node->Parent())
         if (const auto entry = bodyAt.find(node); entry != bodyAt.end())
             return entry->second;
-    }
     return nullptr;
 }
 

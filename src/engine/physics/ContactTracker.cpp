@@ -8,7 +8,6 @@
 #include <array>
 
 namespace gloomers {
-
 namespace {
 
 template <class Argument>
@@ -52,10 +51,9 @@ void ContactTracker::Report(std::vector<Contact> touches) {
     std::ranges::stable_sort(touches, {}, &Contact::key);
     touches.erase(std::ranges::unique(touches, {}, &Contact::key).begin(), touches.end());
 
-    for (const Contact& touch : previous) {
+    for (const Contact& touch : previous)
         if (!Lists(touches, touch))
             Tell(touch, Change::Exit);
-    }
 
     std::vector<Contact> told;
     told.reserve(touches.size());

@@ -5,7 +5,6 @@
 #include <algorithm>
 
 namespace gloomers::Physics {
-
 namespace {
 
 bool IsSeen(const ColliderProxy& proxy, Triggers triggers) {
@@ -58,10 +57,9 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask la
 
 std::vector<Ref<Collider>> OverlapShape(const RoundedBox& shape, LayerMask layers, Triggers triggers) {
     std::vector<Ref<Collider>> colliders;
-    for (const ColliderProxy* proxy : ColliderIndex::Current().Near(shape.centre, shape.Reach(), layers)) {
+    for (const ColliderProxy* proxy : ColliderIndex::Current().Near(shape.centre, shape.Reach(), layers))
         if (IsSeen(*proxy, triggers) && Overlap(shape, proxy->shape))
             colliders.emplace_back(proxy->collider);
-    }
     std::ranges::sort(colliders, {}, [](const Ref<Collider>& collider) { return collider->Id(); });
     return colliders;
 }

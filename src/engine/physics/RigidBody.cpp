@@ -5,7 +5,6 @@
 #include "engine/scene/Time.h"
 
 namespace gloomers {
-
 namespace {
 
 bool DependsOnMass(ForceMode mode) {

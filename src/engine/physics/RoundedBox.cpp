@@ -5,7 +5,6 @@
 #include <limits>
 
 namespace gloomers {
-
 namespace {
 
 constexpr float Tiny = 1e-5f;
@@ -54,10 +53,9 @@ Vec3 NearestOnSegment(Vec3 start, Vec3 span, Vec3 half) {
 ShapeContact WayOut(Vec3 middle, Vec3 halfSpan, Vec3 half) {
     const Vec3 depths = half + glm::abs(halfSpan) - glm::abs(middle);
     int axis = 0;
-    for (int other = 1; other < 3; ++other) {
+    for (int other = 1; other < 3; ++other)
         if (depths[other] < depths[axis])
             axis = other;
-    }
     ShapeContact contact{-depths[axis], glm::clamp(middle, -half, half), Vec3{0.0f}};
     contact.normal[axis] = middle[axis] < 0.0f ? -1.0f : 1.0f;
     contact.point[axis] = contact.normal[axis] * half[axis];
@@ -76,10 +74,9 @@ bool BoxesOverlap(const RoundedBox& a, const RoundedBox& b) {
     for (int i = 0; i < 3; ++i) {
         if (separates(axesA[i]) || separates(axesB[i]))
             return false;
-        for (int j = 0; j < 3; ++j) {
+        for (int j = 0; j < 3; ++j)
             if (separates(glm::cross(axesA[i], axesB[j])))
                 return false;
-        }
     }
     return true;
 }

@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace gloomers {
-
 namespace {
 
 constexpr float SurroundingsMargin = 0.2f;

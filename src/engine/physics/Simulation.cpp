@@ -8,7 +8,6 @@
 #include <algorithm>
 
 namespace gloomers {
-
 namespace {
 
 constexpr float TouchingGap = 0.01f;
@@ -62,18 +61,16 @@ void Simulation::Interpolate(float fraction) {
 
 std::map<std::uint64_t, Simulation::Solids> Simulation::GatherSolids() {
     std::map<std::uint64_t, Solids> solids;
-    for (const auto& [id, body] : index.Bodies()) {
+    for (const auto& [id, body] : index.Bodies())
         if (body->isKinematic)
             body->velocity = body->angularVelocity = {};
         else
             solids.try_emplace(id);
-    }
     if (solids.empty())
         return solids;
-    for (const ColliderProxy* proxy : index.Movers()) {
+    for (const ColliderProxy* proxy : index.Movers())
         if (proxy->body && !proxy->body->isKinematic && !proxy->collider.isTrigger)
             solids[proxy->body->Id()].push_back(proxy);
-    }
     return solids;
 }
 
@@ -99,22 +96,20 @@ void Simulation::SyncBodies() {
     if (!changed)
         return;
     for (const auto& [id, body] : bodies) {
-        for (const Ref<BallJoint>& joint : index.Bodies().at(id)->GetComponents<BallJoint>()) {
+        for (const Ref<BallJoint>& joint : index.Bodies().at(id)->GetComponents<BallJoint>())
             if (joint->IsEnabled() && !joints.contains(joint->Id()))
                 AddJoint(*joint, *body);
-        }
     }
 }
 
 void Simulation::SyncObstacles() {
     std::map<std::uint64_t, std::unique_ptr<SimulatedObstacle>> kept;
     for (const auto& [id, body] : bodies) {
-        for (const ColliderProxy* proxy : body->FindSurroundings(index)) {
+        for (const ColliderProxy* proxy : body->FindSurroundings(index))
             if (auto known = obstacles.extract(proxy->revision))
                 kept.insert(std::move(known));
             else if (!kept.contains(proxy->revision))
                 kept[proxy->revision] = std::make_unique<SimulatedObstacle>(world, *proxy);
-        }
     }
     obstacles = std::move(kept);
 }

@@ -21,7 +21,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-constexpr int pausedFrameRate = 10;
+constexpr int PausedFrameRate = 10;
 
 void OpenAddress(const std::string& address) {
     // A desktop would answer a store address with an error dialog.
@@ -68,7 +68,7 @@ struct Window::Parts {
 };
 
 void Window::Parts::PumpEvents(World& world) {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    for (SDL_Event event; SDL_PollEvent(&event);)
         if (event.type == SDL_QUIT)
             world.RequestQuit();
         else if (event.type == SDL_WINDOWEVENT)
@@ -77,7 +77,6 @@ void Window::Parts::PumpEvents(World& world) {
             world.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
         else if (!console.Take(event) && !gamepad.Take(event))
             sdl::FeedInput(event, display.PixelsPerPoint());
-    }
 }
 
 void Window::Parts::Draw() {
@@ -89,7 +88,7 @@ void Window::Parts::Draw() {
 }
 
 void Window::Parts::WaitOut(SteadyClock::time_point frameStart, World& world) const {
-    const int rate = world.IsPaused() ? pausedFrameRate : world.GetClock().targetFrameRate;
+    const int rate = world.IsPaused() ? PausedFrameRate : world.GetClock().targetFrameRate;
     if (rate <= 0)
         return;
     // Where the display sets the pace, waking a little early keeps the two from beating against each other.

@@ -43,10 +43,9 @@ void BlobShadow::Submit(DrawList& list) {
         return;
     const Vec3 start = position + Axis::Up * Headroom;
     std::optional<RayScene::Hit> ground;
-    for (const BakedScene* scene : list.Statics()) {
+    for (const BakedScene* scene : list.Statics())
         if (const auto hit = scene->Rays().Nearest(start, Axis::Down, ground ? ground->distance : maxHeight + Headroom))
             ground = hit;
-    }
     if (!ground || ground->normal.y <= 0)
         return;
     const float nearness = 1 - Math::Clamp01((ground->distance - Headroom) / maxHeight);

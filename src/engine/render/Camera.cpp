@@ -1,10 +1,10 @@
 #include "engine/render/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace gloomers {
 namespace {
@@ -20,10 +20,9 @@ Vec2 HalfView(const Camera& camera, float distance) {
 } // namespace
 
 Ref<Camera> Camera::Main() {
-    for (Camera* camera : RenderScene::Get().cameras) {
+    for (Camera* camera : RenderScene::Get().cameras)
         if (camera->CompareTag(MainTag))
             return camera;
-    }
     return {};
 }
 

@@ -1,10 +1,5 @@
 #include "engine/render/DrawList.h"
 
-#include <algorithm>
-#include <tuple>
-
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HeldView.h"
@@ -14,6 +9,11 @@
 #include "engine/render/StaticGeometry.h"
 #include "engine/render/bake/BakedScene.h"
 #include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <tuple>
 
 namespace gloomers {
 namespace {
@@ -28,10 +28,9 @@ constexpr float ProbeEasing = 0.2f;
 constexpr float ShadowReach = 4;
 
 const HeldView* HolderOf(const Renderable& renderable, const RenderScene& scene) {
-    for (const HeldView* holder : scene.heldViews) {
+    for (const HeldView* holder : scene.heldViews)
         if (renderable.GetTransform().IsChildOf(holder->GetTransform()))
             return holder;
-    }
     return nullptr;
 }
 
@@ -44,10 +43,9 @@ bool IsHeldFor(const HeldView& holder, const Camera& camera) {
 View View::Of(const Camera& camera, Vec2 pixelSize) {
     const float aspect = pixelSize.x / pixelSize.y;
     float heldFieldOfView = camera.fieldOfView;
-    for (const HeldView* holder : RenderScene::Get().heldViews) {
+    for (const HeldView* holder : RenderScene::Get().heldViews)
         if (holder->fieldOfView > 0 && IsHeldFor(*holder, camera))
             heldFieldOfView = holder->fieldOfView;
-    }
     const Transform& transform = camera.GetTransform();
     const Mat4 projection = camera.ProjectionMatrix(aspect);
     const Mat4 held = glm::perspective(glm::radians(heldFieldOfView), aspect, HeldNearClip, HeldFarClip);
@@ -75,10 +73,9 @@ void DrawList::Collect(const Camera& camera) {
     const auto inMask = [&](const Component& component) {
         return Layers::Contains(camera.cullingMask, component.GetObject().Layer());
     };
-    for (StaticGeometry* geometry : scene.staticGeometry) {
+    for (StaticGeometry* geometry : scene.staticGeometry)
         if (inMask(*geometry))
             statics.push_back(&geometry->Baked());
-    }
     for (Renderable* renderable : scene.renderables) {
         const HeldView* holder = HolderOf(*renderable, scene);
         if (!inMask(*renderable) || (holder && !IsHeldFor(*holder, camera)))
@@ -90,10 +87,9 @@ void DrawList::Collect(const Camera& camera) {
 }
 
 void DrawList::Sort() {
-    for (const Item& item : items) {
+    for (const Item& item : items)
         if (item.indexCount > 0)
             (item.material.IsTransparent() ? transparent : opaque).push_back(&item);
-    }
     std::ranges::stable_sort(opaque, {}, [](const Item* item) { return std::tuple(!item->held, item->distance); });
     std::ranges::stable_sort(transparent, {}, [](const Item* item) {
         const bool raised = item->order != OnTheGround;
@@ -129,10 +125,9 @@ LightProbe DrawList::LightAt(Vec3 point, ProbeCache& cache) const {
     LightProbe light = cache.eased;
     for (const LocalLight& lamp : lighting.moving)
         light.Add(lamp, point);
-    if (statics.empty()) {
+    if (statics.empty())
         for (const LocalLight& lamp : lighting.baked)
             light.Add(lamp, point);
-    }
     return light;
 }
 

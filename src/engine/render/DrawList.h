@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <vector>
-
 #include "engine/render/Frustum.h"
 #include "engine/render/LightProbe.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 namespace gloomers {
 

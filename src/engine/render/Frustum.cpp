@@ -1,8 +1,8 @@
 #include "engine/render/Frustum.h"
 
-#include <algorithm>
-
 #include <glm/matrix.hpp>
+
+#include <algorithm>
 
 namespace gloomers {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
-
 #include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
+
+#include <array>
 
 namespace gloomers {
 

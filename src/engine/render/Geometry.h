@@ -1,10 +1,10 @@
 #pragma once
 
-#include <algorithm>
-
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+
+#include <algorithm>
 
 namespace gloomers {
 

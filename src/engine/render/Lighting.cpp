@@ -1,12 +1,12 @@
 #include "engine/render/Lighting.h"
 
-#include <algorithm>
-
 #include "engine/render/Environment.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Math.h"
+
+#include <vector>
 
 namespace gloomers {
 

@@ -25,10 +25,9 @@ void RibbonStyle::Submit(DrawList& list, const std::vector<Vec3>& points) const 
 
 void LineRenderer::Submit(DrawList& list) {
     std::vector<Vec3> inWorld = points;
-    if (!worldSpace) {
+    if (!worldSpace)
         for (Vec3& point : inWorld)
             point = GetTransform().TransformPoint(point);
-    }
     style.Submit(list, inWorld);
 }
 

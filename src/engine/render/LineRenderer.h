@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
+
+#include <vector>
 
 namespace gloomers {
 

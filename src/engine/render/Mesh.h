@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <vector>
-
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Bounds.h"
 #include "engine/render/LightProbe.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderable.h"
+
+#include <memory>
 
 namespace gloomers {
 

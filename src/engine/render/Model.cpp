@@ -1,12 +1,12 @@
 #include "engine/render/Model.h"
 
-#include <map>
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelInstance.h"
 #include "engine/render/model/ModelReader.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+
+#include <map>
 
 namespace gloomers {
 namespace {
@@ -64,20 +64,18 @@ bool Model::StartsVisible(std::size_t joint) const {
 Bounds Model::RestBounds() const {
     Bounds bounds;
     for (std::size_t joint = 0; joint < joints.size(); ++joint) {
-        for (const Part& part : joints[joint].parts) {
+        for (const Part& part : joints[joint].parts)
             if (StartsVisible(joint))
                 bounds.Add(part.bounds.Transformed(RestMatrix(joint)));
-        }
     }
     return bounds;
 }
 
 std::size_t Model::TriangleCount() const {
     std::size_t count = 0;
-    for (const Joint& joint : joints) {
+    for (const Joint& joint : joints)
         for (const Part& part : joint.parts)
             count += part.mesh->TriangleCount();
-    }
     return count;
 }
 

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Ref.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 
 namespace gloomers {
 

@@ -1,12 +1,12 @@
 #include "engine/render/ModelInstance.h"
 
-#include <algorithm>
-
-#include <fmt/core.h>
-
 #include "engine/core/JsonNode.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
 
 namespace gloomers {
 
@@ -33,10 +33,9 @@ Material& ModelInstance::GetMaterial(std::string_view slot) const {
 
 Ref<MeshRenderer> ModelInstance::FindRenderer(std::string_view slot) const {
     const auto named = std::ranges::find(slots, slot, &Slot::name);
-    for (const Ref<MeshRenderer>& renderer : renderers) {
+    for (const Ref<MeshRenderer>& renderer : renderers)
         if (named != slots.end() && renderer && renderer->material == named->material)
             return renderer;
-    }
     return {};
 }
 
@@ -51,10 +50,9 @@ void ModelInstance::SetFlash(Color flash) {
 }
 
 void ModelInstance::SetCastsShadows(bool casts) {
-    for (const Ref<MeshRenderer>& renderer : renderers) {
+    for (const Ref<MeshRenderer>& renderer : renderers)
         if (renderer)
             renderer->castsShadows = casts;
-    }
 }
 
 } // namespace gloomers

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Component.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Ref.h"
-#include "engine/render/Material.h"
-#include "engine/scene/Component.h"
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <algorithm>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/SceneObject.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/RandomGenerator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderable.h"
+
+#include <vector>
 
 namespace gloomers {
 

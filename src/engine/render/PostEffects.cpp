@@ -1,11 +1,11 @@
 #include "engine/render/PostEffects.h"
 
-#include <algorithm>
-
 #include "engine/render/Geometry.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {
@@ -38,10 +38,9 @@ Vec3 PostEffects::Grading::Apply(Vec3 color) const {
 
 PostEffects PostEffects::At(Vec3 cameraPosition) {
     PostEffects effects;
-    for (const PostProcessVolume* volume : RenderScene::Get().volumes) {
+    for (const PostProcessVolume* volume : RenderScene::Get().volumes)
         if (volume->isGlobal || glm::distance(volume->GetTransform().Position(), cameraPosition) <= volume->radius)
             BlendIn(effects, *volume);
-    }
     return effects;
 }
 

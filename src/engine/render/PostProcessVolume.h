@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace gloomers {
 

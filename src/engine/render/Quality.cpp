@@ -1,8 +1,8 @@
 #include "engine/render/Quality.h"
 
-#include <algorithm>
-
 #include "engine/scene/World.h"
+
+#include <algorithm>
 
 namespace gloomers {
 

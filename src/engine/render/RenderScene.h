@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Event.h"
+
+#include <vector>
 
 namespace gloomers {
 

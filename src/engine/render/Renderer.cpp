@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
@@ -12,6 +10,8 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

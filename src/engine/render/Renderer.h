@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+
 #include <memory>
 #include <string>
-
-#include "engine/render/Texture.h"
 
 namespace gloomers {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <span>
-
 #include "engine/render/Mesh.h"
+
+#include <span>
 
 /// White meshes, centred on the origin. Round ones stand along y.
 namespace gloomers::Shapes {

@@ -1,9 +1,9 @@
 #include "engine/render/SkyMesh.h"
 
-#include <algorithm>
-
 #include "engine/core/RandomGenerator.h"
 #include "engine/render/Geometry.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <utility>
+#include "engine/render/Texture.h"
 
 #include <glm/vec2.hpp>
 
-#include "engine/render/Texture.h"
+#include <string>
+#include <utility>
 
 namespace gloomers {
 

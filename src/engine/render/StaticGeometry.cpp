@@ -1,10 +1,10 @@
 #include "engine/render/StaticGeometry.h"
 
-#include <algorithm>
-
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/bake/BakedScene.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

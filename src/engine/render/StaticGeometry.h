@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Component.h"
+
+#include <memory>
 
 namespace gloomers {
 

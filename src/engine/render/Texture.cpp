@@ -1,14 +1,14 @@
 #include "engine/render/Texture.h"
 
-#include <algorithm>
-#include <stdexcept>
-#include <unordered_map>
+#include "engine/scene/World.h"
+#include "engine/storage/Assets.h"
 
 #include <stb_image.h>
 #include <stb_image_write.h>
 
-#include "engine/scene/World.h"
-#include "engine/storage/Assets.h"
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
 
 namespace gloomers {
 namespace {

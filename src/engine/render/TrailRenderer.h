@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/LineRenderer.h"
+
+#include <vector>
 
 namespace gloomers {
 

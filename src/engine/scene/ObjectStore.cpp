@@ -56,10 +56,9 @@ void ObjectStore::Build(const std::function<void()>& wiring) {
 
 ObjectStore::ComponentList ObjectStore::ComponentsOf(const std::vector<SceneObject*>& owners) {
     ComponentList list;
-    for (const SceneObject* object : owners) {
+    for (const SceneObject* object : owners)
         for (const auto& component : object->components)
             list.push_back(component.get());
-    }
     std::ranges::sort(list, {}, &Component::Id);
     return list;
 }
@@ -67,40 +66,35 @@ ObjectStore::ComponentList ObjectStore::ComponentsOf(const std::vector<SceneObje
 void ObjectStore::RunStarts() {
     while (!awaitingStart.empty()) {
         ComponentList batch;
-        for (const Ref<Component>& waiting : std::exchange(awaitingStart, {})) {
+        for (const Ref<Component>& waiting : std::exchange(awaitingStart, {}))
             if (waiting)
                 batch.push_back(waiting.Get());
-        }
         std::ranges::sort(batch, {}, &Component::Id);
-        for (Component* component : batch) {
+        for (Component* component : batch)
             if (component->hookState.running && !std::exchange(component->hookState.started, true))
                 component->RunHook("OnStart", &Component::OnStart);
-        }
     }
 }
 
 void ObjectStore::Run(const ComponentList& list, std::string_view hookName, void (Component::*hook)()) {
     RunStarts();
     // By index: hooks add components. Those have not started, so they wait for the next round.
-    for (std::size_t i = 0; i < list.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < list.size(); ++i) // NOLINT(modernize-loop-convert)
         if (list[i]->hookState.running && list[i]->hookState.started)
             list[i]->RunHook(hookName, hook);
-    }
 }
 
 void ObjectStore::Broadcast(std::string_view hookName, const std::function<void(Component&)>& hook) {
-    for (Component* component : ComponentsOf(Select(&SceneObject::IsActiveInHierarchy))) {
+    for (Component* component : ComponentsOf(Select(&SceneObject::IsActiveInHierarchy)))
         if (component->hookState.created && !component->hookState.dying)
             component->Notify(hookName, hook);
-    }
 }
 
 std::vector<SceneObject*> ObjectStore::Select(const std::function<bool(const SceneObject&)>& matches) const {
     std::vector<SceneObject*> selected;
-    for (const auto& object : objects) {
+    for (const auto& object : objects)
         if (object->IsAlive() && matches(*object))
             selected.push_back(object.get());
-    }
     return selected;
 }
 
@@ -110,14 +104,12 @@ void ObjectStore::MoveToScene(SceneObject& object, SceneId scene) {
 
 void ObjectStore::DestroyDoomed() {
     while (!doomedObjects.empty() || !doomedComponents.empty()) {
-        for (const Ref<Component>& component : std::exchange(doomedComponents, {})) {
+        for (const Ref<Component>& component : std::exchange(doomedComponents, {}))
             if (component)
                 Remove(*component);
-        }
-        for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {})) {
+        for (const Ref<SceneObject>& object : std::exchange(doomedObjects, {}))
             if (object)
                 DestroyTrees({object.Get()});
-        }
     }
 }
 
@@ -160,10 +152,9 @@ void ObjectStore::RunFarewells(SceneObject& object) {
         return;
     for (std::size_t i = 0; i < object.components.size(); ++i) // NOLINT(modernize-loop-convert): hooks may add more
         Retire(*object.components[i]);
-    for (const Transform* child : std::vector(object.transform->children)) {
+    for (const Transform* child : std::vector(object.transform->children))
         if (child->Parent() == object.transform)
             RunFarewells(child->GetObject());
-    }
 }
 
 void ObjectStore::Bury(SceneObject& object) {
@@ -204,10 +195,9 @@ void ObjectStore::Sweep() {
     // Destructors run last, when the store is whole again.
     const auto deadComponents = std::exchange(removedComponents, {});
     std::vector<std::unique_ptr<SceneObject>> deadObjects;
-    for (auto& object : objects) {
+    for (auto& object : objects)
         if (!object->IsAlive())
             deadObjects.push_back(std::move(object));
-    }
     std::erase(objects, nullptr);
 }
 

@@ -51,10 +51,9 @@ public:
         for (const auto& ofOneType : byType) {
             if (ofOneType.empty() || !ofOneType.front()->componentType->Cast<T>(*ofOneType.front()))
                 continue;
-            for (Component* component : ofOneType) {
+            for (Component* component : ofOneType)
                 if (component->IsAlive() && (include == Include::Hidden || component->GetObject().activeInHierarchy))
                     found.push_back(component);
-            }
         }
         std::ranges::sort(found, {}, &Component::Id);
         std::vector<Ref<T>> refs;

@@ -55,10 +55,9 @@ void Pool::Despawn(SceneObject& object) {
 }
 
 void Pool::DespawnAll() {
-    for (const auto& [id, copy] : copies) {
+    for (const auto& [id, copy] : copies)
         if (copy.spawned && copy.object)
             Despawn(*copy.object);
-    }
 }
 
 bool Pool::IsSpawned(const SceneObject& object) const {
@@ -71,10 +70,9 @@ Pool& Pools::Create(std::string name) {
 }
 
 Ref<Pool> Pools::Get(std::string_view name) {
-    for (const Ref<Pool>& pool : FindObjectsOfType<Pool>()) {
+    for (const Ref<Pool>& pool : FindObjectsOfType<Pool>())
         if (pool->GetObject().Name() == name)
             return pool;
-    }
     return {};
 }
 

@@ -88,10 +88,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> owned, const Component
 
 void SceneObject::Notify(std::string_view hookName, const std::function<void(Component&)>& hook) {
     // By index, past the transform: a hook may add components.
-    for (std::size_t i = 1; i < components.size(); ++i) {
+    for (std::size_t i = 1; i < components.size(); ++i)
         if (components[i]->hookState.created && !components[i]->hookState.dying)
             components[i]->Notify(hookName, hook);
-    }
 }
 
 void Destroy(SceneObject& object, float delay) {

@@ -108,10 +108,9 @@ void DontDestroyOnLoad(SceneObject& object);
 
 template <class T>
 Ref<T> SceneObject::GetComponent() const {
-    for (const auto& component : components) {
+    for (const auto& component : components)
         if (T* match = component->componentType->Cast<T>(*component))
             return match;
-    }
     return {};
 }
 
@@ -130,10 +129,9 @@ Ref<T> SceneObject::GetComponentInParent(Include include) const {
 template <class T>
 Ref<T> SceneObject::GetComponentInChildren(Include include) const {
     Ref<T> match = GetComponent<T>();
-    for (const Transform* child : transform->Children()) {
+    for (const Transform* child : transform->Children())
         if (!match && child->GetObject().IsSearched(include))
             match = child->GetObject().GetComponentInChildren<T>(include);
-    }
     return match;
 }
 
@@ -153,19 +151,17 @@ std::vector<Ref<T>> SceneObject::GetComponentsInChildren(Include include) const 
 
 template <class T>
 void SceneObject::Collect(std::vector<Ref<T>>& found) const {
-    for (const auto& component : components) {
+    for (const auto& component : components)
         if (T* match = component->componentType->Cast<T>(*component))
             found.emplace_back(match);
-    }
 }
 
 template <class T>
 void SceneObject::CollectInChildren(std::vector<Ref<T>>& found, Include include) const {
     Collect(found);
-    for (const Transform* child : transform->Children()) {
+    for (const Transform* child : transform->Children())
         if (child->GetObject().IsSearched(include))
             child->GetObject().CollectInChildren(found, include);
-    }
 }
 
 template <class T>

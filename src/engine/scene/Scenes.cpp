@@ -9,7 +9,7 @@
 namespace gloomers {
 namespace {
 
-constexpr float readyProgress = 0.9f;
+constexpr float ReadyProgress = 0.9f;
 
 } // namespace
 
@@ -113,7 +113,7 @@ void Scenes::RunPending() {
         SceneOperation& operation = *request.operation;
         if (request.framesToWait > 0 || !operation.allowSceneActivation) {
             request.framesToWait = 0;
-            operation.progress = readyProgress;
+            operation.progress = ReadyProgress;
             requests.push_back(std::move(request));
             continue;
         }
@@ -147,10 +147,9 @@ void Scenes::Build(int buildIndex, LoadMode mode) {
 void Scenes::TearDown(const std::function<bool(const Loaded&)>& matches) {
     ObjectStore& objects = World::Current().Objects();
     unloading = true;
-    for (const Loaded& scene : open) {
+    for (const Loaded& scene : open)
         if (matches(scene))
             objects.DestroyScene(scene.id);
-    }
     std::erase_if(open, matches);
     if (matches(limbo))
         objects.DestroyScene(limbo.id);

@@ -10,7 +10,7 @@ namespace {
 using Kind = RoutineWait::Kind;
 
 /// Keeps a wait of a whole number of frames from lasting one more through rounding.
-constexpr double roundingAllowance = 1e-5;
+constexpr double RoundingAllowance = 1e-5;
 
 } // namespace
 
@@ -91,9 +91,9 @@ bool Scheduler::IsDueAfterUpdate(const Task& task) const {
     case Kind::Frame:
         return true;
     case Kind::GameTime:
-        return clock.Now() + roundingAllowance >= task.wakeAt;
+        return clock.Now() + RoundingAllowance >= task.wakeAt;
     case Kind::RealTime:
-        return clock.RealNow() + roundingAllowance >= task.wakeAt;
+        return clock.RealNow() + RoundingAllowance >= task.wakeAt;
     case Kind::Condition:
         return task.wait.condition();
     default:
@@ -113,10 +113,9 @@ bool Scheduler::HasTimer(const Component& owner, std::string_view name) const {
 }
 
 void Scheduler::CancelTimers(const Component& owner, std::optional<std::string_view> name) {
-    for (const auto& timer : timers) {
+    for (const auto& timer : timers)
         if (timer->owner == &owner && (!name || timer->name == *name))
             timer->owner = nullptr;
-    }
 }
 
 void Scheduler::RunTimers() {
@@ -124,7 +123,7 @@ void Scheduler::RunTimers() {
     for (std::size_t i = 0; i < count; ++i) {
         Timer& timer = *timers[i];
         Component* owner = timer.owner.Get();
-        if (!owner || clock.Now() + roundingAllowance < timer.dueAt)
+        if (!owner || clock.Now() + RoundingAllowance < timer.dueAt)
             continue;
         if (timer.interval)
             timer.dueAt = std::max(timer.dueAt + *timer.interval, clock.Now());
@@ -139,10 +138,9 @@ void Scheduler::Sweep() {
 
     // A routine's locals are destroyed with it and may call back in, so the list is made whole first.
     std::vector<std::unique_ptr<Task>> ended;
-    for (auto& task : tasks) {
+    for (auto& task : tasks)
         if (task->ended)
             ended.push_back(std::move(task));
-    }
     std::erase(tasks, nullptr);
 }
 

@@ -5,8 +5,8 @@
 namespace gloomers::Time {
 namespace {
 
-static_assert(FixedDelta == Clock::fixedStep);
-constexpr float fastestScale = 100;
+static_assert(FixedDelta == Clock::FixedStepLength);
+constexpr float FastestScale = 100;
 
 Clock& TheClock() {
     return World::Current().GetClock();
@@ -43,7 +43,7 @@ float Scale() {
 }
 
 void SetScale(float scale) {
-    TheClock().timeScale = Math::Clamp(scale, 0, fastestScale);
+    TheClock().timeScale = Math::Clamp(scale, 0, FastestScale);
 }
 
 int TargetFrameRate() {

@@ -142,10 +142,9 @@ void Transform::SetAsLastSibling() {
 
 Ref<Transform> Transform::Find(std::string_view path) const {
     const auto slash = path.find('/');
-    for (Transform* child : children) {
+    for (Transform* child : children)
         if (child->GetObject().Name() == path.substr(0, slash))
             return slash == std::string_view::npos ? child : child->Find(path.substr(slash + 1));
-    }
     return {};
 }
 

@@ -43,10 +43,9 @@ JsonNode LoadJson(std::string_view path) {
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
     std::vector<std::string> paths;
     std::error_code missingFolder;
-    for (const auto& entry : fs::recursive_directory_iterator(Path(folder), missingFolder)) {
+    for (const auto& entry : fs::recursive_directory_iterator(Path(folder), missingFolder))
         if (entry.is_regular_file() && entry.path().extension() == extension)
             paths.push_back(entry.path().lexically_relative(Root()).generic_string());
-    }
     std::ranges::sort(paths);
     return paths;
 }

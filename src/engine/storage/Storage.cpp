@@ -103,10 +103,9 @@ std::optional<std::string> KeepAside(std::string_view name, std::string_view byt
 std::vector<std::string> List() {
     std::vector<std::string> names;
     std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
+    for (const auto& entry : fs::directory_iterator(Folder(), ignored))
         if (entry.is_regular_file(ignored))
             names.push_back(entry.path().filename().string());
-    }
     std::ranges::sort(names);
     return names;
 }

@@ -1,12 +1,12 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace gloomers {
 

@@ -1,7 +1,5 @@
 #include "engine/ui/Dropdown.h"
 
-#include <algorithm>
-
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -12,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,11 @@
 #include "engine/ui/Image.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/draw/Painter.h"
 #include "engine/ui/draw/RoundedBox.h"
+
+#include <algorithm>
+#include <array>
 
 namespace gloomers {
 
@@ -57,12 +57,11 @@ void Image::AddSprite(UiMesh& mesh, const Rect& box) const {
     const Vec2 pixels(sprite.Width(), sprite.Height());
     const std::array lines{box.min, box.min + low * squeeze, box.max - high * squeeze, box.max};
     const std::array uvs{Vec2(0), low / pixels, 1.0f - high / pixels, Vec2(1)};
-    for (std::size_t row = 0; row < 3; ++row) {
+    for (std::size_t row = 0; row < 3; ++row)
         for (std::size_t column = 0; column < 3; ++column)
             mesh.AddRect({lines[column].x, lines[row].y}, {lines[column + 1].x, lines[row + 1].y},
                          sprite.TextureUv({uvs[column].x, uvs[row].y}),
                          sprite.TextureUv({uvs[column + 1].x, uvs[row + 1].y}), color);
-    }
 }
 
 } // namespace gloomers

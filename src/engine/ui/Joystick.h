@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/PointerHandlers.h"
+
+#include <optional>
 
 namespace gloomers {
 

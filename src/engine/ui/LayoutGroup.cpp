@@ -1,9 +1,9 @@
 #include "engine/ui/LayoutGroup.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace gloomers {
 

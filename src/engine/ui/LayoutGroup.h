@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/Placement.h"
+
+#include <vector>
 
 namespace gloomers {
 

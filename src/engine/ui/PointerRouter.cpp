@@ -1,13 +1,13 @@
 #include "engine/ui/PointerRouter.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UiSystem.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -22,21 +22,19 @@ template <class Handler>
 Handlers HandlersFor(const Ref<SceneObject>& hit) {
     Handlers found;
     for (const Transform* node = hit ? &hit->GetTransform() : nullptr; node && found.empty(); node = node->Parent()) {
-        for (const Ref<Handler>& handler : node->GetComponents<Handler>()) {
+        for (const Ref<Handler>& handler : node->GetComponents<Handler>())
             if (const Ref<Component> component = handler.template As<Component>(); component->IsActiveAndEnabled())
                 found.push_back(component);
-        }
     }
     return found;
 }
 
 template <class Handler, class Parameter, class Argument>
 void Send(const Handlers& handlers, void (Handler::*notice)(Parameter), const Argument& argument) {
-    for (const Ref<Component>& component : handlers) {
+    for (const Ref<Component>& component : handlers)
         if (component)
             component->Notify("a pointer notice",
                               [&](Component& each) { (dynamic_cast<Handler&>(each).*notice)(argument); });
-    }
 }
 
 Handlers StillEnabled(Handlers handlers) {
@@ -56,7 +54,7 @@ void PointerRouter::Update() {
     const std::vector<Touch> touches(input.Touches().begin(), input.Touches().end());
     for (const Touch& touch : touches)
         Follow(touch);
-    if (!input.FindTouch(Input::mouseFinger))
+    if (!input.FindTouch(Input::MouseFinger))
         FollowMouse();
 }
 
@@ -81,7 +79,7 @@ void PointerRouter::Follow(const Touch& touch) {
         return;
 
     Up(pointer, hit);
-    if (touch.id != Input::mouseFinger) {
+    if (touch.id != Input::MouseFinger) {
         Hover(pointer, nullptr);
         pointers.erase(touch.id);
     }
@@ -94,8 +92,8 @@ void PointerRouter::FollowMouse() {
     const bool scrolls = isFree && input.Scroll() != Vec2(0);
     const Ref<SceneObject> hit = hovers || scrolls ? ui.Raycast(input.MousePosition()) : nullptr;
 
-    Pointer& pointer = pointers[Input::mouseFinger];
-    pointer.event = {Input::mouseFinger, input.MousePosition(), input.MouseDelta(), input.MousePosition()};
+    Pointer& pointer = pointers[Input::MouseFinger];
+    pointer.event = {Input::MouseFinger, input.MousePosition(), input.MouseDelta(), input.MousePosition()};
     Hover(pointer, hovers ? hit : nullptr);
     if (scrolls)
         Send(HandlersFor<WheelHandler>(hit), &WheelHandler::OnWheel, input.Scroll());

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <map>
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandlers.h"
+
+#include <map>
+#include <vector>
 
 namespace gloomers {
 

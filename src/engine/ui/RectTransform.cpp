@@ -107,10 +107,9 @@ void RectTransform::Arrange() {
     writtenPosition = AnchorPoint(placement, parentRect) + placement.position;
     transform.SetLocalPosition({writtenPosition, transform.LocalPosition().z});
 
-    for (const Transform* child : transform.Children()) {
+    for (const Transform* child : transform.Children())
         if (const Ref<RectTransform> rect = child->GetComponent<RectTransform>())
             rect->Refresh();
-    }
 }
 
 } // namespace gloomers

@@ -1,12 +1,12 @@
 #include "engine/ui/ScrollView.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace gloomers {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Ref.h"
 #include "engine/ui/LayoutController.h"
 #include "engine/ui/PointerHandlers.h"
+
+#include <optional>
 
 namespace gloomers {
 

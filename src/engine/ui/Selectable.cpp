@@ -1,10 +1,10 @@
 #include "engine/ui/Selectable.h"
 
-#include <algorithm>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

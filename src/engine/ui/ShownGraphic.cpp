@@ -1,7 +1,5 @@
 #include "engine/ui/ShownGraphic.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace gloomers {
 namespace {
@@ -53,20 +53,18 @@ void Visit(const SceneObject& object, Inherited state, const GraphicVisitor& vis
                    state.blocksRaycasts});
     }
 
-    for (const Transform* child : object.GetTransform().Children()) {
+    for (const Transform* child : object.GetTransform().Children())
         if (child->GetObject().IsActiveSelf() && !child->GetComponent<Canvas>())
             Visit(child->GetObject(), state, visit);
-    }
 }
 
 } // namespace
 
 void ForEachShownGraphic(const Canvas& canvas, const GraphicVisitor& visit) {
     Inherited state;
-    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent()) {
+    for (const Transform* above = canvas.GetTransform().Parent(); above; above = above->Parent())
         if (const Ref<CanvasGroup> group = above->GetComponent<CanvasGroup>())
             state.TakeGroup(*group);
-    }
     Visit(canvas.GetObject(), state, visit);
 }
 

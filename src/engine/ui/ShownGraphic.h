@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/core/Rect.h"
+
+#include <functional>
 
 namespace gloomers {
 

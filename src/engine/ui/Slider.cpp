@@ -1,9 +1,9 @@
 #include "engine/ui/Slider.h"
 
-#include <cmath>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 namespace gloomers {
 

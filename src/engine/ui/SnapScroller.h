@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 namespace gloomers {
 

@@ -15,7 +15,7 @@
 namespace gloomers {
 namespace {
 
-constexpr float referenceHeight = 1080;
+constexpr float ReferenceHeight = 1080;
 
 struct StandInIds {
     int next = StandInFingers::FirstId;
@@ -28,10 +28,9 @@ bool CanReach(const RectTransform& control, Vec2 point) {
 /// A place on the pad that none of the buttons and hints on top of it covers.
 std::optional<Vec2> FindFreePoint(const RectTransform& pad) {
     const Rect rect = pad.ScreenRect();
-    for (const Vec2& place : {Vec2{0.5f, 0.6f}, Vec2{0.15f, 0.5f}, Vec2{0.3f, 0.8f}, Vec2{0.2f, 0.25f}}) {
+    for (const Vec2& place : {Vec2{0.5f, 0.6f}, Vec2{0.15f, 0.5f}, Vec2{0.3f, 0.8f}, Vec2{0.2f, 0.25f}})
         if (const Vec2 point = rect.min + rect.Size() * place; CanReach(pad, point))
             return point;
-    }
     return std::nullopt;
 }
 
@@ -67,13 +66,12 @@ void StandInFingers::Act() {
     // The motion of the frame that locks the cursor is still the pointer's way across the screen.
     const bool wantsLock = padPoint && !input.IsHeld(freeCursorKey) && World::Current().IsFocused();
     if (std::exchange(Screen::Current().cursorLocked, wantsLock) && wantsLock)
-        unspentLook += input.MouseDelta() * mouseGain * Screen::Size().y / referenceHeight;
+        unspentLook += input.MouseDelta() * mouseGain * Screen::Size().y / ReferenceHeight;
 
     // Losing the focus cancels every touch. Stick and pad must then be taken hold of again.
-    for (Finger* finger : {&stickFinger, &lookFinger}) {
+    for (Finger* finger : {&stickFinger, &lookFinger})
         if (const Touch* touch = finger->id ? input.FindTouch(*finger->id) : nullptr; !touch || !touch->IsDown())
             finger->id.reset();
-    }
 
     const bool buttonsChanged = PressButtons(input);
     Steer(input);
@@ -132,7 +130,7 @@ void StandInFingers::Look(Input& input, std::optional<Vec2> padPoint, bool grabA
         return;
     }
     const Vec2 stick = input.RightStick() * glm::length(input.RightStick()); // Squared, for fine aim near the middle.
-    unspentLook += stick * stickSpeed * Time::UnscaledDelta() * Screen::Size().y / referenceHeight;
+    unspentLook += stick * stickSpeed * Time::UnscaledDelta() * Screen::Size().y / ReferenceHeight;
 
     // Losing the focus cancels every finger. The others come back with their keys, but this one has no key.
     if (const Touch* touch = lookFinger.id ? input.FindTouch(*lookFinger.id) : nullptr; !touch || !touch->IsDown())

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/ui/Graphic.h"
 #include "engine/ui/text/TextLayout.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -1,7 +1,5 @@
 #include "engine/ui/UiSystem.h"
 
-#include <algorithm>
-
 #include "engine/input/Input.h"
 #include "engine/render/RenderScene.h"
 #include "engine/scene/SceneObject.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/draw/ScreenPainter.h"
 #include "engine/ui/draw/WorldPainter.h"
 
+#include <algorithm>
+
 namespace gloomers {
 namespace {
 
@@ -21,14 +21,12 @@ namespace {
 void RefreshTree(const SceneObject& object, std::vector<Ref<LayoutController>>& controllers) {
     if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>())
         rect->Refresh();
-    for (const Ref<LayoutController>& controller : object.GetComponents<LayoutController>()) {
+    for (const Ref<LayoutController>& controller : object.GetComponents<LayoutController>())
         if (controller->IsEnabled())
             controllers.push_back(controller);
-    }
-    for (const Transform* child : object.GetTransform().Children()) {
+    for (const Transform* child : object.GetTransform().Children())
         if (child->GetObject().IsActiveSelf())
             RefreshTree(child->GetObject(), controllers);
-    }
 }
 
 } // namespace
@@ -89,10 +87,9 @@ bool UiSystem::Reaches(Vec2 screenPoint, const SceneObject& object) const {
 void UiSystem::ForEachShown(const GraphicVisitor& visit) const {
     std::vector<Canvas*> backToFront = canvases;
     std::ranges::stable_sort(backToFront, {}, &Canvas::sortingOrder);
-    for (const Canvas* canvas : backToFront) {
+    for (const Canvas* canvas : backToFront)
         if (canvas->IsOnScreen())
             ForEachShownGraphic(*canvas, visit);
-    }
 }
 
 void UiSystem::Draw(int width, int height) {

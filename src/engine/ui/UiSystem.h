@@ -1,11 +1,11 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/ShownGraphic.h"
+
+#include <memory>
+#include <vector>
 
 namespace gloomers {
 

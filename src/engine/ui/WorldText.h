@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/render/Renderable.h"
 #include "engine/ui/text/TextLayout.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -225,10 +225,9 @@ void CharacterStats::AddHunter(CharacterStats& hunter) {
 }
 
 void CharacterStats::ReleaseHunters() {
-    for (const Ref<CharacterStats>& hunter : CurrentHunters) {
+    for (const Ref<CharacterStats>& hunter : CurrentHunters)
         if (hunter && hunter->GetObject().IsActiveInHierarchy() && hunter->CurrentTarget == &GetObject())
             hunter->CurrentTarget = nullptr;
-    }
     CurrentHunters.clear();
 }
 

@@ -32,10 +32,9 @@ void Register() {
     };
     for (const LayerRule& rule : rules) {
         Layers::Define(rule.layer, rule.name);
-        for (int other = 0; other < Layers::Count; ++other) {
+        for (int other = 0; other < Layers::Count; ++other)
             if (!Layers::Contains(rule.meets, other))
                 Physics::IgnoreLayerCollision(rule.layer, other);
-        }
     }
 }
 

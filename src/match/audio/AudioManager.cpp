@@ -1,18 +1,17 @@
 #include "match/audio/AudioManager.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Random.h"
 #include "match/audio/SoundSwitches.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
-constexpr std::size_t kFirstVoice = 3;
-constexpr float kMusicDecibels = 10;
-constexpr float kSoundDecibels = 0;
+constexpr std::size_t FirstVoice = 3;
+constexpr float MusicDecibels = 10;
+constexpr float SoundDecibels = 0;
 
 float Vary(float value, float variance) {
     return value * (1 + Random::Range(-variance / 2, variance / 2));
@@ -22,18 +21,16 @@ float Vary(float value, float variance) {
 
 void AudioManager::OnCreate() {
     Singleton::OnCreate();
-    if (!IsInstance()) {
+    if (!IsInstance())
         return;
-    }
     for (std::size_t i = 0; i < sounds.size(); ++i) {
         Sound& sound = sounds[i];
         sound.source = GetObject().AddComponent<AudioSource>();
         sound.source->clip = sound.clip;
         sound.source->loop = sound.loop;
         sound.source->output = sound.mixerGroup;
-        if (i >= kFirstVoice && !SoundBot.emplace(sound.name, sound.clip).second) {
+        if (i >= FirstVoice && !SoundBot.emplace(sound.name, sound.clip).second)
             Log::Error("Two sounds are named {}", sound.name);
-        }
     }
     SetMusicAudible(SoundSwitches::Load(TypeAudio::Music));
     SetSoundAudible(SoundSwitches::Load(TypeAudio::Sound));
@@ -59,17 +56,16 @@ void AudioManager::Play(std::string_view name) {
 }
 
 void AudioManager::Pause(std::string_view name) {
-    if (const Ref<AudioSource> source = Prepare(name)) {
+    if (const Ref<AudioSource> source = Prepare(name))
         source->Pause();
-    }
 }
 
 void AudioManager::SetMusicAudible(bool audible) {
-    Musicmixer.SetVolume("Music", audible ? kMusicDecibels : AudioMixer::silentDecibels);
+    Musicmixer.SetVolume("Music", audible ? MusicDecibels : AudioMixer::silentDecibels);
 }
 
 void AudioManager::SetSoundAudible(bool audible) {
-    Musicmixer.SetVolume("SoundFx", audible ? kSoundDecibels : AudioMixer::silentDecibels);
+    Musicmixer.SetVolume("SoundFx", audible ? SoundDecibels : AudioMixer::silentDecibels);
 }
 
 } // namespace gloomers

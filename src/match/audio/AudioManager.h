@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "match/base/Singleton.h"
+
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioMixer.h"
-#include "match/base/Singleton.h"
 
 namespace gloomers {
 

@@ -11,20 +11,17 @@ void NearbyEnemyDetect::OnCreate() {
 }
 
 void NearbyEnemyDetect::OnFixedUpdate() {
-    constexpr float kRange = 30;
+    constexpr float Range = 30;
     const Vandor::GameManager& match = Vandor::GameManager::Ins();
-    if (match.Mod != GameMod::Jumpscare) {
+    if (match.Mod != GameMod::Jumpscare)
         return;
-    }
     const bool near =
-        !match.isGameOver && !Physics::OverlapSphere(GetTransform().Position(), mul * kRange, enemy).empty();
-    for (const Ref<AudioSource>& source : {audioBreath, audioScare}) {
-        if (!near) {
+        !match.isGameOver && !Physics::OverlapSphere(GetTransform().Position(), mul * Range, enemy).empty();
+    for (const Ref<AudioSource>& source : {audioBreath, audioScare})
+        if (!near)
             source->Stop();
-        } else if (!source->IsPlaying()) {
+        else if (!source->IsPlaying())
             source->Play();
-        }
-    }
 }
 
 } // namespace gloomers

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
+
+#include <vector>
 
 namespace gloomers {
 

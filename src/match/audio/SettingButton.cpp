@@ -19,9 +19,8 @@ void SettingButton::Apply(bool on) {
         audio->SetSoundAudible(on);
     } else if (AuType == TypeAudio::Music) {
         audio->SetMusicAudible(on);
-        if (on) {
+        if (on)
             audio->Play(audio->sounds.at(0).name);
-        }
     }
 }
 

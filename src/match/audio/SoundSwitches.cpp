@@ -1,16 +1,16 @@
 #include "match/audio/SoundSwitches.h"
 
-#include <array>
-
 #include "engine/storage/Preferences.h"
 #include "match/data/DataManager.h"
+
+#include <array>
 
 namespace gloomers::SoundSwitches {
 namespace {
 
 std::string_view KeyOf(TypeAudio which) {
-    static constexpr std::array kKeys{"Music", "Sound", "Vibration"};
-    return kKeys.at(static_cast<std::size_t>(which));
+    static constexpr std::array Keys{"Music", "Sound", "Vibration"};
+    return Keys.at(static_cast<std::size_t>(which));
 }
 
 /// Null for the music, which lives in the preferences only.
@@ -21,9 +21,8 @@ bool* MirrorOf(TypeAudio which) {
 
 bool Store(TypeAudio which, bool on) {
     Preferences::SetInt(KeyOf(which), on ? 1 : 0);
-    if (bool* mirror = MirrorOf(which)) {
+    if (bool* mirror = MirrorOf(which))
         *mirror = on;
-    }
     return on;
 }
 

@@ -11,24 +11,22 @@
 namespace gloomers {
 
 void TriggerDetectSound::OnStart() {
-    if (DataManager::Instance()->playerData.PlayerModSelected != GameMod::Survival) {
+    if (DataManager::Instance()->playerData.PlayerModSelected != GameMod::Survival)
         sphereCollider->radius = range;
-    }
 }
 
 void TriggerDetectSound::OnUpdate() {
-    constexpr float kSurvivalRadius = 5.5f;
+    constexpr float SurvivalRadius = 5.5f;
     const Vandor::GameManager& match = Vandor::GameManager::Ins();
     if (match.Mod == GameMod::Survival && !onceTime && !match.GamePause) {
-        sphereCollider->radius = kSurvivalRadius;
+        sphereCollider->radius = SurvivalRadius;
         onceTime = true;
     }
 }
 
 void TriggerDetectSound::OnTriggerEnter(Collider& other) {
-    if (player->CompareTag(ConstantString::MONSTER_TAG) || !other.CompareTag(ConstantString::MONSTER_TAG)) {
+    if (player->CompareTag(ConstantString::MONSTER_TAG) || !other.CompareTag(ConstantString::MONSTER_TAG))
         return;
-    }
     const Ref<BaseBot> bot = other.GetComponent<BaseBot>();
     if (firstCollidingBot || !bot || !bot->GetObject().IsActiveInHierarchy() ||
         !DataManager::Instance()->playerData.SoundOn) {

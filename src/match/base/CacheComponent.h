@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <unordered_map>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace gloomers {
 
@@ -15,13 +15,11 @@ public:
     /// Empty when the object has no T, which is not remembered, or when the remembered one has been destroyed.
     static Ref<T> GetComponent(const SceneObject& object) {
         auto& components = World::Current().Slot<CacheComponent>().componentDict;
-        if (const auto found = components.find(object.Id()); found != components.end()) {
+        if (const auto found = components.find(object.Id()); found != components.end())
             return found->second;
-        }
         const Ref<T> component = object.GetComponent<T>();
-        if (component) {
+        if (component)
             components.emplace(object.Id(), component);
-        }
         return component;
     }
 

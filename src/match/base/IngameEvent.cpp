@@ -4,7 +4,6 @@
 #include "match/base/QVEventManager.h"
 
 namespace gloomers {
-
 namespace {
 
 IngameEvent& LastSent() {

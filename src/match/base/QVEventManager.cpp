@@ -1,10 +1,10 @@
 #include "match/base/QVEventManager.h"
 
+#include "engine/scene/World.h"
+
 #include <algorithm>
 #include <unordered_map>
 #include <vector>
-
-#include "engine/scene/World.h"
 
 namespace gloomers::TessalyV01 {
 namespace {
@@ -29,9 +29,8 @@ bool QVEventManager::SubscriptionExists(std::type_index eventType, const QVEvent
 }
 
 void QVEventManager::Add(std::type_index eventType, QVEventListenerBase& listener) {
-    if (!SubscriptionExists(eventType, listener)) {
+    if (!SubscriptionExists(eventType, listener))
         ListenersOf(eventType).emplace_back(listener);
-    }
 }
 
 void QVEventManager::Remove(std::type_index eventType, const QVEventListenerBase& listener) {
@@ -41,11 +40,9 @@ void QVEventManager::Remove(std::type_index eventType, const QVEventListenerBase
 void QVEventManager::ForEach(std::type_index eventType, const std::function<void(QVEventListenerBase&)>& call) {
     // Listeners may register, leave and send while they are called.
     const Listeners round = ListenersOf(eventType);
-    for (auto listener = round.rbegin(); listener != round.rend(); ++listener) {
-        if (*listener && SubscriptionExists(eventType, **listener)) {
+    for (auto listener = round.rbegin(); listener != round.rend(); ++listener)
+        if (*listener && SubscriptionExists(eventType, **listener))
             call(**listener);
-        }
-    }
 }
 
 } // namespace gloomers::TessalyV01

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+
 #include <functional>
 #include <string>
 #include <typeindex>
 #include <utility>
-
-#include "engine/core/Ref.h"
 
 /// The typed event bus: synchronous notices between objects that hold no reference to each other.
 namespace gloomers::TessalyV01 {
@@ -77,9 +77,8 @@ public:
     void OnQVEvent(TEvent event) override {
         TTarget target = OnEvent(std::move(event));
         // A copy, because the callback may dispose of this wrapper.
-        if (const auto call = callback) {
+        if (const auto call = callback)
             call(std::move(target));
-        }
     }
 
     virtual void Dispose() {
@@ -88,11 +87,10 @@ public:
     }
 
     void RegisterCallbacks(bool listen) {
-        if (listen) {
+        if (listen)
             QVEventManager::AddListener<TEvent>(*this);
-        } else {
+        else
             QVEventManager::RemoveListener<TEvent>(*this);
-        }
     }
 
 protected:

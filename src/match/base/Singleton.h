@@ -19,9 +19,8 @@ struct SingletonSlot {
 
     static Ref<T> Find() {
         Ref<T>& stored = Stored();
-        if (!stored) {
+        if (!stored)
             stored = FindObjectOfType<T>();
-        }
         return stored;
     }
 };
@@ -57,9 +56,8 @@ public:
     /// Warns and is empty when no scene holds one.
     static Ref<T> Instance() {
         const Ref<T> instance = Existing();
-        if (!instance) {
+        if (!instance)
             Log::Warning("[SINGLETON] The class {} could not be found in the scene!", TypeName<T>());
-        }
         return instance;
     }
 
@@ -69,9 +67,8 @@ public:
     /// An override calls this first, and goes on only if `IsInstance`.
     void OnCreate() override {
         Ref<T>& stored = detail::SingletonSlot<T>::Stored();
-        if (!stored) {
+        if (!stored)
             stored = static_cast<T*>(this);
-        }
         if (!IsInstance()) {
             Log::Warning("[SINGLETON] There is more than one instance of class {} in the scene!", TypeName<T>());
             Destroy(GetObject());

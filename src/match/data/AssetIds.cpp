@@ -1,18 +1,17 @@
 #include "match/data/AssetIds.h"
 
-#include <algorithm>
-
 #include "engine/scene/World.h"
 #include "match/data/Catalogues.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 // An item's number is its id, counted from the start of its kind's range. Pictures are numbered by their path.
-constexpr int kFirstGun = 10000;
-constexpr int kFirstSkin = 20000;
-constexpr int kFirstGloomer = 30000;
+constexpr int FirstGun = 10000;
+constexpr int FirstSkin = 20000;
+constexpr int FirstGloomer = 30000;
 
 template <class Item>
 Item* FindNumbered(const std::vector<Item*>& items, int id) {
@@ -33,15 +32,12 @@ AssetIds::AssetIds() {
         add(skin->Skin);
         add(Sprite(skin->Txture));
     }
-    for (const Gloomer* gloomer : catalogues.gloomers.Gloomers) {
+    for (const Gloomer* gloomer : catalogues.gloomers.Gloomers)
         add(gloomer->Img);
-    }
-    for (const GunData* gun : catalogues.guns.GunsDataList) {
+    for (const GunData* gun : catalogues.guns.GunsDataList)
         add(gun->GunImg);
-    }
-    for (const RankData& band : catalogues.ranks.RankListData) {
+    for (const RankData& band : catalogues.ranks.RankListData)
         add(band.RankIc);
-    }
     for (const RewardData& card : catalogues.rewards.RewardDataList) {
         add(card.RewardSprite);
         add(card.IconRank);
@@ -49,15 +45,15 @@ AssetIds::AssetIds() {
 }
 
 int AssetIds::Of(const GunData* gun) {
-    return gun ? kFirstGun + gun->Id : 0;
+    return gun ? FirstGun + gun->Id : 0;
 }
 
 int AssetIds::Of(const PlayerSkin* skin) {
-    return skin ? kFirstSkin + skin->Id : 0;
+    return skin ? FirstSkin + skin->Id : 0;
 }
 
 int AssetIds::Of(const Gloomer* gloomer) {
-    return gloomer ? kFirstGloomer + gloomer->Id : 0;
+    return gloomer ? FirstGloomer + gloomer->Id : 0;
 }
 
 void AssetIds::Resolve(int id, Texture& texture) const {

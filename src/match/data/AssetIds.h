@@ -1,8 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "match/data/CatalogueRecords.h"
+
+#include <unordered_map>
 
 namespace gloomers {
 

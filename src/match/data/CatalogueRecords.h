@@ -1,13 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/animation/AnimatorController.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "match/base/GameMod.h"
 #include "match/data/CatalogueEnums.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,12 +1,11 @@
 #include "match/data/Catalogues.h"
 
-#include <algorithm>
-
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 template <class Item>

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/data/CatalogueRecords.h"
+
 #include <deque>
 #include <functional>
 #include <string_view>
-
-#include "match/data/CatalogueRecords.h"
 
 namespace gloomers {
 
@@ -16,8 +16,8 @@ public:
     /// Gives the document of that file name ("guns.json").
     using Source = std::function<JsonNode(std::string_view fileName)>;
 
-    static constexpr int kStartingGunId = 0;
-    static constexpr int kSurvivalGunId = 13;
+    static constexpr int StartingGunId = 0;
+    static constexpr int SurvivalGunId = 13;
 
     /// The World's catalogues, read on first use. That use must come after the weapon templates are registered.
     static Catalogues& Get();

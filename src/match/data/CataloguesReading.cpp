@@ -1,25 +1,23 @@
-#include <algorithm>
-
-#include <fmt/format.h>
+#include "match/data/Catalogues.h"
 
 #include "engine/core/JsonNode.h"
 #include "engine/storage/Assets.h"
 #include "match/base/ConstantString.h"
-#include "match/data/Catalogues.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
 
 namespace gloomers {
-
 namespace {
 
 /// Reads a value of an enum that counts from 0 to `last`, by its name.
 template <class Enum>
 Enum ReadNamed(const JsonNode& node, Enum last) {
     const auto name = node.As<std::string>();
-    for (int value = 0; value <= static_cast<int>(last); ++value) {
-        if (name == ToString(static_cast<Enum>(value))) {
+    for (int value = 0; value <= static_cast<int>(last); ++value)
+        if (name == ToString(static_cast<Enum>(value)))
             return static_cast<Enum>(value);
-        }
-    }
     node.Fail(fmt::format("expected a name from {} to {}", ToString(Enum{}), ToString(last)));
 }
 
@@ -41,45 +39,40 @@ GameMod ReadMode(const JsonNode& node) {
 
 int ReadAtLeast(const JsonNode& node, int least) {
     const int value = node.As<int>();
-    if (value < least) {
+    if (value < least)
         node.Fail(fmt::format("expected at least {}", least));
-    }
     return value;
 }
 
 Sprite ReadSprite(const JsonNode& entry, std::string_view key) {
     const auto path = entry.Get<std::string>(key);
-    if (!Assets::Exists(path + ".png")) {
+    if (!Assets::Exists(path + ".png"))
         entry[key].Fail("there is no such picture");
-    }
     return Sprite(path);
 }
 
 std::vector<JsonNode> ReadEntries(const JsonNode& list) {
-    if (list.Size() == 0) {
+    if (list.Size() == 0)
         list.Fail("expected at least one entry");
-    }
     return list.Items();
 }
 
 /// Save files match entries by position, so ids must count up from 0.
 int ReadPositionalId(const JsonNode& id, std::size_t position) {
-    if (id.As<int>() != static_cast<int>(position)) {
+    if (id.As<int>() != static_cast<int>(position))
         id.Fail(fmt::format("expected the entry's position, {}", position));
-    }
     return static_cast<int>(position);
 }
 
 void ReadOffer(const JsonNode& entry, Unlockable& item) {
     entry.Read("Unlock", item.Unlock);
     item.ArType = ReadArchiveType(entry["ArType"]);
-    if (item.ArType == ArchiveType::Coins) {
+    if (item.ArType == ArchiveType::Coins)
         item.Price = ReadAtLeast(entry["Price"], 0);
-    } else if (item.ArType == ArchiveType::Ads) {
+    else if (item.ArType == ArchiveType::Ads)
         item.TotalAds = ReadAtLeast(entry["TotalAds"], 1);
-    } else if (item.ArType == ArchiveType::Rank) {
+    else if (item.ArType == ArchiveType::Rank)
         item.ArRank = ReadNamed(entry["ArRank"], ArchiveRank::Legendary);
-    }
 }
 
 GunData ReadGun(const JsonNode& entry) {
@@ -112,9 +105,8 @@ void Catalogues::ReadGuns(const JsonNode& file) {
         ReadPositionalId(entry["Id"], gunStore.size());
         guns.GunsDataList.push_back(&gunStore.emplace_back(ReadGun(entry)));
     }
-    if (!FindGun(kSurvivalGunId)) {
-        file["guns"].Fail(fmt::format("expected the survival gun, {}", kSurvivalGunId));
-    }
+    if (!FindGun(SurvivalGunId))
+        file["guns"].Fail(fmt::format("expected the survival gun, {}", SurvivalGunId));
     noWeapon = &gunStore.emplace_back(ReadGun(file["noWeapon"]));
 }
 
@@ -134,14 +126,12 @@ void Catalogues::ReadGloomers(const JsonNode& file) {
             AnimatorController::Load(entry.Get<std::string>("RuntimeAnimatorController"));
         gloomers.Gloomers.push_back(&gloomer);
     }
-    if (!FirstOwned(gloomers.Gloomers)) {
+    if (!FirstOwned(gloomers.Gloomers))
         file["gloomers"].Fail("expected an unlocked gloomer");
-    }
     for (const JsonNode& id : ReadEntries(file["normal"])) {
         Gloomer* gloomer = FindGloomer(id.As<int>());
-        if (!gloomer) {
+        if (!gloomer)
             id.Fail("expected a gloomer's id");
-        }
         normalGloomers.Gloomers.push_back(gloomer);
     }
 }
@@ -157,9 +147,8 @@ void Catalogues::ReadHumans(const JsonNode& file) {
         skin.Txture = ReadSprite(entry, "Txture").GetTexture();
         skins.SkinList.push_back(&skin);
     }
-    if (!FirstOwned(skins.SkinList)) {
+    if (!FirstOwned(skins.SkinList))
         file["skins"].Fail("expected an unlocked skin");
-    }
     for (const JsonNode& entry : file["bots"].Items()) {
         entry.AllowOnly({"Id", "Name", "Unlock"});
         humanBotStore.push_back({.Id = ReadPositionalId(entry["Id"], humanBotStore.size()),
@@ -173,9 +162,8 @@ void Catalogues::ReadMaps(const JsonNode& file) {
     for (const JsonNode& entry : ReadEntries(file["maps"])) {
         entry.AllowOnly({"MapID", "MapText", "MapName", "Unlock", "UseAds", "ArType", "MapImg", "MapMod", "isNew"});
         const int id = ReadAtLeast(entry["MapID"], 0);
-        if (std::ranges::count(maps.DataMaps, id, &MapData::MapID) > 0) {
+        if (std::ranges::count(maps.DataMaps, id, &MapData::MapID) > 0)
             entry["MapID"].Fail("another map has this id");
-        }
         maps.DataMaps.push_back({.MapID = id,
                                  .MapText = entry.Get<std::string>("MapText"),
                                  .MapName = entry.Get<std::string>("MapName"),
@@ -200,9 +188,8 @@ int Catalogues::ReadPaidItem(const JsonNode& entry, RewardType kind) const {
     const int id = entry.Get<int>("IdData");
     const bool exists = (kind == RewardType::Gun && FindGun(id)) || (kind == RewardType::Skin && FindSkin(id)) ||
                         (kind == RewardType::GBot && FindGloomer(id));
-    if (!exists) {
+    if (!exists)
         entry["IdData"].Fail("no item of this kind has this id");
-    }
     return id;
 }
 
@@ -216,11 +203,10 @@ void Catalogues::ReadRewards(const JsonNode& file) {
         card.type = entry["type"].OneOf<RewardType>({{"Gold", Gold}, {"Gun", Gun}, {"Skin", Skin}, {"GBot", GBot}});
         card.TotalRank = leastRank = ReadAtLeast(entry["TotalRank"], leastRank);
         card.Rank = ReadNamed(entry["Rank"], ArchiveRank::Legendary);
-        if (card.type == Gold) {
+        if (card.type == Gold)
             card.Gold = ReadAtLeast(entry["Gold"], 0);
-        } else {
+        else
             card.IdData = ReadPaidItem(entry, card.type);
-        }
     }
 }
 
@@ -259,9 +245,8 @@ void Catalogues::ReadNewPlayer(const JsonNode& file) {
     newPlayer.CurrentRank = file.Get<float>("CurrentRank");
     newPlayer.SoundOn = file.Get<bool>("SoundOn");
     newPlayer.VibrateOn = file.Get<bool>("VibrateOn");
-    for (const RankData& band : ranks.RankListData) {
+    for (const RankData& band : ranks.RankListData)
         newPlayer.RankIcons.push_back(band.RankIc);
-    }
     newPlayer.PlayerSelectedSkin = FirstOwned(skins.SkinList);
     newPlayer.PlayerSelectedGBot = FirstOwned(gloomers.Gloomers);
     newPlayer.MapSelected = maps.DataMaps.front().MapName;

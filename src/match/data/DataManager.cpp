@@ -1,13 +1,12 @@
 #include "match/data/DataManager.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "match/data/SaveGameManager.h"
 #include "match/data/SaveUtility.h"
 
-namespace gloomers {
+#include <algorithm>
+#include <iterator>
 
+namespace gloomers {
 namespace {
 
 template <class Item>
@@ -22,21 +21,19 @@ struct TrackStop {
     float position;
 };
 
-constexpr TrackStop kTrackStops[] = {{500, 0}, {1000, 0.425f}, {1775, 0.862f}};
+constexpr TrackStop TrackStops[] = {{500, 0}, {1000, 0.425f}, {1775, 0.862f}};
 
 } // namespace
 
 void DataManager::OnCreate() {
     Singleton::OnCreate();
-    if (!IsInstance()) {
+    if (!IsInstance())
         return;
-    }
     listHumanBotUnlocked.HumanBots = UnlockedAmong(listHumanBotData.HumanBots);
     InitializeData();
     playerModel = SaveUtility::LoadGameData();
-    if (!playerModel.FindGun(Catalogues::kStartingGunId)) {
-        UnlockGunByCoin(Catalogues::kStartingGunId);
-    }
+    if (!playerModel.FindGun(Catalogues::StartingGunId))
+        UnlockGunByCoin(Catalogues::StartingGunId);
 }
 
 void DataManager::InitializeData() {
@@ -50,23 +47,19 @@ void DataManager::InitializeSkinDataBase() {
     SaveGameManager& files = SaveGameManager::Ins();
     const std::vector<PlayerSkin*>& skins = listHumanSkins.SkinList;
     const auto stored = files.LoadBaseSkinData();
-    for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i) {
+    for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i)
         skins[i]->Unlock = stored->SkBaseWrapper[i].Unlock;
-    }
     listHumanSkinsUnlocked.SkinList = UnlockedAmong(skins);
-    if (!files.LoadSkinData() || !stored) {
+    if (!files.LoadSkinData() || !stored)
         files.SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));
-    }
-    if (!stored) {
+    if (!stored)
         files.SaveBaseSkinData(SkinBaseWrapper(skins));
-    }
 }
 
 void DataManager::InitializeRewardDataBase() {
     SaveGameManager& files = SaveGameManager::Ins();
-    if (!files.LoadBaseRewardData()) {
+    if (!files.LoadBaseRewardData())
         files.SaveBaseRewardData({rewardDataList.RewardDataList});
-    }
 }
 
 void DataManager::InitializeGBotDataBase() {
@@ -81,12 +74,10 @@ void DataManager::InitializeGBotDataBase() {
         gloomers[i]->CurrentAds = std::max(0, std::min(entry.CurrentAds, mostAds));
     }
     listGloomerUnlocked.Gloomers = UnlockedAmong(gloomers);
-    if (!stored) {
+    if (!stored)
         files.SaveBaseGBotData(GloomerBaseWrapper(gloomers));
-    }
-    if (!files.LoadGBotData() || !stored) {
+    if (!files.LoadGBotData() || !stored)
         files.SaveGBotData(GloomerWrapper(listGloomerUnlocked.Gloomers));
-    }
 }
 
 void DataManager::InitializePlayerDataBase() {
@@ -158,11 +149,9 @@ Sprite DataManager::GetPlayerRankIcon() const {
 
 float DataManager::RewardPosition() const {
     const float rank = StoredRank();
-    for (const TrackStop& stop : kTrackStops) {
-        if (rank <= stop.upToRank) {
+    for (const TrackStop& stop : TrackStops)
+        if (rank <= stop.upToRank)
             return stop.position;
-        }
-    }
     return 1;
 }
 

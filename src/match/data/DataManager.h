@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string_view>
-#include <vector>
-
 #include "match/base/Singleton.h"
 #include "match/data/Catalogues.h"
 #include "match/data/PlayerModel.h"
+
+#include <string_view>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,9 +1,10 @@
+#include "match/data/DataManager.h"
+
 #include "ads/remote/FirebaseRemoteData.h"
 #include "engine/scene/Random.h"
 #include "engine/ui/Image.h"
 #include "match/actors/CharacterStats.h"
 #include "match/base/ConstantString.h"
-#include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIController.h"
@@ -15,21 +16,19 @@ GunData* DataManager::ChooseLoadoutGun() {
     switch (playerData.PlayerModSelected) {
     case GameMod::Normal:
     case GameMod::DeathMatch:
-        if (!playerData.PlayerGunSelected) {
-            playerData.PlayerGunSelected = FindGun(Catalogues::kStartingGunId);
-        }
+        if (!playerData.PlayerGunSelected)
+            playerData.PlayerGunSelected = FindGun(Catalogues::StartingGunId);
         return playerData.PlayerGunSelected;
     case GameMod::Survival:
-        return FindGun(Catalogues::kSurvivalGunId);
+        return FindGun(Catalogues::SurvivalGunId);
     default:
         return nullptr;
     }
 }
 
 void DataManager::LoadPlayerData() {
-    if (playerData.Team != ConstantString::HUMAN_TAG) {
+    if (playerData.Team != ConstantString::HUMAN_TAG)
         return;
-    }
     const GunData* gun = ChooseLoadoutGun();
     isRetry = false;
     CharacterStats& player = *Vandor::GameManager::Ins().playerStats;

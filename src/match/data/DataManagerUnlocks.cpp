@@ -1,27 +1,25 @@
+#include "match/data/DataManager.h"
+
+#include "match/data/SaveGameManager.h"
+
 #include <limits>
 #include <utility>
 
-#include "match/data/DataManager.h"
-#include "match/data/SaveGameManager.h"
-
 namespace gloomers {
-
 namespace {
 
 template <class Item>
 Item* Expect(Item* item, std::string_view kind, int id) {
-    if (!item) {
+    if (!item)
         Log::Error("There is no {} {} to unlock", kind, id);
-    }
     return item;
 }
 
 /// Adds the item to `unlocked`. False when there is no item or it was unlocked before.
 template <class Item>
 bool Grant(Item* item, std::vector<Item*>& unlocked) {
-    if (!item || item->Unlock) {
+    if (!item || item->Unlock)
         return false;
-    }
     item->Unlock = true;
     item->CurrentAds = item->TotalAds;
     unlocked.push_back(item);
@@ -31,9 +29,8 @@ bool Grant(Item* item, std::vector<Item*>& unlocked) {
 } // namespace
 
 GunModel* DataManager::GunEntry(int id) {
-    if (GunModel* entry = playerModel.FindGun(id)) {
+    if (GunModel* entry = playerModel.FindGun(id))
         return entry;
-    }
     const GunData* gun = Expect(FindGun(id), "gun", id);
     return gun ? &playerModel.GetUnlockedGun().emplace_back(GunModel::From(*gun)) : nullptr;
 }
@@ -47,9 +44,8 @@ void DataManager::UnlockGunByCoin(int id) {
 
 void DataManager::UnlockGunByAds(int id) {
     if (GunModel* entry = GunEntry(id)) {
-        if (entry->CurrentAds < std::numeric_limits<int>::max()) {
+        if (entry->CurrentAds < std::numeric_limits<int>::max())
             ++entry->CurrentAds;
-        }
         entry->Unlock = entry->Unlock || entry->CurrentAds >= entry->TotalAds;
         SaveGameData();
     }

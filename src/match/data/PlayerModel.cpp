@@ -1,8 +1,8 @@
 #include "match/data/PlayerModel.h"
 
-#include <algorithm>
-
 #include "match/data/CatalogueRecords.h"
+
+#include <algorithm>
 
 namespace gloomers {
 

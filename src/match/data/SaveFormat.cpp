@@ -1,19 +1,19 @@
 #include "match/data/SaveFormat.h"
 
-#include <type_traits>
-
-#include <nlohmann/json.hpp>
-
 #include "engine/core/JsonNode.h"
 #include "match/data/AssetIds.h"
 #include "match/data/SaveRecords.h"
+
+#include <nlohmann/json.hpp>
+
+#include <type_traits>
 
 namespace gloomers::SaveFormat {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kInstanceId = "instanceID";
+constexpr const char* InstanceId = "instanceID";
 
 /// A file without a required member is damaged: reading it as a default would wipe the player's progress.
 enum class Presence { Optional, Required };
@@ -124,12 +124,11 @@ Json Encode(T& value) {
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<int>(value);
     } else if constexpr (Asset<T>) {
-        return Json::object({{kInstanceId, AssetIds::Of(value)}});
+        return Json::object({{InstanceId, AssetIds::Of(value)}});
     } else if constexpr (List<T>) {
         Json items = Json::array();
-        for (auto& item : value) {
+        for (auto& item : value)
             items.push_back(Encode(item));
-        }
         return items;
     } else {
         Json object = Json::object();
@@ -144,21 +143,18 @@ void Decode(const JsonNode& node, T& value) {
         value = node.As<T>();
     } else if constexpr (std::is_enum_v<T>) {
         const int number = node.As<int>();
-        if (number < 0 || number > static_cast<int>(LastOf(value))) {
+        if (number < 0 || number > static_cast<int>(LastOf(value)))
             node.Fail("unknown value");
-        }
         value = static_cast<T>(number);
     } else if constexpr (Asset<T>) {
-        AssetIds::Get().Resolve(node.Get(kInstanceId, 0), value);
+        AssetIds::Get().Resolve(node.Get(InstanceId, 0), value);
     } else if constexpr (List<T>) {
-        for (const JsonNode& item : node.Items()) {
+        for (const JsonNode& item : node.Items())
             Decode(item, value.emplace_back());
-        }
     } else {
         Members(value, [&](const char* name, auto& field, Presence presence = {}) {
-            if (presence == Presence::Required || node.Has(name)) {
+            if (presence == Presence::Required || node.Has(name))
                 Decode(node[name], field);
-            }
         });
     }
 }

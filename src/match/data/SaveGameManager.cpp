@@ -6,7 +6,6 @@
 #include "match/data/SaveFormat.h"
 
 namespace gloomers {
-
 namespace {
 
 template <class Record>
@@ -17,16 +16,14 @@ void Save(std::string_view path, const Record& record) {
 template <class Record>
 std::optional<Record> Load(std::string_view path) {
     const std::optional<std::string> text = Storage::Read(path);
-    if (!text || text->empty()) {
+    if (!text || text->empty())
         return std::nullopt;
-    }
     try {
         return SaveFormat::Read<Record>(*text, path);
     } catch (const AssetError& error) {
         const std::optional<std::string> copy = Storage::KeepAside(path, *text);
-        if (copy) {
+        if (copy)
             Storage::Delete(path);
-        }
         Log::Error("A save file is damaged and starts afresh ({}). Its copy: {}", error.what(), copy.value_or("none"));
         return std::nullopt;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 #include "match/base/Singleton.h"
 #include "match/data/SaveRecords.h"
+
+#include <optional>
+#include <string_view>
 
 namespace gloomers {
 

@@ -1,16 +1,14 @@
 #include "match/data/SaveRecords.h"
 
 namespace gloomers {
-
 namespace {
 
 template <class Entry, class Item>
 std::vector<Entry> CopiesOf(const std::vector<Item*>& items) {
     std::vector<Entry> entries;
     entries.reserve(items.size());
-    for (const Item* item : items) {
+    for (const Item* item : items)
         entries.emplace_back(*item);
-    }
     return entries;
 }
 

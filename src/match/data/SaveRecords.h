@@ -1,9 +1,9 @@
 #pragma once
 
+#include "match/data/CatalogueRecords.h"
+
 #include <string>
 #include <vector>
-
-#include "match/data/CatalogueRecords.h"
 
 // The contents of the JSON save files: copies of catalogue entries and of the live player state.
 

@@ -11,7 +11,7 @@ namespace gloomers::SaveUtility {
 namespace {
 
 /// What the copy of a damaged record is named after.
-constexpr std::string_view kCopyName = "progress.txt";
+constexpr std::string_view CopyName = "progress.txt";
 
 } // namespace
 
@@ -19,11 +19,10 @@ PlayerModel LoadGameData() {
     if (Preferences::HasKey(Storage::PackageIdentifier)) {
         const std::string text = Preferences::GetString(Storage::PackageIdentifier);
         const auto bytes = Base64::Decode(text);
-        if (auto stored = bytes ? FromByteArray(*bytes) : std::nullopt) {
+        if (auto stored = bytes ? FromByteArray(*bytes) : std::nullopt)
             return std::move(*stored);
-        }
         Log::Error("The progress record is damaged and starts afresh. Its copy: {}",
-                   Storage::KeepAside(kCopyName, text).value_or("none"));
+                   Storage::KeepAside(CopyName, text).value_or("none"));
     }
     PlayerModel fresh;
     SaveGameData(fresh);

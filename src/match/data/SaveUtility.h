@@ -1,11 +1,11 @@
 #pragma once
 
+#include "match/data/PlayerModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "match/data/PlayerModel.h"
 
 /// Keeps the progress record in the preference store, under the package identifier, as Base64 of its binary form.
 namespace gloomers::SaveUtility {

@@ -22,10 +22,9 @@ bool Highlight(const Transform& objective) {
 
 template <class T>
 void HighlightFirst(const WaypointContainer& container) {
-    for (const Ref<Transform>& objective : container.waypoints) {
+    for (const Ref<Transform>& objective : container.waypoints)
         if (Highlight<T>(*objective))
             return;
-    }
 }
 
 } // namespace

@@ -108,10 +108,9 @@ void GameManager::WinJumpscare() {
 }
 
 void GameManager::SendEnemiesAfter(Ref<SceneObject> target) {
-    if (const auto nearby = playerStats->GetComponent<NearbyEnemyDetect>()) {
+    if (const auto nearby = playerStats->GetComponent<NearbyEnemyDetect>())
         for (const Ref<CharacterStats>& enemy : nearby->enemys)
             enemy->CurrentTarget = target;
-    }
 }
 
 } // namespace gloomers::Vandor

@@ -31,10 +31,9 @@ void PasswordChecker::OnUpdate() {
 }
 
 void PasswordChecker::CheckPassword() {
-    for (std::size_t i = 0; i < std::min(password.size(), passwordScrolls.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(password.size(), passwordScrolls.size()); ++i)
         if (passwordScrolls[i]->index != password[i])
             return;
-    }
     Unlock();
 }
 

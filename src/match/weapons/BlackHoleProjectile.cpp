@@ -37,10 +37,9 @@ Routine BlackHoleProjectile::Collapse() {
 }
 
 void BlackHoleProjectile::OnDisable() {
-    for (const Ref<BotStateMachine>& bot : std::exchange(pulled, {})) {
+    for (const Ref<BotStateMachine>& bot : std::exchange(pulled, {}))
         if (bot && bot->IsActiveAndEnabled())
             bot->BlackHoleRelease();
-    }
 }
 
 void BlackHoleProjectile::OnFixedUpdate() {

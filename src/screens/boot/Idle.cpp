@@ -8,18 +8,15 @@
 #include "screens/boot/BuildIndex.h"
 
 namespace gloomers {
-
 namespace {
 
-constexpr float kSplashSeconds = 1.5f;
+constexpr float SplashSeconds = 1.5f;
 
 int QualityLevelFor(int systemMemoryMb) {
-    if (systemMemoryMb < 2048) {
+    if (systemMemoryMb < 2048)
         return 0;
-    }
-    if (systemMemoryMb < 3072) {
+    if (systemMemoryMb < 3072)
         return 1;
-    }
     // A device sold with 4 GB reports a little less than 4096 MB.
     return systemMemoryMb > 4085 ? 3 : 2;
 }
@@ -33,7 +30,7 @@ void Idle::PrepareDevice() {
 
 void Idle::OnStart() {
     PrepareDevice();
-    Invoke("LoadLoading", kSplashSeconds, LoadLoading);
+    Invoke("LoadLoading", SplashSeconds, LoadLoading);
 }
 
 void Idle::LoadLoading() {

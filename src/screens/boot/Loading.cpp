@@ -9,7 +9,6 @@
 #include "screens/boot/SceneManagerHelper.h"
 
 namespace gloomers {
-
 namespace {
 
 /// Seconds of the bar's two long stages. A returning player's are longer, which gives the launch ad time to load.
@@ -18,8 +17,8 @@ struct Stages {
     float homeScene;
 };
 
-constexpr Stages kFirstLaunch{1, 2};
-constexpr Stages kLaterLaunch{2, 3};
+constexpr Stages FirstLaunch{1, 2};
+constexpr Stages LaterLaunch{2, 3};
 
 } // namespace
 
@@ -37,7 +36,7 @@ Routine Loading::IERunLoading() {
     co_await Seconds{0.3f};
 
     AdsManager::Instance()->Init();
-    const Stages stages = AdsManager::Instance()->OpenGameCount() == 0 ? kFirstLaunch : kLaterLaunch;
+    const Stages stages = AdsManager::Instance()->OpenGameCount() == 0 ? FirstLaunch : LaterLaunch;
     UiTweens::Fill(*loadingBar, 0.7f, stages.services);
     co_await Seconds{stages.services};
 
@@ -46,9 +45,8 @@ Routine Loading::IERunLoading() {
     UiTweens::Fill(*loadingBar, 1, stages.homeScene);
     co_await Seconds{stages.homeScene};
     co_await Seconds{0.5f};
-    while (!home->isDone) {
+    while (!home->isDone)
         co_await EndOfFrame{};
-    }
     co_await Seconds{0.1f};
 
     scenes.Unload(BuildIndex::Boot);

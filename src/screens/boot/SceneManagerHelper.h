@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Scenes.h"
 #include "match/base/Singleton.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -6,9 +6,9 @@
 namespace gloomers {
 
 Routine SceneTransition::LoadLevel(int levelIndex) {
-    constexpr float kAnimationSeconds = 1.1f;
+    constexpr float AnimationSeconds = 1.1f;
     screenAnim->SetTrigger("Start");
-    co_await Seconds{kAnimationSeconds};
+    co_await Seconds{AnimationSeconds};
     Scenes::Current().Load(levelIndex);
 }
 

@@ -1,22 +1,21 @@
 #include "screens/boot/UILoadingScene.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/boot/SceneManagerHelper.h"
 
-namespace gloomers {
+#include <fmt/format.h>
 
+namespace gloomers {
 namespace {
 
-constexpr float kComplete = 100;
-constexpr float kPercentPerSecond = 60;
-constexpr float kMostWhileLoading = 30;
-constexpr float kPercentPerSecondWhileLoading = 1;
-constexpr float kLingerSeconds = 0.3f;
+constexpr float Complete = 100;
+constexpr float PercentPerSecond = 60;
+constexpr float MostWhileLoading = 30;
+constexpr float PercentPerSecondWhileLoading = 1;
+constexpr float LingerSeconds = 0.3f;
 
 } // namespace
 
@@ -26,29 +25,25 @@ void UILoadingScene::OnEnable() {
 }
 
 void UILoadingScene::OnUpdate() {
-    if (percentage >= kComplete) {
+    if (percentage >= Complete)
         return;
-    }
-    if (SceneManagerHelper::Ins().SceneLoaded()) {
-        percentage = Math::MoveTowards(percentage, kComplete, Time::Delta() * kPercentPerSecond);
-    } else if (percentage < kMostWhileLoading) {
-        percentage += Time::Delta() * kPercentPerSecondWhileLoading;
-    }
+    if (SceneManagerHelper::Ins().SceneLoaded())
+        percentage = Math::MoveTowards(percentage, Complete, Time::Delta() * PercentPerSecond);
+    else if (percentage < MostWhileLoading)
+        percentage += Time::Delta() * PercentPerSecondWhileLoading;
     ShowProgress();
-    if (percentage >= kComplete) {
+    if (percentage >= Complete)
         StartRoutine(HideSoon());
-    }
 }
 
 void UILoadingScene::ShowProgress() {
-    if (Percentage) {
+    if (Percentage)
         Percentage->text = fmt::format("{}%", Math::FloorToInt(percentage));
-    }
-    Fill->fillAmount = percentage / kComplete;
+    Fill->fillAmount = percentage / Complete;
 }
 
 Routine UILoadingScene::HideSoon() {
-    co_await RealSeconds{kLingerSeconds};
+    co_await RealSeconds{LingerSeconds};
     GetObject().SetActive(false);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "ads/game/HandleFireBase.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -1,7 +1,5 @@
 #include "screens/home/SpinController.h"
 
-#include <algorithm>
-
 #include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -12,21 +10,22 @@
 #include "screens/home/UIHomeController.h"
 #include "screens/tools/RewardedOffer.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
-constexpr double kPriceStep = 200;
-constexpr int kConsolationGold = 500;
-constexpr float kRewardSeconds = 4;
-constexpr float kGunPictureSize = 1000;
-constexpr float kSkinPictureSize = 500;
-constexpr float kAmountPictureSize = 300;
+constexpr double PriceStep = 200;
+constexpr int ConsolationGold = 500;
+constexpr float RewardSeconds = 4;
+constexpr float GunPictureSize = 1000;
+constexpr float SkinPictureSize = 500;
+constexpr float AmountPictureSize = 300;
 
 } // namespace
 
 int SpinController::Price() {
-    return Math::TruncateToInt(kPriceStep * std::max(DataManager::Instance()->playerModel.gachaTime, 0) + kPriceStep);
+    return Math::TruncateToInt(PriceStep * std::max(DataManager::Instance()->playerModel.gachaTime, 0) + PriceStep);
 }
 
 void SpinController::OnDisable() {
@@ -47,22 +46,19 @@ void SpinController::SpinWheelGold() {
 }
 
 void SpinController::SpinWheelAds() {
-    if (!isSpinning) {
+    if (!isSpinning)
         OfferForAd(*this, "btn_watchads_freespin", [this] { SpinWheel(); });
-    }
 }
 
 void SpinController::SpinWheel() {
-    if (isSpinning) {
+    if (isSpinning)
         return;
-    }
     isSpinning = true;
     speed = maxSpinSpeed;
-    if (IsActiveAndEnabled()) {
+    if (IsActiveAndEnabled())
         StartRoutine(SpinAnimation());
-    } else {
+    else
         OnDisable();
-    }
 }
 
 Routine SpinController::SpinAnimation() {
@@ -71,7 +67,7 @@ Routine SpinController::SpinAnimation() {
         Turn(Time::Delta());
         co_await NextFrame{};
     }
-    co_await Seconds{kRewardSeconds};
+    co_await Seconds{RewardSeconds};
     rewardGO->SetActive(false);
     isSpinning = false;
 }
@@ -88,9 +84,8 @@ void SpinController::Turn(float seconds) {
 }
 
 void SpinController::FinishAtOnce() {
-    while (IsTurning()) {
+    while (IsTurning())
         Turn(Time::FixedDelta);
-    }
     isSpinning = false;
 }
 
@@ -100,20 +95,20 @@ void SpinController::HandleSpinResult(std::size_t slot) {
     switch (prize.SlotType) {
     case SpinType::Gun:
         if (data->playerModel.FindGun(prize.IdData)) {
-            data->AddGold(kConsolationGold);
-            ShowAmount(spriteCoin, kConsolationGold, "Gold");
+            data->AddGold(ConsolationGold);
+            ShowAmount(spriteCoin, ConsolationGold, "Gold");
         } else {
             data->UnlockGunByCoin(prize.IdData);
-            ShowPrize(prize.SlotImg, kGunPictureSize, data->FindGun(prize.IdData)->ShopName);
+            ShowPrize(prize.SlotImg, GunPictureSize, data->FindGun(prize.IdData)->ShopName);
         }
         break;
     case SpinType::Skin:
         data->GetUnlockHumanSkins(prize.IdData);
-        ShowPrize(prize.SlotImg, kSkinPictureSize, data->FindSkin(prize.IdData)->Name);
+        ShowPrize(prize.SlotImg, SkinPictureSize, data->FindSkin(prize.IdData)->Name);
         break;
     case SpinType::Gbot:
         data->GetUnlockGloomer(prize.IdData);
-        ShowPrize(prize.SlotImg, kSkinPictureSize, data->FindGloomer(prize.IdData)->Name);
+        ShowPrize(prize.SlotImg, SkinPictureSize, data->FindGloomer(prize.IdData)->Name);
         break;
     case SpinType::Gold:
         data->AddGold(prize.GoldAmount);
@@ -136,7 +131,7 @@ void SpinController::ShowPrize(const Sprite& picture, float size, const std::str
 }
 
 void SpinController::ShowAmount(const Sprite& picture, int amount, const std::string& unit) {
-    ShowPrize(picture, kAmountPictureSize, unit);
+    ShowPrize(picture, AmountPictureSize, unit);
     rewardAmount->text = std::to_string(amount);
     rewardAmount->GetObject().SetActive(true);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "match/data/CatalogueRecords.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

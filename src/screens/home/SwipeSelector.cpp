@@ -1,7 +1,5 @@
 #include "screens/home/SwipeSelector.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/Showing.h"
 #include "engine/ui/Button.h"
@@ -9,6 +7,8 @@
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
+
+#include <fmt/format.h>
 
 namespace gloomers {
 namespace {
@@ -19,39 +19,31 @@ using Entries = std::vector<SwipeSelector::Entry>;
 
 Entries GunEntries() {
     Entries entries;
-    for (const GunModel& saved : DataManager::Instance()->playerModel.unlockedGun) {
-        if (const GunData* gun = DataManager::Instance()->FindGun(saved.Id)) {
+    for (const GunModel& saved : DataManager::Instance()->playerModel.unlockedGun)
+        if (const GunData* gun = DataManager::Instance()->FindGun(saved.Id))
             entries.push_back({gun->Id, gun->ShopName, gun->GunImg});
-        }
-    }
     return entries;
 }
 
 std::optional<Entries> SkinEntries() {
     const auto saveSkins = SaveGameManager::Ins().LoadSkinData();
-    if (!saveSkins) {
+    if (!saveSkins)
         return std::nullopt;
-    }
     Entries entries;
-    for (const Skin& saved : saveSkins->SkWrapper) {
-        if (const PlayerSkin* skin = DataManager::Instance()->FindSkin(saved.Id)) {
+    for (const Skin& saved : saveSkins->SkWrapper)
+        if (const PlayerSkin* skin = DataManager::Instance()->FindSkin(saved.Id))
             entries.push_back({skin->Id, skin->Name, saved.SkinSprite ? saved.SkinSprite : skin->Skin});
-        }
-    }
     return entries;
 }
 
 std::optional<Entries> GloomerEntries() {
     const auto saveGBots = SaveGameManager::Ins().LoadGBotData();
-    if (!saveGBots) {
+    if (!saveGBots)
         return std::nullopt;
-    }
     Entries entries;
-    for (const GloomerSave& saved : saveGBots->GBossWrapper) {
-        if (const Gloomer* gloomer = DataManager::Instance()->FindGloomer(saved.Id)) {
+    for (const GloomerSave& saved : saveGBots->GBossWrapper)
+        if (const Gloomer* gloomer = DataManager::Instance()->FindGloomer(saved.Id))
             entries.push_back({gloomer->Id, gloomer->Name, saved.Img ? saved.Img : gloomer->Img});
-        }
-    }
     return entries;
 }
 
@@ -63,26 +55,23 @@ void SwipeSelector::OnEnable() {
 }
 
 void SwipeSelector::MoveToNextElement() {
-    if (selectedIndex + 1 < entries.size()) {
+    if (selectedIndex + 1 < entries.size())
         Select(selectedIndex + 1);
-    }
 }
 
 void SwipeSelector::MoveToPreviousElement() {
-    if (selectedIndex > 0) {
+    if (selectedIndex > 0)
         Select(selectedIndex - 1);
-    }
 }
 
 /// A missing file leaves the list as it was.
 void SwipeSelector::ReadList() {
-    if (TpeRewrd == RewardType::Gun) {
+    if (TpeRewrd == RewardType::Gun)
         entries = GunEntries();
-    } else if (TpeRewrd == RewardType::Skin) {
+    else if (TpeRewrd == RewardType::Skin)
         entries = SkinEntries().value_or(entries);
-    } else if (TpeRewrd == RewardType::GBot) {
+    else if (TpeRewrd == RewardType::GBot)
         entries = GloomerEntries().value_or(entries);
-    }
 }
 
 void SwipeSelector::Select(std::size_t index) {
@@ -90,13 +79,12 @@ void SwipeSelector::Select(std::size_t index) {
     if (index < entries.size()) {
         const Ref<DataManager> data = DataManager::Instance();
         const int id = entries[index].id;
-        if (TpeRewrd == RewardType::Gun) {
+        if (TpeRewrd == RewardType::Gun)
             data->playerData.PlayerGunSelected = data->FindGun(id);
-        } else if (TpeRewrd == RewardType::Skin) {
+        else if (TpeRewrd == RewardType::Skin)
             data->playerData.PlayerSelectedSkin = data->FindSkin(id);
-        } else {
+        else
             data->playerData.PlayerSelectedGBot = data->FindGloomer(id);
-        }
     }
     ViewSelection();
 }
@@ -110,9 +98,8 @@ void SwipeSelector::ViewSelection() {
         previous->interactable = selectedIndex > 0;
         next->interactable = selectedIndex + 1 < entries.size();
     }
-    if (!hasItem) {
+    if (!hasItem)
         return;
-    }
 
     const Entry& entry = entries[selectedIndex];
     currentSelected->sprite = entry.picture;
@@ -120,12 +107,10 @@ void SwipeSelector::ViewSelection() {
         const Gloomer& gloomer = *DataManager::Instance()->FindGloomer(entry.id);
         currentSelected->GetComponent<Animator>()->SetController(gloomer.RuntimeAnimatorController);
     }
-    if (itemName) {
+    if (itemName)
         itemName->text = entry.name;
-    }
-    if (position) {
+    if (position)
         position->text = fmt::format("{}/{}", selectedIndex + 1, entries.size());
-    }
 }
 
 } // namespace gloomers

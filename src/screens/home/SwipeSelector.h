@@ -1,12 +1,12 @@
 #pragma once
 
-#include <cstddef>
-#include <string>
-#include <vector>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "match/data/CatalogueEnums.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

@@ -15,21 +15,20 @@
 #include "screens/tutorial/HomeTutorial.h"
 
 namespace gloomers {
-
 namespace {
 
-constexpr std::string_view kPlayCounter = "PlayCounter";
-constexpr std::string_view kBackMenu = "BackMenu";
-constexpr int kPlaysPerRateUs = 2;
-constexpr int kPlaysPerGunPack = 5;
-constexpr int kShopTutorialGold = 1000;
+constexpr std::string_view PlayCounter = "PlayCounter";
+constexpr std::string_view BackMenu = "BackMenu";
+constexpr int PlaysPerRateUs = 2;
+constexpr int PlaysPerGunPack = 5;
+constexpr int ShopTutorialGold = 1000;
 
 struct HomeSlot {
     Ref<UIHomeController> instance;
 };
 
 bool PlayCountIsMultipleOf(int plays) {
-    return Preferences::HasKey(kPlayCounter) && Preferences::GetInt(kPlayCounter) % plays == 0;
+    return Preferences::HasKey(PlayCounter) && Preferences::GetInt(PlayCounter) % plays == 0;
 }
 
 } // namespace
@@ -67,46 +66,42 @@ void UIHomeController::PlayGame() {
         return;
     }
     Preferences::SetInt("MusicBG", Preferences::GetInt("Music"));
-    Preferences::SetInt(kPlayCounter, Math::TruncateToInt(Preferences::GetInt(kPlayCounter) + 1.0));
+    Preferences::SetInt(PlayCounter, Math::TruncateToInt(Preferences::GetInt(PlayCounter) + 1.0));
     KEVO::FireBaseBridge::Instant().LogLevelStart(1, map->MapID + 1);
     StartRoutine(SceneManagerHelper::Ins().StartLoadScene(map->MapName));
 }
 
 void UIHomeController::ShowRateUs() {
-    if (!PlayCountIsMultipleOf(kPlaysPerRateUs)) {
+    if (!PlayCountIsMultipleOf(PlaysPerRateUs))
         return;
-    }
-    if (Preferences::GetInt(UIRateUs::kRatedKey) == 0) {
-        Preferences::SetInt(UIRateUs::kRatedKey, 0);
+    if (Preferences::GetInt(UIRateUs::RatedKey) == 0) {
+        Preferences::SetInt(UIRateUs::RatedKey, 0);
         rateUs->GetObject().SetActive(true);
     }
 }
 
 void UIHomeController::ShowGunPack() {
-    if (PlayCountIsMultipleOf(kPlaysPerGunPack) && gunPack->HasNewGun()) {
+    if (PlayCountIsMultipleOf(PlaysPerGunPack) && gunPack->HasNewGun())
         gunPack->GetObject().SetActive(true);
-    }
 }
 
 void UIHomeController::ShowInterAfterBack() {
-    if (Preferences::GetInt(kBackMenu) == 1) {
-        Preferences::SetInt(kBackMenu, 0);
+    if (Preferences::GetInt(BackMenu) == 1) {
+        Preferences::SetInt(BackMenu, 0);
         BackToAds();
     }
 }
 
 void UIHomeController::ShowRankIcon() {
-    for (const Ref<Image>& badge : {rankIcon, rankIconBot}) {
-        if (badge && badge->IsActiveAndEnabled()) {
+    for (const Ref<Image>& badge : {rankIcon, rankIconBot})
+        if (badge && badge->IsActiveAndEnabled())
             badge->sprite = DataManager::Instance()->GetPlayerRankIcon();
-        }
-    }
 }
 
 void UIHomeController::ShowGoldTxt() {
     const Ref<DataManager> data = DataManager::Instance();
     gold->text = std::to_string(data->StoredGold());
-    if (!data->playerModel.shopTutorial && data->playerData.Gold >= kShopTutorialGold) {
+    if (!data->playerModel.shopTutorial && data->playerData.Gold >= ShopTutorialGold) {
         homeTutorial->GetObject().SetActive(true);
         homeTutorial->ShowTutorial(HomeTutorialType::shop);
         rateUs->GetObject().SetActive(false);

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+
+#include <vector>
 
 namespace gloomers {
 

@@ -1,9 +1,9 @@
 #include "screens/match/StatsController.h"
 
-#include <fmt/core.h>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+
+#include <fmt/core.h>
 
 namespace gloomers {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #include "screens/match/UIBombThrow.h"
 
-#include <fmt/core.h>
-
 #include "engine/ui/Text.h"
 #include "match/actors/CharacterStats.h"
 #include "match/driver/GameManager.h"
 #include "screens/tools/RewardedOffer.h"
+
+#include <fmt/core.h>
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,6 @@
 // The HUD's start, its clock, and what the match switches on and off.
 #include "screens/match/UIController.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include <fmt/core.h>
-
 #include "engine/platform/Device.h"
 #include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
@@ -24,6 +19,11 @@
 #include "screens/match/UIScoreBoard.h"
 #include "screens/tutorial/IngameTutorial.h"
 #include "shooter/inventory/Inventory.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace gloomers {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "match/base/Singleton.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

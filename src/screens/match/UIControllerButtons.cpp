@@ -1,8 +1,6 @@
 // The HUD's offers and its ways home.
 #include "screens/match/UIController.h"
 
-#include <algorithm>
-
 #include "ads/game/AdsManager.h"
 #include "ads/remote/FireBaseBridge.h"
 #include "engine/scene/Showing.h"
@@ -19,6 +17,8 @@
 #include "screens/match/StatsController.h"
 #include "screens/tools/RewardedOffer.h"
 #include "shooter/inventory/Inventory.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,8 +1,6 @@
 // The HUD's bars and short notices.
 #include "screens/match/UIController.h"
 
-#include <algorithm>
-
 #include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
@@ -11,6 +9,8 @@
 #include "match/driver/GameManager.h"
 #include "screens/match/JetPackBtn.h"
 #include "screens/match/UIRewardIngame.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,7 +1,5 @@
 #include "screens/match/UIKilledCanvas.h"
 
-#include <fmt/core.h>
-
 #include "ads/game/AdsManager.h"
 #include "ads/remote/FireBaseBridge.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +16,8 @@
 #include "screens/match/UIController.h"
 #include "screens/tools/RewardedOffer.h"
 #include "shooter/inventory/Inventory.h"
+
+#include <fmt/core.h>
 
 namespace gloomers {
 namespace {

@@ -1,7 +1,5 @@
 #include "screens/match/UIRewardIngame.h"
 
-#include <algorithm>
-
 #include "ads/bridge/AdBridge.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Random.h"
@@ -25,6 +23,8 @@
 #include "shooter/inventory/Inventory.h"
 #include "shooter/player/FirstPersonController.h"
 #include "shooter/weapons/Firearm.h"
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "shooter/weapons/ItemType.h"
+
+#include <optional>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,12 +1,12 @@
 #include "screens/match/UIScoreBoard.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/Random.h"
 #include "engine/ui/Text.h"
 #include "match/base/ConstantString.h"
 #include "match/base/RankPointController.h"
 #include "match/driver/GameManager.h"
+
+#include <fmt/core.h>
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,7 +1,5 @@
 #include "screens/match/UISlider.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/GameTimeHold.h"
 #include "engine/scene/Showing.h"
 #include "engine/scene/Time.h"
@@ -12,6 +10,8 @@
 #include "match/driver/GameManager.h"
 #include "screens/match/UIController.h"
 #include "screens/tools/RewardedOffer.h"
+
+#include <fmt/core.h>
 
 namespace gloomers {
 namespace {
@@ -55,10 +55,9 @@ void UISlider::Swing() {
 }
 
 int UISlider::MultiGoldRandom() const {
-    for (const Band& band : Bands) {
+    for (const Band& band : Bands)
         if (slider->Value() <= band.upTo)
             return band.multiplier;
-    }
     return 1;
 }
 

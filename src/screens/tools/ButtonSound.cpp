@@ -8,9 +8,8 @@ namespace gloomers {
 void ButtonSound::OnStart() {
     if (const Ref<Button> button = GetComponent<Button>()) {
         button->onClick.Add(this, [] {
-            if (const Ref<AudioManager> audio = AudioManager::Existing()) {
+            if (const Ref<AudioManager> audio = AudioManager::Existing())
                 audio->Play("ButtonClick");
-            }
         });
     }
 }

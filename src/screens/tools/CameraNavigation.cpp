@@ -12,14 +12,12 @@ void CameraNavigation::OnStart() {
 }
 
 void CameraNavigation::OnUpdate() {
-    constexpr float kSpeedStep = 3;
+    constexpr float SpeedStep = 3;
     const Input& input = Input::Current();
-    if (input.WasPressed(Control::E)) {
-        moveSpeed += kSpeedStep;
-    }
-    if (input.WasPressed(Control::Q)) {
-        moveSpeed -= kSpeedStep;
-    }
+    if (input.WasPressed(Control::E))
+        moveSpeed += SpeedStep;
+    if (input.WasPressed(Control::Q))
+        moveSpeed -= SpeedStep;
 
     yaw += rotSpeedH * input.GetAxis("Mouse X") * Time::Delta();
     pitch -= rotSpeedV * input.GetAxis("Mouse Y") * Time::Delta();

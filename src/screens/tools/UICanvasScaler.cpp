@@ -7,11 +7,10 @@
 namespace gloomers {
 
 void UICanvasScaler::OnCreate() {
-    constexpr float kWidescreen = 1.7777778f;
+    constexpr float Widescreen = 1.7777778f;
     const Vec2 screen = Screen::Size();
-    if (screen.x / screen.y < kWidescreen) {
+    if (screen.x / screen.y < Widescreen)
         GetComponent<CanvasScaler>()->matchWidthOrHeight = 0;
-    }
 }
 
 } // namespace gloomers

@@ -5,7 +5,6 @@
 #include "screens/home/UIHomeController.h"
 
 namespace gloomers {
-
 namespace {
 
 bool IsFirstPanelShown() {
@@ -16,9 +15,8 @@ bool IsFirstPanelShown() {
 } // namespace
 
 void HomeTutorial::DisableAllTuts() {
-    for (const auto& hand : {mapTutorial, humanTutorial, playTutorial, playTutorial2, shopTutorial, trophyTutorial}) {
+    for (const auto& hand : {mapTutorial, humanTutorial, playTutorial, playTutorial2, shopTutorial, trophyTutorial})
         ShowIfSet(hand, false);
-    }
 }
 
 void HomeTutorial::ShowTutorial(HomeTutorialType type) {

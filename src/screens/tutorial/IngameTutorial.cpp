@@ -5,7 +5,6 @@
 #include "match/driver/GameManager.h"
 
 namespace gloomers {
-
 namespace {
 
 PlayerModel& Progress() {
@@ -42,9 +41,8 @@ void IngameTutorial::ShowModeLessTutBot() {
 }
 
 void IngameTutorial::ShowLevelTut() {
-    if (Vandor::GameManager::Ins().Mod == GameMod::Maze) {
+    if (Vandor::GameManager::Ins().Mod == GameMod::Maze)
         Progress().mazeTutorial = true;
-    }
     ShowIfSet(levelTut, true);
 }
 
@@ -56,8 +54,8 @@ void IngameTutorial::ShowMovementTut() {
 }
 
 Routine IngameTutorial::ShowShotTut() {
-    constexpr float kDelaySeconds = 1.5f;
-    co_await Seconds{kDelaySeconds};
+    constexpr float DelaySeconds = 1.5f;
+    co_await Seconds{DelaySeconds};
     ShowIfSet(shotTut, true);
 }
 
@@ -69,20 +67,18 @@ void IngameTutorial::HideShotTut() {
 
 void IngameTutorial::HideLevelTut() {
     ShowIfSet(levelTut, false);
-    if (Progress().ingameTutorial) {
+    if (Progress().ingameTutorial)
         LetTheClockRun();
-    } else {
+    else
         ShowShotTutNoDelay();
-    }
 }
 
 void IngameTutorial::HideLevelTutLess() {
     ShowIfSet(levelTut, false);
-    if (Progress().ingameTutorialLess) {
+    if (Progress().ingameTutorialLess)
         LetTheClockRun();
-    } else {
+    else
         ShowModeLessTut();
-    }
 }
 
 } // namespace gloomers

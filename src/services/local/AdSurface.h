@@ -34,11 +34,11 @@ struct AdPresentation {
 /// templates and decides their look; the service that makes a copy also destroys it.
 class AdSurface : public Component {
 public:
-    static constexpr const char* kFullScreenPath = "AD/Network/FullScreen";
-    static constexpr const char* kBoxPath = "AD/Network/Box";
-    static constexpr const char* kInspectorPath = "AD/Network/Inspector";
+    static constexpr const char* FullScreenPath = "AD/Network/FullScreen";
+    static constexpr const char* BoxPath = "AD/Network/Box";
+    static constexpr const char* InspectorPath = "AD/Network/Inspector";
     /// `accepted` is a yes, `closed` a no.
-    static constexpr const char* kConsentPath = "AD/Consent";
+    static constexpr const char* ConsentPath = "AD/Consent";
 
     /// A presented copy that outlives scene loads. Empty when no such template is registered.
     static Ref<AdSurface> Open(const char* path, const AdPresentation& presentation);

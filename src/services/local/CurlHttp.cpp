@@ -12,13 +12,13 @@
 namespace gloomers::services {
 namespace {
 
-constexpr long kFirstErrorStatus = 400;
-constexpr std::size_t kMaxBodyBytes = std::size_t{64} << 20;
+constexpr long FirstErrorStatus = 400;
+constexpr std::size_t MaxBodyBytes = std::size_t{64} << 20;
 
 std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return std::string(text.substr(0, text.find_last_not_of(kBlanks) + 1));
+    constexpr std::string_view Blanks = " \t\r\n";
+    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
+    return std::string(text.substr(0, text.find_last_not_of(Blanks) + 1));
 }
 
 void CheckMethod(const std::string& method) {
@@ -79,7 +79,7 @@ public:
             return;
         }
         response->progress = 1;
-        response->result = response->status < kFirstErrorStatus ? HttpResult::Success : HttpResult::ProtocolError;
+        response->result = response->status < FirstErrorStatus ? HttpResult::Success : HttpResult::ProtocolError;
         if (response->result == HttpResult::ProtocolError)
             response->error = "HTTP " + std::to_string(response->status);
     }
@@ -102,7 +102,7 @@ private:
 
     static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, void* target) {
         std::string& body = static_cast<HttpResponse*>(target)->body;
-        if (body.size() + count > kMaxBodyBytes)
+        if (body.size() + count > MaxBodyBytes)
             return 0;
         body.append(bytes, count);
         return count;
@@ -137,10 +137,9 @@ public:
         for (const auto& transfer : transfers)
             transfer->ReadProgress();
         while (const CURLMsg* message = curl_multi_info_read(multi.get(), &count)) {
-            for (const auto& transfer : transfers) {
+            for (const auto& transfer : transfers)
                 if (transfer->Is(message->easy_handle))
                     transfer->Finish(message->data.result);
-            }
         }
         std::erase_if(transfers, [](const auto& transfer) { return transfer->IsOver(); });
     }

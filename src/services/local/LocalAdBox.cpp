@@ -40,7 +40,7 @@ void LocalAdBox::Refresh() {
 }
 
 void LocalAdBox::OpenSurface() {
-    surface = AdSurface::Open(AdSurface::kBoxPath, presentation);
+    surface = AdSurface::Open(AdSurface::BoxPath, presentation);
     if (!surface)
         return;
     const auto relay = [box = weak_from_this()](Event<> LocalAdBox::*event) {

@@ -8,8 +8,8 @@
 namespace gloomers::services {
 
 // In density-independent points.
-inline constexpr Vec2 kBannerSize{320, 50};
-inline constexpr Vec2 kRectangleSize{300, 250};
+inline constexpr Vec2 BannerSize{320, 50};
+inline constexpr Vec2 RectangleSize{300, 250};
 
 /// A frame whose top-left corner lies `corner` points right of and below the screen's.
 inline AdFrame FrameAtCorner(Vec2 size, Vec2 corner) {

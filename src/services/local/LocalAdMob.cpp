@@ -13,10 +13,10 @@ namespace gloomers::services::admob {
 namespace {
 
 /// In the order of Anchor's values.
-constexpr std::array<Vec2, 7> kAnchorPoints{{{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0.5f, 0.5f}}};
+constexpr std::array<Vec2, 7> AnchorPoints{{{0.5f, 1}, {0.5f, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 0}, {0.5f, 0.5f}}};
 
 void Remember(const std::string& setting, bool value) {
-    LocalAdServer::Current().settings[LocalAdMob::kName][setting] = value;
+    LocalAdServer::Current().settings[LocalAdMob::Name][setting] = value;
 }
 
 } // namespace
@@ -24,18 +24,18 @@ void Remember(const std::string& setting, bool value) {
 AdFrame LocalAdMob::FrameOf(Vec2 size, Position position) {
     if (const Point* corner = std::get_if<Point>(&position))
         return FrameAtCorner(size, Vec2(corner->x, corner->y));
-    return {size, kAnchorPoints.at(static_cast<std::size_t>(std::get<Anchor>(position))), {}};
+    return {size, AnchorPoints.at(static_cast<std::size_t>(std::get<Anchor>(position))), {}};
 }
 
 void LocalAdMob::Initialize(std::function<void(const InitializationStatus&)> completion) {
-    LocalAdServer::Current().Start(kName, [completion](bool success) {
+    LocalAdServer::Current().Start(Name, [completion](bool success) {
         if (success)
             LocalAdServer::Send(completion, InitializationStatus{{"LocalAdapter", AdapterState::Ready}});
     });
 }
 
 void LocalAdMob::OpenAdInspector(std::function<void(const std::optional<Error>&)> closed) {
-    if (!LocalAdServer::Current().OpenInspector(kName, [closed] { LocalAdServer::Send(closed, std::nullopt); }))
+    if (!LocalAdServer::Current().OpenInspector(Name, [closed] { LocalAdServer::Send(closed, std::nullopt); }))
         LocalAdServer::Send(closed, Error{1, "The inspector has no view."});
 }
 
@@ -55,7 +55,7 @@ template <class T>
 void LocalAdMob::LoadAd(const std::string& unitId, LoadCompletion<T> completion,
                         std::function<std::shared_ptr<T>(ResponseInfo)> make) {
     const ResponseInfo response{fmt::format("local-{}", ++responseCount)};
-    LocalAdServer::Current().Load({kName, unitId}, [=](LoadOutcome outcome) {
+    LocalAdServer::Current().Load({Name, unitId}, [=](LoadOutcome outcome) {
         const auto ad = outcome == LoadOutcome::Fill ? make(response) : nullptr;
         const auto error = outcome == LoadOutcome::NoFill ? std::optional(NoFill()) : std::nullopt;
         LocalAdServer::Send(completion, ad, error);

@@ -8,11 +8,11 @@ namespace gloomers::services::admob {
 /// AdMob without a connection: it serves test ads, and reports a reward while the ad is still up.
 class LocalAdMob final : public Sdk {
 public:
-    static constexpr const char* kName = "AdMob";
-    static constexpr std::int64_t kMicrosPerImpression = 1500;
+    static constexpr const char* Name = "AdMob";
+    static constexpr std::int64_t MicrosPerImpression = 1500;
 
     static Error NoFill() { return {3, "No fill."}; }
-    static PaidValue Earnings() { return {kMicrosPerImpression, "USD"}; }
+    static PaidValue Earnings() { return {MicrosPerImpression, "USD"}; }
     static AdFrame FrameOf(Vec2 size, Position position);
 
     void Initialize(std::function<void(const InitializationStatus&)> completion) override;

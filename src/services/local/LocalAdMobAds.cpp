@@ -10,11 +10,11 @@
 namespace gloomers::services::admob {
 namespace {
 
-constexpr std::array kFullScreenTitles{"AdMob app-open ad", "AdMob interstitial", "AdMob rewarded ad"};
-constexpr std::array<Vec2, 3> kViewSizes{kBannerSize, {0, 60}, kRectangleSize};
-constexpr float kExpandedBannerHeight = 220;
-constexpr Vec2 kSmallOverlaySize{320, 90};
-constexpr Vec2 kMediumOverlaySize{320, 280};
+constexpr std::array FullScreenTitles{"AdMob app-open ad", "AdMob interstitial", "AdMob rewarded ad"};
+constexpr std::array<Vec2, 3> ViewSizes{BannerSize, {0, 60}, RectangleSize};
+constexpr float ExpandedBannerHeight = 220;
+constexpr Vec2 SmallOverlaySize{320, 90};
+constexpr Vec2 MediumOverlaySize{320, 280};
 
 void SendImpression(const AdListener& listener) {
     LocalAdServer::Send(listener.impression);
@@ -25,7 +25,7 @@ class LocalFullScreenAd final : public FullScreenAd {
 public:
     LocalFullScreenAd(FullScreenFormat format, std::string unitId, ResponseInfo response)
         : response(std::move(response)) {
-        presentation.title = kFullScreenTitles.at(static_cast<std::size_t>(format));
+        presentation.title = FullScreenTitles.at(static_cast<std::size_t>(format));
         presentation.detail = std::move(unitId);
         presentation.offersReward = format == FullScreenFormat::Rewarded;
     }
@@ -96,7 +96,7 @@ class LocalView final : public BoxedAd<View>, public std::enable_shared_from_thi
 public:
     LocalView(std::string unitId, ViewSize size, Position position)
         : BoxedAd(size == ViewSize::MediumRectangle ? "AdMob rectangle" : "AdMob banner", std::move(unitId)),
-          size(kViewSizes.at(static_cast<std::size_t>(size))), position(position) {
+          size(ViewSizes.at(static_cast<std::size_t>(size))), position(position) {
         box->impression.Add([this] {
             if (box->presentation.closable)
                 LocalAdServer::Send(listener.opened);
@@ -117,7 +117,7 @@ public:
     void Load(const Request& request) override {
         const bool collapsible = request.extras.contains("collapsible");
         LocalAdServer::Current().Load(
-            {LocalAdMob::kName, box->presentation.detail, request.extras},
+            {LocalAdMob::Name, box->presentation.detail, request.extras},
             [self = shared_from_this(), collapsible](LoadOutcome outcome) { self->Finish(outcome, collapsible); });
     }
 
@@ -136,7 +136,7 @@ private:
 
     void SetExpanded(bool expanded) {
         box->presentation.closable = expanded;
-        Place({size.x, expanded ? kExpandedBannerHeight : size.y}, position);
+        Place({size.x, expanded ? ExpandedBannerHeight : size.y}, position);
     }
 
     Vec2 size;
@@ -161,7 +161,7 @@ public:
         box->presentation.background = style.mainBackground;
         box->presentation.buttonColor = style.callToAction.background;
         box->presentation.buttonTextColor = style.callToAction.text;
-        Place(style.templateId == "small" ? kSmallOverlaySize : kMediumOverlaySize, anchor);
+        Place(style.templateId == "small" ? SmallOverlaySize : MediumOverlaySize, anchor);
         if (!destroyed && !box->IsFilled())
             box->Fill();
     }

@@ -86,7 +86,7 @@ public:
             else
                 LocalAdServer::Send(self->listener.failed, self, LocalAdMob::NoFill());
         };
-        LocalAdServer::Current().Load({LocalAdMob::kName, unitId, request.extras}, finished);
+        LocalAdServer::Current().Load({LocalAdMob::Name, unitId, request.extras}, finished);
     }
 
 private:

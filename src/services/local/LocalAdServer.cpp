@@ -10,7 +10,7 @@
 namespace gloomers::services {
 namespace {
 
-constexpr std::size_t kRememberedRequests = 64;
+constexpr std::size_t RememberedRequests = 64;
 
 Routine RunAfter(float seconds, std::function<void()> step) {
     co_await RealSeconds{seconds};
@@ -53,7 +53,7 @@ void LocalAdServer::Load(AdRequestRecord request, std::function<void(LoadOutcome
     }
     request.time = Time::RealNow();
     requests.push_back(std::move(request));
-    if (requests.size() > kRememberedRequests)
+    if (requests.size() > RememberedRequests)
         requests.pop_front();
     After(script.loadSeconds, [finished = std::move(finished), outcome] { finished(outcome); });
 }
@@ -63,7 +63,7 @@ void LocalAdServer::ShowFullScreen(const AdPresentation& presentation, FullScree
     if (int& failures = script.failingShows[presentation.detail]; failures > 0)
         --failures;
     else
-        surface = AdSurface::Open(AdSurface::kFullScreenPath, presentation);
+        surface = AdSurface::Open(AdSurface::FullScreenPath, presentation);
     if (!surface) {
         Call(steps.failed);
         return;
@@ -82,7 +82,7 @@ bool LocalAdServer::OpenInspector(const std::string& network, std::function<void
     AdPresentation presentation;
     presentation.title = network + " inspector";
     presentation.detail = Report(network);
-    const Ref<AdSurface> surface = AdSurface::Open(AdSurface::kInspectorPath, presentation);
+    const Ref<AdSurface> surface = AdSurface::Open(AdSurface::InspectorPath, presentation);
     if (!surface)
         return false;
     surface->closed.Add([surface, closed = std::move(closed)] {

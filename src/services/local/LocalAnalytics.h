@@ -8,12 +8,12 @@ namespace gloomers::services {
 /// Keeps the events in a file in the data folder.
 class LocalAnalytics final : public Analytics {
 public:
-    static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr const char* FileName = "analytics.jsonl";
 
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) override;
 
 private:
-    EventJournal journal{kFileName};
+    EventJournal journal{FileName};
 };
 
 } // namespace gloomers::services

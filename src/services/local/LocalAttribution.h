@@ -9,7 +9,7 @@ namespace gloomers::services {
 /// A file needs neither an account nor starting.
 class LocalAttribution final : public Attribution {
 public:
-    static constexpr const char* kFileName = "attribution.jsonl";
+    static constexpr const char* FileName = "attribution.jsonl";
 
     void Start(const std::string& /*developerKey*/) override {}
     void StartAdRevenue() override {}
@@ -17,7 +17,7 @@ public:
     void LogAdRevenue(const AdRevenue& report) override;
 
 private:
-    EventJournal journal{kFileName};
+    EventJournal journal{FileName};
 };
 
 } // namespace gloomers::services

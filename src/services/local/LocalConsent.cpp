@@ -10,14 +10,14 @@ namespace {
 class LocalConsentForm final : public ConsentForm {
 public:
     void Show(std::function<void(const ConsentError&)> dismissed) override {
-        const Ref<AdSurface> form = AdSurface::Open(AdSurface::kConsentPath, {});
+        const Ref<AdSurface> form = AdSurface::Open(AdSurface::ConsentPath, {});
         if (!form) {
             LocalAdServer::Send(dismissed, ConsentError("the form has no view"));
             return;
         }
         const auto answer = [form, dismissed](bool yes) {
             form->Close();
-            Preferences::SetInt(LocalConsent::kAnswerKey, yes ? 1 : 0);
+            Preferences::SetInt(LocalConsent::AnswerKey, yes ? 1 : 0);
             LocalAdServer::Send(dismissed, std::nullopt);
         };
         form->accepted.Add([answer] { answer(true); });
@@ -34,7 +34,7 @@ void LocalConsent::RequestUpdate(const ConsentRequest& request, std::function<vo
 }
 
 bool LocalConsent::IsFormAvailable() const {
-    return static_cast<bool>(Templates::Find(AdSurface::kConsentPath));
+    return static_cast<bool>(Templates::Find(AdSurface::ConsentPath));
 }
 
 void LocalConsent::LoadForm(FormLoaded loaded) {
@@ -42,11 +42,11 @@ void LocalConsent::LoadForm(FormLoaded loaded) {
 }
 
 ConsentStatus LocalConsent::Status() const {
-    return Preferences::HasKey(kAnswerKey) ? ConsentStatus::Obtained : statusWithoutAnswer;
+    return Preferences::HasKey(AnswerKey) ? ConsentStatus::Obtained : statusWithoutAnswer;
 }
 
 bool LocalConsent::IsGiven() const {
-    return Status() == ConsentStatus::NotRequired || Preferences::GetInt(kAnswerKey) == 1;
+    return Status() == ConsentStatus::NotRequired || Preferences::GetInt(AnswerKey) == 1;
 }
 
 } // namespace gloomers::services

@@ -8,21 +8,21 @@
 namespace gloomers::services::max {
 namespace {
 
-constexpr float kPointsPerInch = 160;
-constexpr const char* kMediatedNetwork = "LocalNetwork";
+constexpr float PointsPerInch = 160;
+constexpr const char* MediatedNetwork = "LocalNetwork";
 
 // In the order of Format's and of Position's values.
-constexpr std::array kFormatNames{"APPOPEN", "INTER", "REWARDED", "BANNER", "MREC"};
-constexpr std::array kTitles{"MAX app-open ad", "MAX interstitial", "MAX rewarded ad", "MAX banner", "MAX rectangle"};
-constexpr std::array<Vec2, 9> kAnchorPoints{
+constexpr std::array FormatNames{"APPOPEN", "INTER", "REWARDED", "BANNER", "MREC"};
+constexpr std::array Titles{"MAX app-open ad", "MAX interstitial", "MAX rewarded ad", "MAX banner", "MAX rectangle"};
+constexpr std::array<Vec2, 9> AnchorPoints{
     {{0, 1}, {0.5f, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0.5f}, {1, 0.5f}, {0, 0}, {0.5f, 0}, {1, 0}}};
 
 ErrorInfo NoFill() {
-    return {"NoFill", "No fill.", Waterfall{"Default", "Control", {{kMediatedNetwork, "FailedToLoad", "No fill."}}}};
+    return {"NoFill", "No fill.", Waterfall{"Default", "Control", {{MediatedNetwork, "FailedToLoad", "No fill."}}}};
 }
 
 void Remember(const char* setting, bool value) {
-    LocalAdServer::Current().settings[LocalMax::kName][setting] = value;
+    LocalAdServer::Current().settings[LocalMax::Name][setting] = value;
 }
 
 } // namespace
@@ -40,7 +40,7 @@ void LocalMax::SetDoNotSell(bool doNotSell) {
 }
 
 void LocalMax::Initialize(const std::string&, std::function<void()> onInitialized) {
-    LocalAdServer::Current().Start(kName, [this, onInitialized](bool success) {
+    LocalAdServer::Current().Start(Name, [this, onInitialized](bool success) {
         initialized = success;
         if (success)
             LocalAdServer::Send(onInitialized);
@@ -48,7 +48,7 @@ void LocalMax::Initialize(const std::string&, std::function<void()> onInitialize
 }
 
 void LocalMax::ShowMediationDebugger() {
-    LocalAdServer::Current().OpenInspector(kName, {});
+    LocalAdServer::Current().OpenInspector(Name, {});
 }
 
 void LocalMax::Listen(Format format, Listener listener) {
@@ -57,13 +57,13 @@ void LocalMax::Listen(Format format, Listener listener) {
 
 void LocalMax::Notify(const Key& key, Listener::Notice Listener::*notice) {
     const auto& [format, unitId] = key;
-    const char* const formatName = kFormatNames.at(static_cast<std::size_t>(format));
+    const char* const formatName = FormatNames.at(static_cast<std::size_t>(format));
     LocalAdServer::Send(listeners[format].*notice, unitId,
-                        AdInfo{unitId, formatName, kMediatedNetwork, kDollarsPerImpression});
+                        AdInfo{unitId, formatName, MediatedNetwork, DollarsPerImpression});
 }
 
 void LocalMax::Load(Format format, const std::string& unitId) {
-    LocalAdServer::Current().Load({kName, unitId}, [this, key = Key{format, unitId}](LoadOutcome outcome) {
+    LocalAdServer::Current().Load({Name, unitId}, [this, key = Key{format, unitId}](LoadOutcome outcome) {
         FinishLoad(key, outcome == LoadOutcome::Fill);
     });
 }
@@ -109,7 +109,7 @@ void LocalMax::ShowFullScreen(const Key& key) {
         .closed = [this, key] { NotifyHidden(key); },
     };
     AdPresentation presentation;
-    presentation.title = kTitles.at(static_cast<std::size_t>(key.first));
+    presentation.title = Titles.at(static_cast<std::size_t>(key.first));
     presentation.detail = key.second;
     presentation.offersReward = key.first == Format::Rewarded;
     if (std::exchange(units[key].ready, false))
@@ -131,18 +131,18 @@ void LocalMax::NotifyHidden(const Key& key) {
 
 void LocalMax::CreateView(Format format, const std::string& unitId, Position position) {
     const auto index = static_cast<std::size_t>(position);
-    const Vec2 anchor = kAnchorPoints[index < kAnchorPoints.size() ? index : std::size_t(Position::BottomCenter)];
-    PlaceBox({format, unitId}, {format == Format::Banner ? kBannerSize : kRectangleSize, anchor, {}});
+    const Vec2 anchor = AnchorPoints[index < AnchorPoints.size() ? index : std::size_t(Position::BottomCenter)];
+    PlaceBox({format, unitId}, {format == Format::Banner ? BannerSize : RectangleSize, anchor, {}});
 }
 
 void LocalMax::CreateMRecAt(const std::string& unitId, float x, float y) {
-    PlaceBox({Format::MRec, unitId}, FrameAtCorner(kRectangleSize, {x, y}));
+    PlaceBox({Format::MRec, unitId}, FrameAtCorner(RectangleSize, {x, y}));
 }
 
 void LocalMax::PlaceBox(const Key& key, const AdFrame& frame) {
     std::shared_ptr<LocalAdBox>& box = units[key].box;
     if (!box) {
-        box = std::make_shared<LocalAdBox>(kTitles.at(static_cast<std::size_t>(key.first)), key.second);
+        box = std::make_shared<LocalAdBox>(Titles.at(static_cast<std::size_t>(key.first)), key.second);
         box->impression.Add([this, key] { Notify(key, &Listener::revenuePaid); });
         box->clicked.Add([this, key] { Notify(key, &Listener::clicked); });
     }
@@ -171,7 +171,7 @@ void LocalMax::ScheduleRefresh(const Key& key) {
     Unit& unit = units[key];
     if (!unit.autoRefresh || std::exchange(unit.refreshScheduled, true))
         return;
-    LocalAdServer::After(kAutoRefreshSeconds, [this, key, &unit] {
+    LocalAdServer::After(AutoRefreshSeconds, [this, key, &unit] {
         unit.refreshScheduled = false;
         if (unit.autoRefresh && BoxOf(key).IsOnScreen())
             Load(key.first, key.second);
@@ -192,7 +192,7 @@ void LocalMax::SetBannerWidth(const std::string& unitId, float width) {
 }
 
 float LocalMax::ScreenDensity() const {
-    return Screen::Current().dpi / kPointsPerInch;
+    return Screen::Current().dpi / PointsPerInch;
 }
 
 } // namespace gloomers::services::max

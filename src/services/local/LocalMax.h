@@ -11,9 +11,9 @@ namespace gloomers::services::max {
 /// AppLovin MAX without a connection: it serves test ads, and reports a reward as the ad is closed.
 class LocalMax final : public Sdk {
 public:
-    static constexpr const char* kName = "MAX";
-    static constexpr double kDollarsPerImpression = 0.002;
-    static constexpr float kAutoRefreshSeconds = 30;
+    static constexpr const char* Name = "MAX";
+    static constexpr double DollarsPerImpression = 0.002;
+    static constexpr float AutoRefreshSeconds = 30;
 
     void SetVerboseLogging(bool verbose) override;
     void SetHasUserConsent(bool consent) override;

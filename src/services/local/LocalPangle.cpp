@@ -8,8 +8,8 @@
 namespace gloomers::services::pangle {
 namespace {
 
-constexpr int kStartFailedCode = 4000;
-constexpr int kNoFillCode = 20001;
+constexpr int StartFailedCode = 4000;
+constexpr int NoFillCode = 20001;
 
 /// How both kinds of ad load.
 template <class Interface>
@@ -20,12 +20,12 @@ public:
     bool IsLoaded() const override { return loaded; }
 
     void Load(const Request&) override {
-        LocalAdServer::Current().Load({LocalPangle::kName, slotId}, [self = this->shared_from_this()](auto outcome) {
+        LocalAdServer::Current().Load({LocalPangle::Name, slotId}, [self = this->shared_from_this()](auto outcome) {
             self->loaded = outcome == LoadOutcome::Fill;
             if (self->loaded)
                 LocalAdServer::Send(self->listener.loaded);
             else
-                LocalAdServer::Send(self->listener.loadFailed, kNoFillCode, std::string("No fill."));
+                LocalAdServer::Send(self->listener.loadFailed, NoFillCode, std::string("No fill."));
         });
     }
 
@@ -59,7 +59,7 @@ public:
     LocalNativeAd(const std::string& slot, Listener notices)
         : LocalAd(slot, std::move(notices)), box(std::make_shared<LocalAdBox>("Pangle native ad", slot)) {
         box->presentation.closable = true;
-        box->presentation.frame = FrameAtCorner(kRectangleSize, {});
+        box->presentation.frame = FrameAtCorner(RectangleSize, {});
         box->impression.Add([this] { LocalAdServer::Send(listener.showed); });
         box->clicked.Add([this] { LocalAdServer::Send(listener.clicked); });
         box->closePressed.Add([this] {
@@ -69,7 +69,7 @@ public:
     }
 
     void SetPosition(float x, float y) override {
-        box->presentation.frame = FrameAtCorner(kRectangleSize, {x, y});
+        box->presentation.frame = FrameAtCorner(RectangleSize, {x, y});
         box->Refresh();
     }
 
@@ -93,18 +93,18 @@ private:
 
 void LocalPangle::Initialize(const Config& config, InitFinished finished) {
     LocalAdServer& server = LocalAdServer::Current();
-    server.settings[kName] = {
+    server.settings[Name] = {
         {"Do not sell", config.doNotSell}, {"Child-directed", config.childDirected}, {"Debug log", config.debugLog}};
     SetGdprConsent(config.gdprConsent);
-    server.Start(kName, [this, finished](bool success) {
+    server.Start(Name, [this, finished](bool success) {
         started = success;
-        LocalAdServer::Send(finished, success, success ? 0 : kStartFailedCode,
+        LocalAdServer::Send(finished, success, success ? 0 : StartFailedCode,
                             std::string(success ? "success" : "the start failed"));
     });
 }
 
 void LocalPangle::SetGdprConsent(bool consent) {
-    LocalAdServer::Current().settings[kName]["GDPR consent"] = consent;
+    LocalAdServer::Current().settings[Name]["GDPR consent"] = consent;
 }
 
 std::shared_ptr<Ad> LocalPangle::CreateAppOpenAd(const std::string& slotId, Listener listener) {

@@ -7,7 +7,7 @@ namespace gloomers::services::pangle {
 /// Pangle without a connection: it serves test ads, and says nothing of a show that fails.
 class LocalPangle final : public Sdk {
 public:
-    static constexpr const char* kName = "Pangle";
+    static constexpr const char* Name = "Pangle";
 
     void Initialize(const Config& config, InitFinished finished) override;
     bool IsInitSuccess() const override { return started; }

@@ -17,10 +17,10 @@ void LocalRemoteConfig::Fetch(std::chrono::seconds, std::function<void(FetchOutc
 
 FetchOutcome LocalRemoteConfig::ReadFile() {
     try {
-        const std::optional<std::string> text = Storage::Read(kFileName);
+        const std::optional<std::string> text = Storage::Read(FileName);
         fetched = text ? ParseRemoteValues(*text) : RemoteValues{};
     } catch (const std::runtime_error& error) {
-        Log::Error("{} is skipped: {}", kFileName, error.what());
+        Log::Error("{} is skipped: {}", FileName, error.what());
         info.status = FetchStatus::Failure;
         info.failureReason = FetchFailureReason::Error;
         return FetchOutcome::Failed;

@@ -7,7 +7,7 @@ namespace gloomers::services {
 /// Fetches from a file in the data folder. No file is an empty set; a damaged one is logged and fails the fetch.
 class LocalRemoteConfig final : public RemoteConfig {
 public:
-    static constexpr const char* kFileName = "remote.json";
+    static constexpr const char* FileName = "remote.json";
 
     void CheckDependencies(std::function<void(const std::optional<std::string>&)> completion) override;
     void Fetch(std::chrono::seconds cacheExpiration, std::function<void(FetchOutcome)> completion) override;

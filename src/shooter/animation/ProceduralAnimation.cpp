@@ -35,10 +35,9 @@ void CustomProceduralAnimationEvent::Print() {
 }
 
 void ProceduralAnimation::SetTrigger(bool value) {
-    for (const auto& [type, clip] : connections) {
+    for (const auto& [type, clip] : connections)
         if (clip && (type == ConnectionType::SyncAll || type == ConnectionType::SyncTrigger))
             Log::Info("Can't trigger {} due to synced connection with {}", Name, clip->Name);
-    }
     IsTriggered = value;
 }
 

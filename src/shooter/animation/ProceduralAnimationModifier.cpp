@@ -11,10 +11,9 @@ const std::vector<Ref<ProceduralAnimationModifier>>& ProceduralAnimationModifier
 
 Vec3 ProceduralAnimationModifiersManager::Sum(Vec3 ModifierChannels::*channel) const {
     Vec3 sum{0};
-    for (const auto& modifier : modifiers) {
+    for (const auto& modifier : modifiers)
         if (modifier)
             sum += modifier->channels.*channel;
-    }
     return sum;
 }
 

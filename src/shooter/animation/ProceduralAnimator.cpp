@@ -11,10 +11,9 @@ std::vector<Ref<ProceduralAnimation>> ProceduralAnimator::RefreshClips() {
 }
 
 Ref<ProceduralAnimation> ProceduralAnimator::GetClip(std::string_view name) {
-    for (const auto& clip : RefreshClips()) {
+    for (const auto& clip : RefreshClips())
         if (clip->Name == name)
             return clip;
-    }
     return {};
 }
 
@@ -38,10 +37,9 @@ void ProceduralAnimator::OnUpdate() {
 
 Vec3 ProceduralAnimator::Sum(Vec3 (ProceduralAnimation::*offset)() const, float share) const {
     Vec3 sum{0};
-    for (const auto& clip : clips) {
+    for (const auto& clip : clips)
         if (clip)
             sum += (*clip.*offset)();
-    }
     return sum * Math::Clamp01(weight * share);
 }
 

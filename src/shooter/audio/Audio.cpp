@@ -16,10 +16,9 @@ Routine InvokeCustomEvents(SharedAudioProfile profile, float length) {
     for (float time = 0; time < length + 1;) {
         time += Time::Delta();
         const float progress = time / length;
-        for (const CustomAudioEvent& event : profile->customEvents) {
+        for (const CustomAudioEvent& event : profile->customEvents)
             if (event.location > 0 && event.location >= previous && event.location < progress)
                 event.onLocate.Raise();
-        }
         previous = progress;
         co_await NextFrame{};
     }

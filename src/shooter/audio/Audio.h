@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+
+#include <memory>
 
 namespace gloomers {
 class AudioSource;

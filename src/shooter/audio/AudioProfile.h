@@ -1,10 +1,10 @@
 #pragma once
 
-#include <list>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "shooter/audio/Audio.h"
+
+#include <list>
 
 namespace gloomers::Ferrox {
 

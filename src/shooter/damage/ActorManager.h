@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/scene/Template.h"
 #include "shooter/util/SceneInstance.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers::Ferrox {
 

@@ -40,16 +40,14 @@ void Explosive::Explode(bool addEffects) {
     const float scale = glm::length(GetTransform().LossyScale());
     const auto damaged = Physics::OverlapSphere(centre, radius * scale, layerMask);
     const auto stunned = Physics::OverlapSphere(centre, effectRadius * scale, layerMask);
-    for (const auto& collider : damaged) {
+    for (const auto& collider : damaged)
         if (collider)
             Reach(*collider);
-    }
     if (addEffects)
         SpawnEffects();
-    for (const auto& collider : stunned) {
+    for (const auto& collider : stunned)
         if (const auto character = collider ? collider->GetComponent<CharacterManager>() : nullptr)
             Stun(*character);
-    }
     if (destroyOnExplode)
         Destroy(GetObject());
 }
@@ -117,10 +115,9 @@ void Explosive::HurtPart(IDamageableGroup& part) const {
         UIManager::MarkHit(false, false);
     if (source && owner.ConfirmKill())
         source->OnKill.Raise(owner.GetActor(), part);
-    if (const auto ragdoll = owner.GetRagdoll()) {
+    if (const auto ragdoll = owner.GetRagdoll())
         for (const auto& limb : ragdoll->rigidbodies)
             Push(*limb, force);
-    }
 }
 
 void Explosive::Push(RigidBody& body, float strength) const {

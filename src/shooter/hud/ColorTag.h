@@ -1,9 +1,10 @@
 #pragma once
 
-#include <fmt/core.h>
-#include <string>
-
 #include "engine/core/Color.h"
+
+#include <fmt/core.h>
+
+#include <string>
 
 namespace gloomers::Ferrox {
 

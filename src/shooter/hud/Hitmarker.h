@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "shooter/audio/Audio.h"
+
+#include <vector>
 
 namespace gloomers {
 class CanvasGroup;

@@ -1,7 +1,5 @@
 #include "shooter/hud/KillFeed.h"
 
-#include <fmt/core.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -11,6 +9,8 @@
 #include "shooter/damage/ActorManager.h"
 #include "shooter/hud/ColorTag.h"
 #include "shooter/hud/Fade.h"
+
+#include <fmt/core.h>
 
 namespace gloomers::Ferrox {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "shooter/util/SceneInstance.h"
+
+#include <string>
 
 namespace gloomers::Ferrox {
 

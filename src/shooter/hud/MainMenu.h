@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shooter/hud/LoadingScreen.h"
+
 #include <string>
 
 namespace gloomers::Ferrox {

@@ -22,10 +22,9 @@ void Menu::OnUpdate() {
 }
 
 Ref<Menu> MenusManager::GetMenu(std::string_view name) const {
-    for (const auto& menu : menus) {
+    for (const auto& menu : menus)
         if (menu->Name == name)
             return menu;
-    }
     return {};
 }
 

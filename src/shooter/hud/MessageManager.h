@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+
 #include <string>
 
 namespace gloomers::Ferrox {

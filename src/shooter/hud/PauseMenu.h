@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Event.h"
 #include "shooter/util/SceneInstance.h"
+
+#include <memory>
 
 namespace gloomers {
 class CanvasGroup;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+
+#include <string>
 
 namespace gloomers {
 class CanvasGroup;

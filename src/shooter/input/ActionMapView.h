@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/input/InputActionAsset.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "engine/input/InputActionAsset.h"
 
 namespace gloomers::Ferrox {
 
@@ -36,10 +36,9 @@ protected:
         InputAction& action = map.GetAction(name);
         for (auto* notice : {&action.started, &action.performed, &action.canceled}) {
             notice->Add([this, handler](const InputAction::CallbackContext& context) {
-                for (Listener* listener : std::vector(listeners)) {
+                for (Listener* listener : std::vector(listeners))
                     if (IsListed(listener))
                         (listener->*handler)(context);
-                }
             });
         }
         return action;

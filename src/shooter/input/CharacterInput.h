@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <memory>
 
 namespace gloomers {
 class Camera;

@@ -1,9 +1,9 @@
 #include "shooter/input/Controls.h"
 
-#include <fmt/core.h>
-
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
+
+#include <fmt/core.h>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -38,19 +38,17 @@ InputAction* Controls::FindAction(std::string_view nameOrId, bool throwIfNotFoun
 
 std::vector<const InputBinding*> Controls::bindings() {
     std::vector<const InputBinding*> all;
-    for (const InputAction* action : asset.Actions()) {
+    for (const InputAction* action : asset.Actions())
         for (const InputBinding& binding : action->Bindings())
             all.push_back(&binding);
-    }
     return all;
 }
 
 std::pair<InputAction*, const InputBinding*> Controls::FindBinding(const BindingMask& mask) {
     for (InputAction* action : asset.Actions()) {
-        for (const InputBinding& binding : action->Bindings()) {
+        for (const InputBinding& binding : action->Bindings())
             if (binding.Matches(mask))
                 return {action, &binding};
-        }
     }
     return {};
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/scene/Component.h"
+
+#include <memory>
 
 namespace gloomers::Ferrox {
 

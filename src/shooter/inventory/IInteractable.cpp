@@ -1,8 +1,8 @@
 #include "shooter/inventory/IInteractable.h"
 
-#include <stdexcept>
-
 #include "engine/scene/Component.h"
+
+#include <stdexcept>
 
 namespace gloomers::Ferrox {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "shooter/inventory/AmmoProfile.h"
+
+#include <string>
 
 namespace gloomers {
 class Transform;

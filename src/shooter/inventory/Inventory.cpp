@@ -1,12 +1,12 @@
 #include "shooter/inventory/Inventory.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/damage/Actor.h"
 #include "shooter/inventory/Item.h"
 #include "shooter/player/CharacterManager.h"
+
+#include <algorithm>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -21,10 +21,9 @@ Handle FirstOf(const std::vector<Handle>& list, Predicate matches) {
 } // namespace
 
 void Inventory::OnCreate() {
-    for (const Transform* child : GetTransform().Children()) {
+    for (const Transform* child : GetTransform().Children())
         if (const auto item = child->GetComponent<Item>())
             AddItem(item);
-    }
 }
 
 Ref<Actor> Inventory::GetActor() const {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "shooter/inventory/AmmoProfile.h"
+
+#include <array>
+#include <string_view>
+#include <vector>
 
 namespace gloomers::Ferrox {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
+
+#include <functional>
+#include <string>
 
 namespace gloomers {
 class Animator;

@@ -1,7 +1,5 @@
 #include "shooter/inventory/Pickupable.h"
 
-#include <fmt/core.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/Pool.h"
 #include "match/base/ConstantString.h"
@@ -10,6 +8,8 @@
 #include "shooter/util/ExtensionMethods.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
+
+#include <fmt/core.h>
 
 namespace gloomers::Ferrox {
 namespace {

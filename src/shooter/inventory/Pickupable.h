@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "shooter/audio/Audio.h"
 #include "shooter/inventory/IInteractable.h"
+
+#include <string>
 
 namespace gloomers::Ferrox {
 

@@ -1,10 +1,10 @@
 #include "shooter/player/CameraBoom.h"
 
-#include <algorithm>
-
 #include "engine/physics/Physics.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 namespace gloomers::Ferrox {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
+
+#include <memory>
+#include <vector>
 
 namespace gloomers::Ferrox {
 

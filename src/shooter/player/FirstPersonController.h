@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/physics/CharacterController.h"
 #include "engine/scene/Component.h"
 #include "shooter/audio/Audio.h"
 #include "shooter/player/ICharacterController.h"
+
+#include <vector>
 
 namespace gloomers {
 class CharacterStats;

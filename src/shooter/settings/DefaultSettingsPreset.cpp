@@ -12,7 +12,7 @@ namespace gloomers::Ferrox {
 namespace {
 
 /// The first choice of shadow resolution that means "none", and the choice of post-processing that does.
-constexpr int switchedOff = 5;
+constexpr int SwitchedOff = 5;
 
 template <class T>
 T Choose(int choice, std::initializer_list<T> values, T otherwise) {
@@ -78,8 +78,8 @@ void DefaultSettingsPreset::SetShadowResolution(int value) {
     PipelineSettings& pipeline = Pipeline();
     pipeline.mainLightShadowResolution = Choose(value, {4096, 2048, 1024, 512}, 256);
     pipeline.additionalLightShadowResolution = pipeline.mainLightShadowResolution;
-    pipeline.mainLightShadows = value < switchedOff;
-    pipeline.additionalLightShadows = value < switchedOff;
+    pipeline.mainLightShadows = value < SwitchedOff;
+    pipeline.additionalLightShadows = value < SwitchedOff;
 }
 
 void DefaultSettingsPreset::SetShadowDistance(int value) {
@@ -112,7 +112,7 @@ void DefaultSettingsPreset::SetPostProcssing(int value) {
     data.postProcessing = value;
     Ref<PostProcessVolume> global;
     for (const auto& volume : FindObjectsOfType<PostProcessVolume>()) {
-        volume->SetEnabled(value != switchedOff);
+        volume->SetEnabled(value != SwitchedOff);
         if (volume->isGlobal)
             global = volume;
     }

@@ -1,7 +1,6 @@
 // The fifteen settings by name: reading and writing the file, and finding a setter.
 
 #include "shooter/settings/DefaultSettingsPreset.h"
-
 #include "shooter/settings/SaveSystem.h"
 
 #include <nlohmann/json.hpp>
@@ -33,7 +32,7 @@ template <class Value>
 Setting(std::string_view, Value Data::*, std::string_view, void (Preset::*)(Value)) -> Setting<Value>;
 
 /// In the order of SettingTarget.
-constexpr std::variant<Setting<int>, Setting<float>> settings[] = {
+constexpr std::variant<Setting<int>, Setting<float>> Settings[] = {
     Setting{"displayMode", &Data::displayMode, "SetDisplayMode", &Preset::SetDisplayMode},
     Setting{"displayResolution", &Data::displayResolution, "SetDisplayResolution", &Preset::SetDisplayResolution},
     Setting{"frameLimit", &Data::frameLimit, "SetFrameLimit", &Preset::SetFrameLimit},
@@ -53,7 +52,7 @@ constexpr std::variant<Setting<int>, Setting<float>> settings[] = {
 
 template <class Visitor>
 void ForEachSetting(Visitor visit) {
-    for (const auto& setting : settings)
+    for (const auto& setting : Settings)
         std::visit(visit, setting);
 }
 
@@ -61,7 +60,7 @@ void ForEachSetting(Visitor visit) {
 
 SettingValue Data::Get(SettingTarget target) const {
     return std::visit([this](const auto& setting) { return SettingValue(this->*setting.field); },
-                      settings[static_cast<int>(target)]);
+                      Settings[static_cast<int>(target)]);
 }
 
 std::string Data::ToJson() const {
@@ -78,7 +77,7 @@ Data Data::FromJson(const JsonNode& json) {
 }
 
 std::string_view Preset::SetterName(SettingTarget target) {
-    return std::visit([](const auto& setting) { return setting.setterName; }, settings[static_cast<int>(target)]);
+    return std::visit([](const auto& setting) { return setting.setterName; }, Settings[static_cast<int>(target)]);
 }
 
 void Preset::Save() {

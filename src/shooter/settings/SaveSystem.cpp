@@ -41,10 +41,9 @@ void Read(std::string_view fileName, const std::function<void(const JsonNode&)>&
 
 std::vector<std::string> SavedFiles() {
     std::vector<std::string> existing;
-    for (const std::string& name : World::Current().Slot<OwnFiles>().names) {
+    for (const std::string& name : World::Current().Slot<OwnFiles>().names)
         if (Storage::Exists(PathOf(name)))
             existing.push_back(name);
-    }
     return existing;
 }
 

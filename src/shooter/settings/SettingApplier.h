@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 #include "shooter/settings/SettingsPreset.h"
+
 #include <string>
 
 namespace gloomers::Ferrox {

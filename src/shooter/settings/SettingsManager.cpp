@@ -1,4 +1,5 @@
 #include "shooter/settings/SettingsManager.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>

@@ -1,9 +1,5 @@
 #include "shooter/util/ExtensionMethods.h"
 
-#include <algorithm>
-#include <fmt/core.h>
-#include <iterator>
-
 #include "engine/input/InputAction.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +7,11 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Dropdown.h"
 #include "shooter/util/MathUtilities.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
 
 namespace gloomers::Ferrox {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/SceneObject.h"
+#include "shooter/util/Vector3Direction.h"
+
 #include <string>
 #include <typeinfo>
 #include <vector>
-
-#include "engine/scene/SceneObject.h"
-#include "shooter/util/Vector3Direction.h"
 
 namespace gloomers {
 class CharacterController;

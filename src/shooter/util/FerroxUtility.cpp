@@ -1,11 +1,11 @@
 #include "shooter/util/FerroxUtility.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "engine/audio/AudioListener.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace gloomers::Ferrox::FerroxUtility {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Ref.h"
 #include "engine/platform/Screen.h"
+
+#include <vector>
 
 namespace gloomers {
 class AudioListener;

@@ -1,7 +1,5 @@
 #include "shooter/weapons/Firearm.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
@@ -22,6 +20,8 @@
 #include "shooter/weapons/AmmoRules.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
+
+#include <algorithm>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -138,10 +138,9 @@ void Firearm::OnFixedUpdate() {
     if (!preset)
         return;
     UpdateRecoil();
-    for (Audio* player : {&fireTailAudio, &reloadAudio, &reloadEmptyAudio}) {
+    for (Audio* player : {&fireTailAudio, &reloadAudio, &reloadEmptyAudio})
         if (player->audioProfile)
             player->UpdatePitch();
-    }
 }
 
 void Firearm::OnUpdate() {
@@ -219,10 +218,9 @@ void Firearm::UpdateAnimator() {
 void Firearm::OnDisable() {
     CancelReload();
     ResetHolderSpeed();
-    for (Audio* player : {&fireAudio, &fireTailAudio, &reloadAudio, &reloadEmptyAudio}) {
+    for (Audio* player : {&fireAudio, &fireTailAudio, &reloadAudio, &reloadEmptyAudio})
         if (const Ref<AudioSource> source = std::exchange(player->audioSource, nullptr))
             Destroy(*source);
-    }
 }
 
 void Firearm::OnDestroy() {

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Layers.h"
 #include "match/base/IngameEvent.h"
@@ -11,6 +8,9 @@
 #include "shooter/weapons/FirearmData.h"
 #include "shooter/weapons/ItemType.h"
 #include "shooter/weapons/Weapon.h"
+
+#include <memory>
+#include <vector>
 
 namespace gloomers {
 class ParticleSystem;

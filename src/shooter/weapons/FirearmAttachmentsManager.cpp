@@ -1,13 +1,13 @@
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 
-#include <algorithm>
-
 #include "engine/storage/Preferences.h"
 #include "match/data/DataManager.h"
 #include "shooter/util/GameLink.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/attachments/Attachment.h"
 #include "shooter/weapons/attachments/AttachmentSwitching.h"
+
+#include <algorithm>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -61,10 +61,9 @@ void FirearmAttachmentsManager::SwitchSlot(Slot slot) {
 
 float FirearmAttachmentsManager::Multiplier(float (AttachementBehavior::*factor)() const) const {
     float product = 1;
-    for (const Ref<AttachementBehavior>& behavior : behaviors) {
+    for (const Ref<AttachementBehavior>& behavior : behaviors)
         if (behavior && behavior->IsUsed())
             product *= (*behavior.*factor)();
-    }
     return product;
 }
 

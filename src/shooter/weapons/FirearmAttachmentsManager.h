@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "shooter/weapons/ItemType.h"
 #include "shooter/weapons/attachments/AttachmentSlots.h"
+
+#include <vector>
 
 namespace gloomers::Ferrox {
 

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "engine/scene/Template.h"
 #include "shooter/audio/Audio.h"
 #include "shooter/inventory/AmmoProfile.h"
 #include "shooter/util/Vector3Direction.h"
 #include "shooter/weapons/SprayPattern.h"
 #include "shooter/weapons/Weapon.h"
+
+#include <optional>
+#include <string>
 
 namespace gloomers::Ferrox {
 

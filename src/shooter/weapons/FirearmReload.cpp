@@ -1,11 +1,11 @@
 #include "shooter/weapons/Firearm.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/util/GameLink.h"
 #include "shooter/weapons/WeaponEvents.h"
+
+#include <algorithm>
 
 namespace gloomers::Ferrox {
 namespace {

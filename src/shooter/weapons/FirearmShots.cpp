@@ -71,10 +71,9 @@ void Firearm::Fire(Vec3 direction) {
 
 void Firearm::FireDone(Vec3 direction) {
     CancelInvoke(BurstTimer);
-    for (const Ref<ParticleSystem>& effect : VFX) {
+    for (const Ref<ParticleSystem>& effect : VFX)
         if (effect && effect != rechargingVFX)
             effect->Play();
-    }
     if (preset->projectile)
         Launch(direction);
     else

@@ -99,10 +99,9 @@ void Projectile::Sweep() {
     }
     const Vec3 way = GetTransform().Position() - previousPosition;
     const Ray ray{previousPosition, Math::Normalized(way)};
-    for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, glm::length(way), hittableLayers)) {
+    for (const RaycastHit& hit : Physics::RaycastAll(ray.origin, ray.direction, glm::length(way), hittableLayers))
         if (penetrationStrenght > 0 && hit.collider)
             ProcessHit(ray, hit);
-    }
 }
 
 void Projectile::ProcessHit(const Ray& ray, const RaycastHit& hit) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "shooter/inventory/Item.h"
+
+#include <vector>
 
 namespace gloomers::Ferrox {
 

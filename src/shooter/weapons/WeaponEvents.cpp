@@ -1,12 +1,12 @@
 #include "shooter/weapons/WeaponEvents.h"
 
-#include <sstream>
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/SceneObject.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/Firearm.h"
+
+#include <sstream>
 
 namespace gloomers::Ferrox {
 

@@ -182,7 +182,7 @@ TEST(AdsConfiguration, TheShippedOneIsKindToAPlayer) {
     EXPECT_EQ(shipped.getAdUnitIds(Aoa, Base).size(), 2u);
     for (const char* key : {"is_first_install_show_aoa", "can_show_inter_second", "can_show_reward_second"})
         EXPECT_EQ(*shipped.FirebaseRemoteDatas.Find(key), "false") << key;
-    for (const AD_TYPE format : kAdTypes)
+    for (const AD_TYPE format : AdTypes)
         EXPECT_EQ(shipped.getAdNetOfID(format, 0), format == Native || format == NativeOverlay ? Admob : Base);
 }
 

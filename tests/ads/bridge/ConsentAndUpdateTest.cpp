@@ -1,6 +1,7 @@
+#include "services/Consent.h"
+
 #include "ads/AdsFixture.h"
 #include "engine/scene/Template.h"
-#include "services/Consent.h"
 #include "services/local/LocalStore.h"
 
 namespace gloomers::KEVO {
@@ -12,7 +13,7 @@ using testing::ElementsAre;
 
 struct AdsConsent : AdsFixture, testing::WithParamInterface<bool> {
     void Launch() {
-        Templates::Register(AdSurface::kConsentPath, [](SceneObject& root) { root.AddComponent<PlainSurface>(); });
+        Templates::Register(AdSurface::ConsentPath, [](SceneObject& root) { root.AddComponent<PlainSurface>(); });
         Start();
     }
 

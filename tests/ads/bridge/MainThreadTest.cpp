@@ -33,21 +33,21 @@ TEST_F(AdsMainThread, RunsOneJobAFrameAndSurvivesAFailure) {
 }
 
 TEST_F(AdsMainThread, KeepsBatchesFromRacingThreadsWholeAndDrainsAtItsEnd) {
-    constexpr int kThreads = 4;
-    constexpr int kBatches = 200;
+    constexpr int Threads = 4;
+    constexpr int Batches = 200;
     YontaMainThread& queue = YontaMainThread::wkr();
     {
         std::vector<std::jthread> threads;
-        for (int t = 0; t < kThreads; ++t) {
+        for (int t = 0; t < Threads; ++t) {
             threads.emplace_back([&, t] {
-                for (int batch = 0; batch < kBatches; ++batch)
+                for (int batch = 0; batch < Batches; ++batch)
                     queue.AddJob(Note(t), Note(t), Note(t));
             });
         }
         Step(100);
     }
     Quit();
-    ASSERT_EQ(std::ssize(ran), kThreads * kBatches * 3);
+    ASSERT_EQ(std::ssize(ran), Threads * Batches * 3);
     for (std::size_t i = 0; i < ran.size(); i += 3)
         ASSERT_TRUE(ran[i] == ran[i + 1] && ran[i] == ran[i + 2]) << "at " << i;
 }

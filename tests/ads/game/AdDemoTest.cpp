@@ -113,12 +113,12 @@ TEST_F(AdsDemo, ACollapsedTestRectangleGivesItsWidthToItsText) {
 }
 
 TEST_F(AdsDemo, TheConsentFormStoresARefusal) {
-    Preferences::DeleteKey(services::LocalConsent::kAnswerKey);
+    Preferences::DeleteKey(services::LocalConsent::AnswerKey);
     StartAds();
     ui.Screenshot("ads-consent");
     TapAndSettle("ConsentForm/Decline");
     EXPECT_FALSE(ui.IsShown("ConsentForm"));
-    EXPECT_EQ(Preferences::GetInt(services::LocalConsent::kAnswerKey, -1), 0);
+    EXPECT_EQ(Preferences::GetInt(services::LocalConsent::AnswerKey, -1), 0);
 }
 
 } // namespace

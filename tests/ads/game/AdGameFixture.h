@@ -23,7 +23,7 @@ public:
     AdGameFixture() { Furnish(); }
 
     static void Furnish() {
-        Preferences::SetInt(services::LocalConsent::kAnswerKey, 1);
+        Preferences::SetInt(services::LocalConsent::AnswerKey, 1);
         RegisterAds();
         BuildWhole(AddAdManagers);
     }

@@ -13,7 +13,7 @@ struct AdsSlot : AdGameFixture {
     /// The widest popup that a slot allows.
     static Kit::Popup MakePopup(const char* remoteKey) {
         SceneObject& screen = Kit::MakeScreen(SceneObject::Create("Screen"));
-        const Kit::Popup popup = Kit::MakePopup(screen, "Popup", "POPUP", {kAdSlotContentWidth, 900});
+        const Kit::Popup popup = Kit::MakePopup(screen, "Popup", "POPUP", {AdSlotContentWidth, 900});
         AddAdSlot(popup.root, popup.content, remoteKey);
         return popup;
     }

@@ -17,7 +17,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr std::string_view kAd = "FullScreenAd";
+constexpr std::string_view Ad = "FullScreenAd";
 
 struct AdsFacade : AdGameFixture {
     AdsFacade() {
@@ -40,7 +40,7 @@ struct AdsFacade : AdGameFixture {
     }
 
     void CloseAd() { TapAndSettle("FullScreenAd/Close"); }
-    std::string AdOnScreen() const { return ui.IsShown(kAd) ? ui.TextOf("FullScreenAd/Description") : ""; }
+    std::string AdOnScreen() const { return ui.IsShown(Ad) ? ui.TextOf("FullScreenAd/Description") : ""; }
 
     void PauseAndResume() {
         world->SetPaused(true);
@@ -56,7 +56,7 @@ struct AdsRewarded : AdsFacade, testing::WithParamInterface<KEVO::AD_NETWORK> {
         MoveUnits(Reward, GetParam());
         Launch();
         WaitUntilLoaded(Reward);
-        Insist(kAd, [this] { Offer(); });
+        Insist(Ad, [this] { Offer(); });
     }
 };
 
@@ -66,7 +66,7 @@ TEST_P(AdsRewarded, PaysOnceHoweverOftenTheRewardIsReported) {
     claim.GetComponent<Button>()->onClick.Raise();
     TapAndSettle("FullScreenAd/Continue");
     EXPECT_EQ(rewards, 1);
-    EXPECT_FALSE(ui.IsShown(kAd));
+    EXPECT_FALSE(ui.IsShown(Ad));
     EXPECT_FALSE(Facade().IsSplashShowing());
 
     EXPECT_THAT(AnalyticsOf(*this, "ads_Reward_complete"), SizeIs(GetParam() == Base ? 2 : 1));
@@ -109,7 +109,7 @@ TEST_F(AdsFacade, TheTestAdCoversTheGameAndPaysInAPause) {
     WaitUntilLoaded(Reward);
     Kit::TextButton(Kit::MakeScreen(SceneObject::Create("Game"), 50), "Under", Placement::Centered({}, {300, 120}), "");
     Time::SetScale(0);
-    Insist(kAd, [this] { Offer(); });
+    Insist(Ad, [this] { Offer(); });
     EXPECT_FALSE(ui.CanTap("Under"));
     ui.Tap("FullScreenAd/Reward");
     CloseAd();
@@ -136,16 +136,16 @@ TEST_F(AdsFacade, InterstitialsComeAtMostOnceAMinute) {
     CloseAd();
     RunFor(58);
     Facade().ShowInterstitial(/*ignoreCapping=*/true);
-    EXPECT_FALSE(ui.IsShown(kAd));
+    EXPECT_FALSE(ui.IsShown(Ad));
     RunFor(2);
     TapAndSettle("Ask");
-    EXPECT_TRUE(ui.IsShown(kAd));
+    EXPECT_TRUE(ui.IsShown(Ad));
 }
 
 TEST_F(AdsFacade, TheFirstLaunchShowsNoAdAndIsCounted) {
     Launch();
     RunFor(5);
-    EXPECT_FALSE(ui.IsShown(kAd));
+    EXPECT_FALSE(ui.IsShown(Ad));
     EXPECT_TRUE(DataManager::Instance()->playerModel.firstLoaded);
     EXPECT_EQ(Facade().OpenGameCount(), 0);
     Relaunch();
@@ -190,7 +190,7 @@ TEST_F(AdsFacade, AFollowUpAdClearsTheFlagWhetherItShowsIsRefusedOrIsMissing) {
     EXPECT_FALSE(Facade().IsSplashShowing());
 
     finishRewardedAd();
-    EXPECT_FALSE(ui.IsShown(kAd) || Facade().IsSplashShowing());
+    EXPECT_FALSE(ui.IsShown(Ad) || Facade().IsSplashShowing());
     log.TakeErrors("failed");
 
     Relaunch();
@@ -210,7 +210,7 @@ TEST_F(AdsFacade, GoingToTheBackgroundAsksForTheAdThatTheRemoteValueNames) {
     EXPECT_THAT(AdOnScreen(), HasSubstr("app-open"));
     CloseAd();
     Facade().ShowAOA(); // Too soon after that pause.
-    EXPECT_FALSE(ui.IsShown(kAd));
+    EXPECT_FALSE(ui.IsShown(Ad));
 
     SetRemote("is_show_inter_hide_app", "true");
     PauseAndResume();

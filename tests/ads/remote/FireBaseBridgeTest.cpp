@@ -1,4 +1,5 @@
 #include "ads/remote/FireBaseBridge.h"
+
 #include "ads/Journal.h"
 #include "ads/remote/FirebaseRemoteData.h"
 #include "engine/storage/Preferences.h"

@@ -56,7 +56,7 @@ TEST_P(AdsFullScreen, AShowThatFailsIsInterruptedAndBlocksNothing) {
         if (states.back() == Open)
             CloseAd();
         else
-            RunFor(AdUnitModuleAoa_Pangle::kOpenTimeout + 1);
+            RunFor(AdUnitModuleAoa_Pangle::OpenTimeout + 1);
     }
     EXPECT_THAT(states, ElementsAre(PreOpen, Interupt));
     EXPECT_FALSE(Bridge().IsAnyUnitShowing(Inter));

@@ -42,10 +42,9 @@ public:
                 lists.push_back({objectives->chest});
         }
         std::vector<Vec3> places;
-        for (const std::vector<Spot>& list : lists) {
+        for (const std::vector<Spot>& list : lists)
             for (const Spot& spot : list)
                 places.push_back(spot.position);
-        }
         return places;
     }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Math.h"
+
 #include "engine/core/Curve.h"
 #include "engine/core/RandomGenerator.h"
 #include "support/WorldFixture.h"

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+
 #include "engine/core/JsonNode.h"
 #include "engine/input/InputActionAsset.h"
 #include "engine/platform/Screen.h"
@@ -7,7 +8,7 @@
 namespace gloomers {
 namespace {
 
-constexpr std::string_view actions = R"json({"name": "Test", "controlSchemes": [], "maps": [{"name": "Map", "actions": [
+constexpr std::string_view Actions = R"json({"name": "Test", "controlSchemes": [], "maps": [{"name": "Map", "Actions": [
     {"name": "Fire", "type": "Button", "bindings": [
         {"path": "<Mouse>/leftButton", "groups": ["Mouse"]},
         {"path": "<Gamepad>/rightTrigger", "groups": ["Pad"], "interactions": "Press(pressPoint=0.1,behavior=2)"}]},
@@ -34,7 +35,7 @@ protected:
     }
 
     Input& input = Input::Current();
-    InputActionAsset asset{JsonNode::Parse(actions, "actions")};
+    InputActionAsset asset{JsonNode::Parse(Actions, "actions")};
     InputAction& fire = *asset.FindAction("Map/Fire");
     std::string trace;
 };
@@ -56,7 +57,7 @@ TEST_F(InputDevices, ATapWithinOneFrameIsSeenAsDownAndThenUp) {
 TEST_F(InputDevices, AFreeMouseIsAFingerAndNeverAlsoFires) {
     input.FeedControl(Control::MouseLeft, 1);
     Step();
-    EXPECT_TRUE(input.FindTouch(Input::mouseFinger));
+    EXPECT_TRUE(input.FindTouch(Input::MouseFinger));
     Screen::Current().cursorLocked = true; // The click closed a popup, and the button is still down.
     EXPECT_EQ(Click(Control::MouseLeft), "");
 
@@ -98,7 +99,7 @@ TEST_F(InputDevices, LosingTheFocusCancelsFingersThatAreDownOrStillOnTheirWay) {
     Step();
     input.FeedReleaseAll();
     Step();
-    EXPECT_EQ(input.FindTouch(Input::mouseFinger)->phase, TouchPhase::Canceled);
+    EXPECT_EQ(input.FindTouch(Input::MouseFinger)->phase, TouchPhase::Canceled);
 
     input.FeedTouch(4, TouchPhase::Began, {10, 10});
     input.FeedReleaseAll();

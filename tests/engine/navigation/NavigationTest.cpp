@@ -106,10 +106,9 @@ TEST_F(NavigationYard, AgentsPassEachOtherAndAPackSpreadsOut) {
     float smallestGap = Math::Infinity;
     for (const NavAgent* one : pack) {
         EXPECT_LT(one->RemainingDistance(), 6);
-        for (const NavAgent* two : pack) {
+        for (const NavAgent* two : pack)
             if (one != two)
                 smallestGap = std::min(smallestGap, glm::distance(PositionOf(*one), PositionOf(*two)));
-        }
     }
     EXPECT_GT(smallestGap, 1.0f);
 }

@@ -1,4 +1,5 @@
 #include "engine/physics/CharacterController.h"
+
 #include "engine/core/RandomGenerator.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsFixture.h"

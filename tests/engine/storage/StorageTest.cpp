@@ -1,4 +1,5 @@
 #include "engine/storage/Storage.h"
+
 #include "engine/storage/Preferences.h"
 #include "support/FaultyDisk.h"
 #include "support/WorldFixture.h"

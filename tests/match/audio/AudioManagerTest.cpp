@@ -1,7 +1,5 @@
 #include "match/audio/AudioManager.h"
 
-#include <set>
-
 #include "content/boot/DataContent.h"
 #include "content/home/SettingsRow.h"
 #include "engine/audio/AudioSource.h"
@@ -10,8 +8,9 @@
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
-namespace gloomers {
+#include <set>
 
+namespace gloomers {
 namespace {
 
 class DataAudio : public WorldFixture {
@@ -57,9 +56,8 @@ TEST_F(DataAudio, TheSwitchesApplyAtOnceAndFromTheNextLaunch) {
         EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), on ? 0 : -80);
         EXPECT_EQ(data->playerData.SoundOn, on);
         EXPECT_EQ(data->playerData.VibrateOn, on);
-        for (const char* key : {"Music", "Sound", "Vibration"}) {
+        for (const char* key : {"Music", "Sound", "Vibration"})
             EXPECT_EQ(Preferences::GetInt(key, -1), on ? 1 : 0) << key;
-        }
     };
     for (const bool on : {true, false}) {
         expectAll(on);
@@ -79,5 +77,4 @@ TEST_F(DataAudio, TheSwitchesApplyAtOnceAndFromTheNextLaunch) {
 }
 
 } // namespace
-
 } // namespace gloomers

@@ -5,7 +5,6 @@
 #include "support/MatchFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 class DataListeners : public MatchFixture {
@@ -71,5 +70,4 @@ TEST_F(DataListeners, TheBreathingLastsWhileAGloomerIsNearAndTheMatchGoesOn) {
 }
 
 } // namespace
-
 } // namespace gloomers

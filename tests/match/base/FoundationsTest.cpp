@@ -1,5 +1,3 @@
-#include <string>
-
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
 #include "match/actors/CharacterStats.h"
@@ -9,6 +7,8 @@
 #include "match/base/RankPointController.h"
 #include "match/base/Singleton.h"
 #include "support/WorldFixture.h"
+
+#include <string>
 
 namespace gloomers {
 
@@ -142,13 +142,11 @@ TEST_F(DataFoundations, RankPointsFollowThePlaceAndTiesShareOne) {
         return Ref(stats);
     };
     std::vector<Ref<CharacterStats>> team;
-    for (const int score : {30, 70, 10, 60, 60, 50, 40, 20}) {
+    for (const int score : {30, 70, 10, 60, 60, 50, 40, 20})
         team.push_back(actor(score));
-    }
     const std::pair<int, int> pointsByScore[] = {{70, 50}, {60, 45}, {50, 40}, {20, 25}, {10, 0}, {99, -1}};
-    for (const auto& [score, points] : pointsByScore) {
+    for (const auto& [score, points] : pointsByScore)
         EXPECT_EQ(RankPointController::GetPlayerPlace(team, actor(score)), points) << score;
-    }
     EXPECT_TRUE(std::ranges::is_sorted(team, {}, [](const auto& member) { return member->KillCount; }));
 
     std::vector<std::string> lines{"Ann 20", "Bo 100", "Cy 9", "Di 0"};
@@ -157,5 +155,4 @@ TEST_F(DataFoundations, RankPointsFollowThePlaceAndTiesShareOne) {
 }
 
 } // namespace
-
 } // namespace gloomers

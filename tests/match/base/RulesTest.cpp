@@ -1,18 +1,16 @@
-#include <gtest/gtest.h>
-
 #include "match/base/ConstantString.h"
 #include "shooter/weapons/AmmoRules.h"
 
-namespace gloomers {
+#include <gtest/gtest.h>
 
+namespace gloomers {
 namespace {
 
 TEST(DataRankNames, KeepTheirOddSpots) {
     const std::pair<int, const char*> names[] = {{0, "Bronze1"}, {6, "Gold1"},      {13, "Master2"},  {14, "Legendary"},
                                                  {16, "Ace2"},   {17, "Legendary"}, {-1, "Legendary"}};
-    for (const auto& [rank, name] : names) {
+    for (const auto& [rank, name] : names)
         EXPECT_EQ(ConstantString::SwitchRankToString(rank), name) << rank;
-    }
 }
 
 TEST(DataAmmoRules, OnlyTheInfiniteMazeChangesTheAmounts) {
@@ -30,5 +28,4 @@ TEST(DataAmmoRules, TheHandTakesRewardsButNoPickups) {
 }
 
 } // namespace
-
 } // namespace gloomers

@@ -1,7 +1,5 @@
 #include "match/data/Catalogues.h"
 
-#include <algorithm>
-
 #include "content/Content.h"
 #include "content/boot/DataContent.h"
 #include "engine/storage/Assets.h"
@@ -9,8 +7,9 @@
 #include "match/base/ConstantString.h"
 #include "support/WorldFixture.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 using DataCatalogues = WorldFixture;
@@ -38,9 +37,8 @@ TEST_F(DataCatalogues, EveryItemCanBeGotAndEveryGloomerHasItsVoice) {
     PlaceDataManager();
     const AudioManager& audio = PlaceAudioManager();
     const Catalogues& catalogues = Catalogues::Get();
-    for (const GunData* gun : catalogues.guns.GunsDataList) {
+    for (const GunData* gun : catalogues.guns.GunsDataList)
         EXPECT_TRUE(CanBeGot(*gun, RewardType::Gun, SpinType::Gun)) << gun->Name;
-    }
     for (const Gloomer* gloomer : catalogues.gloomers.Gloomers) {
         EXPECT_TRUE(CanBeGot(*gloomer, RewardType::GBot, SpinType::Gbot)) << gloomer->Name;
         EXPECT_TRUE(audio.SoundBot.contains(gloomer->SoundName) && audio.SoundBot.contains(gloomer->JumpscareSound));
@@ -49,9 +47,8 @@ TEST_F(DataCatalogues, EveryItemCanBeGotAndEveryGloomerHasItsVoice) {
         EXPECT_TRUE(CanBeGot(*skin, RewardType::Skin, SpinType::Skin)) << skin->Name;
         EXPECT_NE(skin->ArType, ArchiveType::Ads) << "the shop has no ads for human skins";
     }
-    for (std::size_t id = 0; id < ConstantString::NAMEGUNS.size(); ++id) {
+    for (std::size_t id = 0; id < ConstantString::NAMEGUNS.size(); ++id)
         EXPECT_EQ(catalogues.guns.GunsDataList.at(id)->Name, ConstantString::NAMEGUNS[id]);
-    }
 }
 
 TEST_F(DataCatalogues, EachCardOfTheTrackStandsWhereItsRankBegins) {
@@ -79,9 +76,8 @@ TEST_F(DataCatalogues, AMistakeIsReportedWithItsFileAndField) {
     for (const Mistake& mistake : mistakes) {
         const auto source = [&](std::string_view file) {
             std::string text = Assets::Read("data/" + std::string(file));
-            if (file == mistake.file) {
+            if (file == mistake.file)
                 text.replace(text.find(mistake.right), mistake.right.size(), mistake.wrong);
-            }
             return JsonNode::Parse(text, std::string(file));
         };
         EXPECT_THAT([&] { Catalogues{source}; },
@@ -106,5 +102,4 @@ TEST_F(DataCatalogues, ANameThatLeadsNowhereIsReportedAtBoot) {
 }
 
 } // namespace
-
 } // namespace gloomers

@@ -1,7 +1,5 @@
 #include "match/data/DataManager.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/boot/DataContent.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
@@ -9,17 +7,18 @@
 #include "match/data/SaveUtility.h"
 #include "support/WorldFixture.h"
 
-namespace gloomers {
+#include <nlohmann/json.hpp>
 
+namespace gloomers {
 namespace {
 
 using Json = nlohmann::ordered_json;
 using testing::ElementsAre;
 
-constexpr int kThreeAdGun = 11;
-constexpr int kThreeAdGloomer = 9;
-constexpr const char* kFiles[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
-                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
+constexpr int ThreeAdGun = 11;
+constexpr int ThreeAdGloomer = 9;
+constexpr const char* Files[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
+                                 "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
 
 class DataService : public WorldFixture {
 protected:
@@ -31,9 +30,8 @@ protected:
     std::vector<std::string> KeysOf(const std::string& file, const std::string& pointer = "") const {
         const Json object = Json::parse(ReadFile(file)).at(Json::json_pointer(pointer));
         std::vector<std::string> keys;
-        for (const auto& member : object.items()) {
+        for (const auto& member : object.items())
             keys.push_back(member.key());
-        }
         return keys;
     }
 
@@ -81,7 +79,7 @@ TEST_F(DataService, ARelaunchRestoresGoldRankAndUnlocks) {
     data->AddGold(650);
     StoreRank(137.5f);
     data->UnlockGunByCoin(6);
-    data->SetGloomerAds(kThreeAdGloomer, 2);
+    data->SetGloomerAds(ThreeAdGloomer, 2);
     data->GetUnlockGloomer(7);
     data->GetUnlockGloomer(4);
     data->GetUnlockHumanSkins(2);
@@ -93,7 +91,7 @@ TEST_F(DataService, ARelaunchRestoresGoldRankAndUnlocks) {
     EXPECT_TRUE(data->playerModel.OwnsGun(6));
     EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 4, 7));
     EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 2));
-    EXPECT_EQ(data->FindGloomer(kThreeAdGloomer)->CurrentAds, 2);
+    EXPECT_EQ(data->FindGloomer(ThreeAdGloomer)->CurrentAds, 2);
     EXPECT_EQ(SaveGameManager::Ins().LoadSkinData()->SkWrapper.at(1).SkinSprite, data->FindSkin(2)->Skin);
 }
 
@@ -108,20 +106,19 @@ TEST_F(DataService, TheSecondRewardFileKeepsItsCardsWithTheirPictures) {
 
 TEST_F(DataService, AdsCountTowardsAGunWithOneEntryForIt) {
     for (const bool owned : {false, false, true, true}) {
-        data->UnlockGunByAds(kThreeAdGun);
-        EXPECT_EQ(SaveUtility::LoadGameData().OwnsGun(kThreeAdGun), owned);
+        data->UnlockGunByAds(ThreeAdGun);
+        EXPECT_EQ(SaveUtility::LoadGameData().OwnsGun(ThreeAdGun), owned);
     }
-    data->UnlockGunByCoin(kThreeAdGun);
+    data->UnlockGunByCoin(ThreeAdGun);
     data->UnlockGunByAdsImediately(7);
     EXPECT_THAT(SaveUtility::LoadGameData().unlockedGun,
-                ElementsAre(GunModel{0, true, 0, 0}, GunModel{kThreeAdGun, true, 3, 4}, GunModel{7, true, 2, 2}));
+                ElementsAre(GunModel{0, true, 0, 0}, GunModel{ThreeAdGun, true, 3, 4}, GunModel{7, true, 2, 2}));
 }
 
 TEST_F(DataService, UnknownAndRepeatedUnlocksChangeNothing) {
     const PlayerModel before = data->playerModel;
-    for (const char* file : kFiles) {
+    for (const char* file : Files)
         WriteFile(file, "untouched");
-    }
     for (const int id : {-1, 99}) {
         data->UnlockGunByCoin(id);
         data->UnlockGunByAds(id);
@@ -135,9 +132,8 @@ TEST_F(DataService, UnknownAndRepeatedUnlocksChangeNothing) {
 
     EXPECT_EQ(log.TakeErrors("to unlock"), 12);
     EXPECT_EQ(data->playerModel, before);
-    for (const char* file : kFiles) {
+    for (const char* file : Files)
         EXPECT_EQ(ReadFile(file), "untouched");
-    }
 }
 
 TEST_F(DataService, MapProgressSurvivesAChangeOfTheCatalogue) {
@@ -166,7 +162,7 @@ TEST_F(DataService, BadgeAndTrackPositionFollowTheStoredRank) {
 TEST_F(DataService, ADamagedFileIsKeptAsideAndCostsOnlyItself) {
     data->UnlockGunByCoin(6);
     for (const char* damage : {"{\"Gold\":12", "[]", "{}"}) {
-        for (const std::string file : kFiles) {
+        for (const std::string file : Files) {
             const std::string fresh = ReadFile(file);
             WriteFile(file, damage);
             Restart();
@@ -217,5 +213,4 @@ TEST_F(DataService, FilesOfOtherCataloguesAreReadAsFarAsTheyFit) {
 }
 
 } // namespace
-
 } // namespace gloomers

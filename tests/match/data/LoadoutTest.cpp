@@ -1,5 +1,3 @@
-#include <set>
-
 #include "engine/audio/AudioSource.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
@@ -9,8 +7,9 @@
 #include "shooter/weapons/Firearm.h"
 #include "support/MatchFixture.h"
 
-namespace gloomers {
+#include <set>
 
+namespace gloomers {
 namespace {
 
 class DataLoadout : public MatchFixture {
@@ -22,17 +21,17 @@ protected:
 };
 
 TEST_F(DataLoadout, TheModeDecidesWhichGunIsHandedOver) {
-    constexpr int kNone = -1;
+    constexpr int None = -1;
     struct Case {
         GameMod mode;
         int selected;
         int handed;
         ItemType kind;
     };
-    const Case cases[] = {{GameMod::Normal, kNone, 0, ItemType::Pistol_2_Glock18},
+    const Case cases[] = {{GameMod::Normal, None, 0, ItemType::Pistol_2_Glock18},
                           {GameMod::DeathMatch, 6, 6, ItemType::Rifle_1_AKM},
                           {GameMod::Survival, 6, 13, ItemType::Bazooka},
-                          {GameMod::Jumpscare, 6, kNone, ItemType::Hand}};
+                          {GameMod::Jumpscare, 6, None, ItemType::Hand}};
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.mode));
         Data().playerData.PlayerGunSelected = Data().FindGun(test.selected);
@@ -70,5 +69,4 @@ TEST_F(DataLoadout, GloomersWearRandomSkinsWithTheRemoteDamageOrUnlockedOnesWith
 }
 
 } // namespace
-
 } // namespace gloomers

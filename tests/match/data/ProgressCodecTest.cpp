@@ -1,12 +1,11 @@
 #include "match/data/nrbf/ProgressCodec.h"
 
-#include <gtest/gtest.h>
-
 #include "match/data/Base64.h"
 #include "match/data/nrbf/Format.h"
 
-namespace gloomers {
+#include <gtest/gtest.h>
 
+namespace gloomers {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -19,20 +18,17 @@ public:
         return *this;
     }
     Stream& Ints(std::initializer_list<std::int32_t> values) {
-        for (const std::int32_t value : values) {
-            for (const int shift : {0, 8, 16, 24}) {
+        for (const std::int32_t value : values)
+            for (const int shift : {0, 8, 16, 24})
                 bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-            }
-        }
         return *this;
     }
     Stream& Texts(std::initializer_list<std::string_view> texts) {
         for (const std::string_view text : texts) {
-            if (text.size() < 128) {
+            if (text.size() < 128)
                 bytes.push_back(static_cast<std::uint8_t>(text.size()));
-            } else {
+            else
                 Raw({static_cast<std::uint8_t>(text.size() | 128), static_cast<std::uint8_t>(text.size() >> 7)});
-            }
             bytes.insert(bytes.end(), text.begin(), text.end());
         }
         return *this;
@@ -44,13 +40,13 @@ private:
     Bytes bytes;
 };
 
-constexpr std::string_view kGunList = "System.Collections.Generic.List`1[[GunModel, Other]]";
+constexpr std::string_view GunList = "System.Collections.Generic.List`1[[GunModel, Other]]";
 
 /// A root without type information whose only member is a gun list of `size`; the list's array comes next.
 Stream RootWithGunList(std::int32_t size) {
     Stream stream;
     stream.Header(1).Raw({3}).Ints({1}).Texts({"PlayerModel"}).Ints({1}).Texts({"unlockedGun"}).Ints({2});
-    stream.Raw({2}).Ints({3}).Texts({kGunList}).Ints({2}).Texts({"_size", "_items"}).Ints({size});
+    stream.Raw({2}).Ints({3}).Texts({GunList}).Ints({2}).Texts({"_size", "_items"}).Ints({size});
     return stream;
 }
 
@@ -64,9 +60,8 @@ PlayerModel SeasonedPlayer() {
 }
 
 TEST(DataProgressCodec, RecordsSurviveARoundTrip) {
-    for (const PlayerModel& model : {PlayerModel{}, SeasonedPlayer()}) {
+    for (const PlayerModel& model : {PlayerModel{}, SeasonedPlayer()})
         EXPECT_EQ(nrbf::ReadProgress(nrbf::WriteProgress(model)), model);
-    }
 }
 
 TEST(DataProgressCodec, WritesThePublishedLayout) {
@@ -105,7 +100,7 @@ TEST(DataProgressCodec, ReadsAnotherWritersStream) {
     s.Header(40).Raw({12}).Ints({9}).Texts({std::string(200, 'L')});
     s.Raw({5}).Ints({40}).Texts({"PlayerModel"}).Ints({3}).Texts({"gachaTime", "playerMapdata", "unlockedGun"});
     s.Raw({0, 2, 2, 8}).Ints({9}).Ints({5}).Raw({10}).Raw({9}).Ints({41});
-    s.Raw({4}).Ints({41}).Texts({kGunList}).Ints({3}).Texts({"_items", "_size", "_version"});
+    s.Raw({4}).Ints({41}).Texts({GunList}).Ints({3}).Texts({"_items", "_size", "_version"});
     s.Raw({2, 0, 0, 8, 8}).Raw({9}).Ints({42, 2, 17});
     // A thousand slots: one gun in place, one further on, and nulls in each of their three spellings.
     s.Raw({7}).Ints({42}).Raw({0}).Ints({1, 1000}).Raw({4}).Texts({"GunModel"}).Ints({9});
@@ -120,34 +115,31 @@ TEST(DataProgressCodec, ReadsAnotherWritersStream) {
 }
 
 TEST(DataProgressCodec, RefusesStreamsThatLie) {
-    constexpr std::int32_t kHuge = 0x7FFFFFFF;
+    constexpr std::int32_t Huge = 0x7FFFFFFF;
     Stream deep = RootWithGunList(0);
-    for (int id = 10; id < 100000; ++id) {
+    for (int id = 10; id < 100000; ++id)
         deep.Raw({16}).Ints({id, 1});
-    }
     const std::pair<const char*, Bytes> cases[] = {
         {"unknown class", Stream().Header(1).Raw({2}).Ints({1}).Texts({"Launcher"}).Ints({0}).End()},
-        {"member count", Stream().Header(1).Raw({2}).Ints({1}).Texts({"PlayerModel"}).Ints({kHuge}).End()},
+        {"member count", Stream().Header(1).Raw({2}).Ints({1}).Texts({"PlayerModel"}).Ints({Huge}).End()},
         {"text length", Stream().Header(1).Raw({12}).Ints({2}).Raw({255, 255, 255, 255, 7}).End()},
         {"no root", Stream().Header(1).End()},
         {"dangling reference", RootWithGunList(0).Raw({9}).Ints({77}).End()},
-        {"array length", RootWithGunList(0).Raw({16}).Ints({4, kHuge}).End()},
+        {"array length", RootWithGunList(0).Raw({16}).Ints({4, Huge}).End()},
         {"size beyond the array", RootWithGunList(2).Raw({16}).Ints({4, 1}).Raw({10}).End()},
         {"nulls beyond the array", RootWithGunList(0).Raw({16}).Ints({4, 1}).Raw({13, 2}).End()},
         {"root as its own gun", RootWithGunList(1).Raw({16}).Ints({4, 1}).Raw({9}).Ints({1}).End()},
         {"endless nesting", deep.End()},
     };
-    for (const auto& [name, bytes] : cases) {
+    for (const auto& [name, bytes] : cases)
         EXPECT_THROW(nrbf::ReadProgress(bytes), nrbf::FormatError) << name;
-    }
-    EXPECT_NO_THROW(nrbf::ReadProgress(RootWithGunList(0).Raw({16}).Ints({4, kHuge}).Raw({14}).Ints({kHuge}).End()));
+    EXPECT_NO_THROW(nrbf::ReadProgress(RootWithGunList(0).Raw({16}).Ints({4, Huge}).Raw({14}).Ints({Huge}).End()));
 }
 
 TEST(DataProgressCodec, RefusesEveryTruncation) {
     const Bytes whole = nrbf::WriteProgress(SeasonedPlayer());
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    for (std::size_t length = 0; length < whole.size(); ++length)
         EXPECT_THROW(nrbf::ReadProgress(std::span(whole).first(length)), nrbf::FormatError) << length;
-    }
 }
 
 TEST(DataBase64, MatchesTheStandardAndRefusesOtherText) {
@@ -158,11 +150,9 @@ TEST(DataBase64, MatchesTheStandardAndRefusesOtherText) {
         EXPECT_EQ(Base64::Encode(bytes), encoded);
         EXPECT_EQ(Base64::Decode(encoded), bytes);
     }
-    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Zm 8"}) {
+    for (const char* text : {"Zg=", "Z===", "Zg==Zg==", "Zm 8"})
         EXPECT_FALSE(Base64::Decode(text)) << text;
-    }
 }
 
 } // namespace
-
 } // namespace gloomers

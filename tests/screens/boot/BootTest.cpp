@@ -11,11 +11,10 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 /// Each wait of a routine ends with a frame, so a chain of them runs a little long.
-constexpr float kSlack = 0.25f;
+constexpr float Slack = 0.25f;
 
 class HomeBoot : public WorldFixture {
 protected:
@@ -41,7 +40,7 @@ TEST_F(HomeBoot, GoesThroughTheBarToTheHomeScreenAndTakesLongerForAReturningPlay
         ASSERT_TRUE(RunUntil([&] { return ui.IsShown("PlayButton"); }));
         EXPECT_FALSE(ui.CanTap("PlayButton") || SceneManagerHelper::Ins().AsyncOperation);
         ASSERT_TRUE(RunUntil([&] { return !ui.IsShown("LoadingScreen"); }));
-        EXPECT_NEAR(Time::RealNow(), 1.5f + toHome + kSlack / 2, kSlack / 2);
+        EXPECT_NEAR(Time::RealNow(), 1.5f + toHome + Slack / 2, Slack / 2);
         EXPECT_EQ(Scenes::Current().ActiveName(), "Home");
         EXPECT_TRUE(DataManager::Existing() && AdsManager::Existing());
     }
@@ -122,5 +121,4 @@ TEST_F(HomeSceneSwitch, TheAnimatedSwitchPlaysItsAnimationFirst) {
 }
 
 } // namespace
-
 } // namespace gloomers

@@ -7,7 +7,6 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 using HomeScreen = HomeFixture;
@@ -164,5 +163,4 @@ TEST_F(HomeRateUs, TheReviewFlowEndsOnTheStorePageWithOrWithoutADialog) {
 }
 
 } // namespace
-
 } // namespace gloomers

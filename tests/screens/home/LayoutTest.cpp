@@ -10,7 +10,6 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 struct Shape {
@@ -32,9 +31,8 @@ protected:
             SceneObject& object = button->GetObject();
             const Rect box = RectTransform::Of(object).ScreenRect();
             const Vec2 nearest = glm::clamp(box.Center(), whole.min, whole.max - 1.0f);
-            if (button->GetComponentInParent<RectMask>() || !UiSystem::Get().Reaches(nearest, object)) {
+            if (button->GetComponentInParent<RectMask>() || !UiSystem::Get().Reaches(nearest, object))
                 continue;
-            }
             EXPECT_EQ(box.Intersection(whole), box) << object.Name();
             EXPECT_GE(std::min(box.Width(), box.Height()) / unit, 109) << object.Name();
             EXPECT_TRUE(std::ranges::none_of(taken, [&](const Rect& other) { return other.Overlaps(box); }))
@@ -109,7 +107,7 @@ TEST_P(HomeLayout, EveryScreenFits) {
 
 TEST_P(HomeLayout, TheLogoAndTheBarFitAtLaunch) {
     Relaunch();
-    Preferences::SetInt(services::LocalConsent::kAnswerKey, 1);
+    Preferences::SetInt(services::LocalConsent::AnswerKey, 1);
     Screen::Current().SetResolution(GetParam().width, GetParam().height);
     RegisterContent();
     StartGame();
@@ -127,5 +125,4 @@ INSTANTIATE_TEST_SUITE_P(HomeShapes, HomeLayout,
                          [](const auto& shape) { return shape.param.name; });
 
 } // namespace
-
 } // namespace gloomers

@@ -2,7 +2,6 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 using testing::ElementsAre;
@@ -17,11 +16,9 @@ protected:
 
     std::vector<int> LockedMaps() {
         std::vector<int> ids;
-        for (const MapData& map : Data().mapDataList.DataMaps) {
-            if (ui.IsShown("NormalList/" + map.MapName + "/Veil")) {
+        for (const MapData& map : Data().mapDataList.DataMaps)
+            if (ui.IsShown("NormalList/" + map.MapName + "/Veil"))
                 ids.push_back(map.MapID);
-            }
-        }
         return ids;
     }
 };
@@ -150,5 +147,4 @@ TEST_F(HomeMaps, ThePickersStepThroughWhatThePlayerHasWithoutWrapping) {
 }
 
 } // namespace
-
 } // namespace gloomers

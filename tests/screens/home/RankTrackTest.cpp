@@ -2,7 +2,6 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 /// The first cards ask for 25 (gold), 100 (a gun), 175 (a gloomer), 275 (gold) and 375 points (a skin).
@@ -20,11 +19,9 @@ protected:
 TEST_F(HomeRankTrack, ReachedCardsPayOnceAndTheOthersNotAtAll) {
     OpenTrack(375);
     EXPECT_EQ(FillOf("Card4"), 0.5f);
-    for (int round = 0; round < 2; ++round) {
-        for (int card = 0; card < 6; ++card) {
+    for (int round = 0; round < 2; ++round)
+        for (int card = 0; card < 6; ++card)
             ui.Tap(fmt::format("Card{}/Take", card));
-        }
-    }
     EXPECT_EQ(Data().StoredGold(), 100 + 200 + 300);
 
     Restart();
@@ -66,5 +63,4 @@ TEST_F(HomeRankTrack, OpensAtThePlayersRankAndWritesOnlyChanges) {
 }
 
 } // namespace
-
 } // namespace gloomers

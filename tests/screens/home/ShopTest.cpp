@@ -7,10 +7,9 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
-constexpr Vec2 kFurtherDown{0, 1};
+constexpr Vec2 FurtherDown{0, 1};
 
 class HomeShop : public HomeFixture {
 protected:
@@ -98,7 +97,7 @@ TEST_F(HomeShop, AGloomersAdCounterSurvivesTheShopOtherUnlocksAndARestart) {
     TapAndWatch("Drip/Buy", "skin_gloomer_ads_shop");
     EXPECT_TRUE(ui.IsShown("Drip/Owned"));
     EXPECT_EQ(SaveGameManager::Ins().LoadGBotData()->GBossWrapper.size(), 3u);
-    ScrollAndTap("Gloomers/List", "Drizzle/Buy", kFurtherDown);
+    ScrollAndTap("Gloomers/List", "Drizzle/Buy", FurtherDown);
     EXPECT_FALSE(Data().FindGloomer(10)->Unlock);
 }
 
@@ -124,5 +123,4 @@ TEST_F(HomeShop, TheCarouselFocusesASkinAndSellsItOnce) {
 }
 
 } // namespace
-
 } // namespace gloomers

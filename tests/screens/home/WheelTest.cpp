@@ -2,11 +2,10 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
-constexpr int kRankSlot = 2;
-constexpr int kJackpotSlot = 4;
+constexpr int RankSlot = 2;
+constexpr int JackpotSlot = 4;
 
 class HomeWheel : public HomeFixture {
 protected:
@@ -62,7 +61,7 @@ TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     EXPECT_EQ(Data().StoredGold(), 199);
 
     SetGold(1000);
-    AimAt(kRankSlot);
+    AimAt(RankSlot);
     Tap("SpinGold");
     Tap("SpinGold");
     Tap("SpinAd");
@@ -73,23 +72,22 @@ TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
 
 TEST_F(HomeWheel, ASpinCutShortStillPaysOnceAndFreesTheWheel) {
     OpenWheel(200);
-    AimAt(kJackpotSlot);
+    AimAt(JackpotSlot);
     Tap("SpinGold");
     Tap("Wheel/Close");
     EXPECT_EQ(Data().StoredGold(), 1000);
 
     Tap("WheelButton");
-    SpinByAd(kJackpotSlot);
+    SpinByAd(JackpotSlot);
     Tap("Wheel/Close");
     EXPECT_EQ(Data().StoredGold(), 2000);
 
     Tap("WheelButton");
-    AimAt(kJackpotSlot);
+    AimAt(JackpotSlot);
     Tap("SpinGold");
     Restart();
     EXPECT_EQ(Player().Gold, 2000 - 400 + 1000);
 }
 
 } // namespace
-
 } // namespace gloomers

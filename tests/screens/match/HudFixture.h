@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sstream>
-
 #include "engine/audio/AudioMixer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
@@ -15,6 +13,8 @@
 #include "shooter/player/FirstPersonController.h"
 #include "shooter/weapons/Firearm.h"
 #include "support/MatchFixture.h"
+
+#include <sstream>
 
 namespace gloomers {
 
@@ -62,10 +62,9 @@ protected:
         RunFor(0.2);
         std::istringstream file(ReadFile("analytics.jsonl"));
         std::string lines;
-        for (std::string line; std::getline(file, line);) {
+        for (std::string line; std::getline(file, line);)
             if (line.find('"' + eventName + '"') != std::string::npos)
                 lines += line;
-        }
         return lines;
     }
 };

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "engine/input/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneObject.h"
@@ -12,8 +10,9 @@
 #include "support/Pictures.h"
 #include "support/WorldFixture.h"
 
-namespace gloomers {
+#include <filesystem>
 
+namespace gloomers {
 namespace {
 
 class HomeTools : public WorldFixture {
@@ -67,14 +66,11 @@ TEST_F(HomeTools, TheScreenshotKeyCapturesAtTwiceTheResolution) {
     Hold(Control::P, 0.1);
 
     std::vector<int> widths;
-    for (const auto& file : std::filesystem::directory_iterator(dataFolder)) {
-        if (file.path().filename().string().starts_with("Screen_")) {
+    for (const auto& file : std::filesystem::directory_iterator(dataFolder))
+        if (file.path().filename().string().starts_with("Screen_"))
             widths.push_back(Bitmap::LoadPng(file.path()).width);
-        }
-    }
     EXPECT_THAT(widths, testing::ElementsAre(320));
 }
 
 } // namespace
-
 } // namespace gloomers

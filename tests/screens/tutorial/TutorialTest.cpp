@@ -4,7 +4,6 @@
 #include "support/HomeFixture.h"
 
 namespace gloomers {
-
 namespace {
 
 class HomeHands : public HomeFixture {
@@ -87,5 +86,4 @@ TEST_F(HomeMatchHints, TheLevelHintLeadsOnToHintsNotSeenYet) {
 }
 
 } // namespace
-
 } // namespace gloomers

@@ -52,9 +52,9 @@ void AdUnitModuleAoa_Admob::OnAdLoadFailedEvent(int ID, const std::optional<admo
 }
 
 void AdUnitModuleAoa_Admob::ReportLoaded(int ID, const admob::ResponseInfo& response) {
-    constexpr std::chrono::hours kShelfLife{4};
+    constexpr std::chrono::hours ShelfLife{4};
     Raise(AdUnitEvent::OnLoaded, {UnitId(ID), response});
-    expireTimes[ID] = Time::Calendar() + kShelfLife;
+    expireTimes[ID] = Time::Calendar() + ShelfLife;
 }
 
 void AdUnitModuleAoa_Admob::OnAdImpression() {

@@ -51,12 +51,12 @@ void AdUnitModuleBanner_Admob::Hide(int ID) {
 
 void AdUnitModuleCollapse_Admob::Load(int ID) {
     // In the order of admob::Anchor's values.
-    constexpr std::array kAnchorNames{"top", "bottom", "topleft", "topright", "bottomleft", "bottomright", "center"};
+    constexpr std::array AnchorNames{"top", "bottom", "topleft", "topright", "bottomleft", "bottomright", "center"};
     LogStartLoad(ID);
     const admob::Anchor anchor = ConvertBannerPosition(Config().CollapsePosition);
     if (!ViewOf(ID))
         CreateView(ID, admob::ViewSize::Banner, anchor);
-    ViewOf(ID)->Load({.extras = {{"collapsible", kAnchorNames.at(static_cast<std::size_t>(anchor))},
+    ViewOf(ID)->Load({.extras = {{"collapsible", AnchorNames.at(static_cast<std::size_t>(anchor))},
                                  {"collapsible_request_id", services::NewRequestId()}}});
 }
 

@@ -3,10 +3,10 @@
 namespace gloomers::KEVO {
 namespace {
 
-constexpr const char* kInitLine = "==> {0} Ad {1} init! <==";
+constexpr const char* InitLine = "==> {0} Ad {1} init! <==";
 
-constexpr MaxLogLines kRewardLines{
-    .init = kInitLine,
+constexpr MaxLogLines RewardLines{
+    .init = InitLine,
     .loaded = " {0} ==> {1} ad loaded {2} <==",
     .loadFailed = " {0} ==> {1} ad {2} load fail error: {3} <==",
     .clicked = " {0} ==> {1} ad {2} clicked!!! <==",
@@ -16,8 +16,8 @@ constexpr MaxLogLines kRewardLines{
     .hidden = " {0} ==> {1} ad {2} closed!!! <==",
 };
 
-constexpr MaxLogLines kInterLines{
-    .init = kInitLine,
+constexpr MaxLogLines InterLines{
+    .init = InitLine,
     .loaded = "{0}==> Interstitial loaded <==",
     .loadFailed = "{0}==> Interstitial failed to load with error code: {3} <==",
     .clicked = "{0}==> {1} ad clicked <==",
@@ -27,8 +27,8 @@ constexpr MaxLogLines kInterLines{
     .hidden = "{0}{0}==> Interstitial dismissed <==",
 };
 
-constexpr MaxLogLines kAoaLines{
-    .init = kInitLine,
+constexpr MaxLogLines AoaLines{
+    .init = InitLine,
     .loaded = "{0}==>Load ad {1} success! <==",
     .loadFailed = "{0}==>Load ad {1}  failed, code: {3} <==",
     .clicked = "{0}==>Click ad {1} success! <==",
@@ -56,7 +56,7 @@ void MaxFullScreenModule::Show(int ID, const AdCallback& callback, const AdPlace
     Sdk().Show(sdkFormat, UnitId(ID));
 }
 
-AdUnitmoduleReward_Max::AdUnitmoduleReward_Max() : MaxFullScreenModule(max::Format::Rewarded, kRewardLines) {}
+AdUnitmoduleReward_Max::AdUnitmoduleReward_Max() : MaxFullScreenModule(max::Format::Rewarded, RewardLines) {}
 
 void AdUnitmoduleReward_Max::AfterDisplayed(int ID) {
     isRewarded = false;
@@ -71,7 +71,7 @@ void AdUnitmoduleReward_Max::AfterDisplayFailed(int ID) {
 
 void AdUnitmoduleReward_Max::AfterHidden(int ID, const max::AdInfo& info) {
     Load(ID);
-    After(kCloseDelay, [this, ID, info] {
+    After(CloseDelay, [this, ID, info] {
         InvokeCallback(ID, AdUnitState::Closed);
         if (!isRewarded)
             return;
@@ -81,7 +81,7 @@ void AdUnitmoduleReward_Max::AfterHidden(int ID, const max::AdInfo& info) {
     });
 }
 
-AdUnitModuleInter_Max::AdUnitModuleInter_Max() : MaxFullScreenModule(max::Format::Interstitial, kInterLines) {}
+AdUnitModuleInter_Max::AdUnitModuleInter_Max() : MaxFullScreenModule(max::Format::Interstitial, InterLines) {}
 
 void AdUnitModuleInter_Max::Hide(int ID) {
     if (CheckID(ID))
@@ -99,14 +99,14 @@ void AdUnitModuleInter_Max::AfterDisplayFailed(int ID) {
 }
 
 void AdUnitModuleInter_Max::AfterHidden(int ID, const max::AdInfo&) {
-    After(kCloseDelay, [this, ID] {
+    After(CloseDelay, [this, ID] {
         InvokeCallback(ID, AdUnitState::Closed);
         InvokeCallback(ID, AdUnitState::Watched);
     });
     Load(ID);
 }
 
-AdUnitModuleAoa_Max::AdUnitModuleAoa_Max() : MaxFullScreenModule(max::Format::AppOpen, kAoaLines) {}
+AdUnitModuleAoa_Max::AdUnitModuleAoa_Max() : MaxFullScreenModule(max::Format::AppOpen, AoaLines) {}
 
 void AdUnitModuleAoa_Max::Show(int ID, const AdCallback& callback, const AdPlacement&) {
     if (Accept(ID, callback, std::nullopt))

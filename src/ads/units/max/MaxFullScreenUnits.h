@@ -15,7 +15,7 @@ public:
 
 protected:
     /// Game seconds between the ad's end and `Closed`, in which a late reward notice still counts.
-    static constexpr float kCloseDelay = 0.2f;
+    static constexpr float CloseDelay = 0.2f;
 };
 
 /// Reports `Closed`, then `Watched` if the reward was granted.

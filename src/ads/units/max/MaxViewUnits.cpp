@@ -52,13 +52,13 @@ void AdUnitModuleBanner_Max::InitUnit(int ID) {
 }
 
 void AdUnitModuleBanner_Max::CreateBanner(int ID) {
-    constexpr float kLargestDivisor = 100;
+    constexpr float LargestDivisor = 100;
     const AdUnitData& unit = Unit(ID);
     Sdk().CreateView(sdkFormat, unit.UnitId, static_cast<max::Position>(Config().BannerPosition));
     Sdk().SetBannerBackground(unit.UnitId, {1, 1, 1, 0});
     if (!HasRefreshEntry())
         Sdk().SetAutoRefresh(sdkFormat, unit.UnitId, true);
-    if (Config().IsAdptiveBanner && unit.Size.x > 0 && unit.Size.x < kLargestDivisor)
+    if (Config().IsAdptiveBanner && unit.Size.x > 0 && unit.Size.x < LargestDivisor)
         Sdk().SetBannerWidth(unit.UnitId, Screen::Size().x / unit.Size.x / Sdk().ScreenDensity());
     Load(ID);
 }

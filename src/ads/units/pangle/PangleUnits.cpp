@@ -13,7 +13,7 @@ void AdUnitModuleAoa_Pangle::InitUnits(const std::vector<std::string>& unitIDs) 
 }
 
 void AdUnitModuleAoa_Pangle::Load(int ID) {
-    constexpr int kLoadTimeoutMs = 5000;
+    constexpr int LoadTimeoutMs = 5000;
     const pangle::Listener listener{
         .loaded = Receive([this, ID] { OnLoaded(ID); }),
         .loadFailed = Receive([this, ID](int code, const std::string& message) { OnLoadFailed(ID, code, message); }),
@@ -22,7 +22,7 @@ void AdUnitModuleAoa_Pangle::Load(int ID) {
         .dismissed = Receive([this, ID] { OnDismissed(ID); }),
     };
     pangleAdUnits[ID] = services::Get<pangle::Sdk>().CreateAppOpenAd(UnitId(ID), listener);
-    pangleAdUnits[ID]->Load({.timeoutMs = kLoadTimeoutMs});
+    pangleAdUnits[ID]->Load({.timeoutMs = LoadTimeoutMs});
 }
 
 bool AdUnitModuleAoa_Pangle::IsLoaded(int ID) {
@@ -40,7 +40,7 @@ void AdUnitModuleAoa_Pangle::Show(int ID, const AdCallback& callback, const AdPl
 }
 
 Routine AdUnitModuleAoa_Pangle::GiveUpUnlessOpened(int ID) {
-    co_await RealSeconds{kOpenTimeout};
+    co_await RealSeconds{OpenTimeout};
     isUnitShowed = false;
     InvokeCallback(ID, AdUnitState::Interupt);
     Load(ID);

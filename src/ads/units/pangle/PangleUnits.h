@@ -10,7 +10,7 @@ class AdUnitModuleAoa_Pangle final : public AdUnitModule {
 public:
     /// Pangle says nothing of a show that fails. One that has not opened after so many real seconds counts as
     /// interrupted, or it would keep every other full-screen ad out for the rest of the run.
-    static constexpr float kOpenTimeout = 5;
+    static constexpr float OpenTimeout = 5;
 
     void Load(int ID) override;
     bool IsLoaded(int ID) override;

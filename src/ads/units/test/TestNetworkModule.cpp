@@ -10,9 +10,9 @@
 namespace gloomers::KEVO {
 namespace {
 
-constexpr float kLoadSeconds = 1;
-constexpr int kLoadsPerFailure = 2;
-constexpr int kShowsPerFailure = 10;
+constexpr float LoadSeconds = 1;
+constexpr int LoadsPerFailure = 2;
+constexpr int ShowsPerFailure = 10;
 
 } // namespace
 
@@ -29,11 +29,11 @@ std::string TestNetworkModule::Subject(int) const {
 }
 
 Routine TestNetworkModule::fakeLoadDone(int ID) {
-    co_await Seconds{kLoadSeconds};
-    while (Random::Range(0, kLoadsPerFailure) == 0) {
+    co_await Seconds{LoadSeconds};
+    while (Random::Range(0, LoadsPerFailure) == 0) {
         loaded.erase(ID);
         OnFakeLoadFailed(ID);
-        co_await Seconds{kLoadSeconds};
+        co_await Seconds{LoadSeconds};
     }
     AdLog::Info("==> {} loaded! <==", Subject(ID));
     loaded.insert(ID);
@@ -46,7 +46,7 @@ void TestNetworkModule::OnFakeLoadFailed(int ID) {
 
 void TestNetworkModule::Show(int ID, const AdCallback& callback, const AdPlacement&) {
     unitCallback = callback;
-    if (Random::Range(0, kShowsPerFailure) == 0)
+    if (Random::Range(0, ShowsPerFailure) == 0)
         FakeShowFailure(ID, callback);
     else
         FakeShow(ID, callback);

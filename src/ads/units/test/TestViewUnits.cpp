@@ -38,7 +38,7 @@ void TestViewModule::AnchorBox(BannerPosition position, float height) {
 
 void AdUnitModuleBanner_Base::Initialize() {
     AdLog::Info("==> {} Init! <==", adFomart());
-    AnchorBox(Config().BannerPosition, kStripHeight);
+    AnchorBox(Config().BannerPosition, StripHeight);
 }
 
 void AdUnitModuleBanner_Base::Show(int ID, const AdCallback& callback, const AdPlacement& requestPlacement) {
@@ -48,7 +48,7 @@ void AdUnitModuleBanner_Base::Show(int ID, const AdCallback& callback, const AdP
 
 void AdUnitModuleMrecs_Base::Initialize() {
     AdLog::Info("==> {} Init! <==", adFomart());
-    AnchorBox(Position(), kFullHeight);
+    AnchorBox(Position(), FullHeight);
     button = view->GetComponentInChildren<Button>();
     button->onClick.Add(this, &AdUnitModuleMrecs_Base::fakeCollapse);
 }
@@ -65,8 +65,8 @@ void AdUnitModuleMrecs_Base::fakeCollapse() {
     InvokeCallback(shownID, AdUnitState::Click);
     bool& isFull = isFullSizes[shownID];
     isFull = !isFull;
-    button->GetComponentInChildren<Text>()->text = isFull ? "Collapse" : kExpandLabel;
-    AnchorBox(Position(), isFull ? kFullHeight : kStripHeight);
+    button->GetComponentInChildren<Text>()->text = isFull ? "Collapse" : ExpandLabel;
+    AnchorBox(Position(), isFull ? FullHeight : StripHeight);
 }
 
 } // namespace gloomers::KEVO

@@ -18,7 +18,7 @@ public:
 
 protected:
     /// The share of the screen's height that a banner takes.
-    static constexpr float kStripHeight = 0.12f;
+    static constexpr float StripHeight = 0.12f;
 
     /// Whether a unit shows itself as soon as it has loaded.
     virtual bool ShowsByDefault() const = 0;
@@ -44,14 +44,14 @@ private:
 class AdUnitModuleMrecs_Base : public TestViewModule {
 public:
     /// What the view's button says while the box is collapsed.
-    static constexpr const char* kExpandLabel = "Full";
+    static constexpr const char* ExpandLabel = "Full";
 
     AdUnitModuleMrecs_Base() : TestViewModule("AD/Mrecs") {}
 
     void Load(int ID) override;
 
 private:
-    static constexpr float kFullHeight = 0.3f;
+    static constexpr float FullHeight = 0.3f;
 
     virtual BannerPosition Position() const { return Config().MrecsPosition; }
     bool ShowsByDefault() const override { return Config().MrecsDefaultShow; }

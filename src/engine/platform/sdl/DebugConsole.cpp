@@ -11,14 +11,14 @@
 namespace gloomers::sdl {
 namespace {
 
-constexpr std::size_t mostLines = 5000;
-constexpr float heightShare = 0.6f;
+constexpr std::size_t MostLines = 5000;
+constexpr float HeightShare = 0.6f;
 
 struct LevelLook {
     const char* name;
     ImU32 color;
 };
-constexpr std::array<LevelLook, 3> levelLooks{{
+constexpr std::array<LevelLook, 3> LevelLooks{{
     {"Info", IM_COL32(220, 220, 220, 255)},
     {"Warnings", IM_COL32(255, 210, 80, 255)},
     {"Errors", IM_COL32(255, 110, 100, 255)},
@@ -36,7 +36,7 @@ DebugConsole::~DebugConsole() {
 
 void DebugConsole::Record(const Log::Line& line) {
     const std::lock_guard lock(mutex);
-    if (lines.size() == mostLines)
+    if (lines.size() == MostLines)
         lines.pop_front();
     lines.push_back(line);
 }
@@ -75,10 +75,10 @@ void DebugConsole::Draw() {
 
     const ImGuiIO& io = ImGui::GetIO();
     ImGui::SetNextWindowPos({0, 0});
-    ImGui::SetNextWindowSize({io.DisplaySize.x, io.DisplaySize.y * heightShare});
+    ImGui::SetNextWindowSize({io.DisplaySize.x, io.DisplaySize.y * HeightShare});
     ImGui::Begin("Console", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove);
-    for (std::size_t level = 0; level < levelLooks.size(); ++level) {
-        ImGui::Checkbox(levelLooks[level].name, &shownLevels[level]);
+    for (std::size_t level = 0; level < LevelLooks.size(); ++level) {
+        ImGui::Checkbox(LevelLooks[level].name, &shownLevels[level]);
         ImGui::SameLine();
     }
     ImGui::Text("%3.0f fps", io.Framerate);
@@ -98,7 +98,7 @@ void DebugConsole::DrawLines() {
         const auto level = static_cast<std::size_t>(line.level);
         if (!shownLevels[level] || line.text.find(filter.data()) == std::string::npos)
             continue;
-        ImGui::PushStyleColor(ImGuiCol_Text, levelLooks[level].color);
+        ImGui::PushStyleColor(ImGuiCol_Text, LevelLooks[level].color);
         ImGui::TextUnformatted(line.text.c_str());
         ImGui::PopStyleColor();
     }

@@ -11,7 +11,7 @@
 namespace gloomers::sdl {
 namespace {
 
-constexpr glm::ivec2 smallestWindow{320, 180};
+constexpr glm::ivec2 SmallestWindow{320, 180};
 
 [[noreturn]] void ThrowNoDisplay(std::string_view reason) {
     throw DisplayError(fmt::format("no display ({}); to run without one, set SDL_VIDEODRIVER=offscreen", reason));
@@ -65,7 +65,7 @@ Display::Display(const std::string& title, int width, int height) {
         context.reset(SDL_GL_CreateContext(window.get()));
     if (!context)
         ThrowNoDisplay(fmt::format("OpenGL ES 3.0 is needed: {}", SDL_GetError()));
-    SDL_SetWindowMinimumSize(window.get(), smallestWindow.x, smallestWindow.y);
+    SDL_SetWindowMinimumSize(window.get(), SmallestWindow.x, SmallestWindow.y);
     SDL_GL_SetSwapInterval(followed.vSyncCount);
     SDL_StopTextInput();
 }

@@ -7,9 +7,9 @@ namespace gloomers::sdl {
 namespace {
 
 /// SDL stops the motors by itself, so "until the next call" is its longest time.
-constexpr float longestRumble = 65;
+constexpr float LongestRumble = 65;
 
-constexpr std::pair<int, Control> buttons[] = {
+constexpr std::pair<int, Control> Buttons[] = {
     {SDL_CONTROLLER_BUTTON_A, Control::PadSouth},
     {SDL_CONTROLLER_BUTTON_B, Control::PadEast},
     {SDL_CONTROLLER_BUTTON_X, Control::PadWest},
@@ -26,7 +26,7 @@ constexpr std::pair<int, Control> buttons[] = {
     {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, Control::PadRight},
 };
 
-constexpr std::pair<int, Control> axes[] = {
+constexpr std::pair<int, Control> Axes[] = {
     {SDL_CONTROLLER_AXIS_LEFTX, Control::PadLeftStickX},
     {SDL_CONTROLLER_AXIS_LEFTY, Control::PadLeftStickY},
     {SDL_CONTROLLER_AXIS_RIGHTX, Control::PadRightStickX},
@@ -45,10 +45,9 @@ void Feed(std::span<const std::pair<int, Control>> table, int code, float value)
 
 /// Null when none of the connected devices opens as a gamepad.
 SDL_GameController* OpenNewest() {
-    for (int device = SDL_NumJoysticks() - 1; device >= 0; --device) {
+    for (int device = SDL_NumJoysticks() - 1; device >= 0; --device)
         if (SDL_GameController* opened = SDL_GameControllerOpen(device))
             return opened;
-    }
     return nullptr;
 }
 
@@ -66,10 +65,10 @@ bool Gamepad::Take(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
         Device::Current().hasTouchscreen = false;
-        Feed(buttons, event.cbutton.button, event.cbutton.state == SDL_PRESSED ? 1 : 0);
+        Feed(Buttons, event.cbutton.button, event.cbutton.state == SDL_PRESSED ? 1 : 0);
         break;
     case SDL_CONTROLLERAXISMOTION:
-        Feed(axes, event.caxis.axis, Math::Clamp(static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX, -1, 1));
+        Feed(Axes, event.caxis.axis, Math::Clamp(static_cast<float>(event.caxis.value) / SDL_JOYSTICK_AXIS_MAX, -1, 1));
         break;
     default:
         return false;
@@ -79,7 +78,7 @@ bool Gamepad::Take(const SDL_Event& event) {
 }
 
 void Gamepad::Rumble(float low, float high) const {
-    RunMotors(low, high, longestRumble);
+    RunMotors(low, high, LongestRumble);
 }
 
 void Gamepad::Buzz(float strength, float seconds) const {
@@ -90,7 +89,7 @@ void Gamepad::RunMotors(float low, float high, float seconds) const {
     const auto power = [](float share) { return static_cast<Uint16>(Math::Clamp01(share) * 0xFFFF); };
     if (pad)
         SDL_GameControllerRumble(pad.get(), power(low), power(high),
-                                 static_cast<Uint32>(Math::Clamp(seconds, 0, longestRumble) * 1000));
+                                 static_cast<Uint32>(Math::Clamp(seconds, 0, LongestRumble) * 1000));
 }
 
 } // namespace gloomers::sdl

@@ -9,7 +9,7 @@
 namespace gloomers::sdl {
 namespace {
 
-constexpr std::pair<SDL_Scancode, Control> namedKeys[] = {
+constexpr std::pair<SDL_Scancode, Control> NamedKeys[] = {
     {SDL_SCANCODE_0, Control::Digit0},         {SDL_SCANCODE_SPACE, Control::Space},
     {SDL_SCANCODE_RETURN, Control::Enter},     {SDL_SCANCODE_KP_ENTER, Control::Enter},
     {SDL_SCANCODE_ESCAPE, Control::Escape},    {SDL_SCANCODE_AC_BACK, Control::Escape},
@@ -26,10 +26,9 @@ std::optional<Control> KeyOf(SDL_Scancode code) {
         return static_cast<Control>(static_cast<int>(Control::A) + code - SDL_SCANCODE_A);
     if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
         return static_cast<Control>(static_cast<int>(Control::Digit1) + code - SDL_SCANCODE_1);
-    for (const auto& [scancode, control] : namedKeys) {
+    for (const auto& [scancode, control] : NamedKeys)
         if (scancode == code)
             return control;
-    }
     return std::nullopt;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+
+#include <vector>
 
 namespace gloomers {
 

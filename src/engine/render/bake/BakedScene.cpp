@@ -1,13 +1,13 @@
 #include "engine/render/bake/BakedScene.h"
 
+#include "engine/render/bake/Lightmap.h"
+#include "engine/render/bake/ParallelFor.h"
+
 #include <algorithm>
 #include <array>
 #include <map>
 #include <numeric>
 #include <tuple>
-
-#include "engine/render/bake/Lightmap.h"
-#include "engine/render/bake/ParallelFor.h"
 
 namespace gloomers {
 namespace {
@@ -239,10 +239,9 @@ LightProbe BakedScene::Probe(Vec3 point) const {
     const LightSampler sampler{rays, lighting, settings};
     LightProbe probe;
     probe.sun = lighting.HasSun() && sampler.SeesSun(point) ? 1 : 0;
-    for (const LocalLight& lamp : lighting.baked) {
+    for (const LocalLight& lamp : lighting.baked)
         if (lamp.Reach(point) > 0 && sampler.SeesLamp(point, lamp))
             probe.Add(lamp, point);
-    }
     return probe;
 }
 

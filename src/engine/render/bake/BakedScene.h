@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/LightProbe.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/bake/BakeInput.h"
 #include "engine/render/bake/RayScene.h"
 #include "engine/render/bake/StaticMesh.h"
+
+#include <memory>
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #include "engine/render/bake/Faces.h"
 
+#include "engine/render/Geometry.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
-
-#include "engine/render/Geometry.h"
 
 namespace gloomers {
 namespace {

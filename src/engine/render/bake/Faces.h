@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Mesh.h"
+
+#include <vector>
 
 namespace gloomers {
 

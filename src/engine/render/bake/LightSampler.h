@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Lighting.h"
 #include "engine/render/bake/BakeInput.h"
 #include "engine/render/bake/RayScene.h"
+
+#include <vector>
 
 namespace gloomers {
 

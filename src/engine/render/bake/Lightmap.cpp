@@ -1,10 +1,10 @@
 #include "engine/render/bake/Lightmap.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "engine/render/bake/ParallelFor.h"
 #include "engine/render/bake/StaticMesh.h"
+
+#include <algorithm>
+#include <numeric>
 
 namespace gloomers {
 namespace {
@@ -40,10 +40,9 @@ struct Grid {
 
     T Blurred(Point centre, int radius) const {
         T sum(0);
-        for (int y = -radius; y <= radius; ++y) {
+        for (int y = -radius; y <= radius; ++y)
             for (int x = -radius; x <= radius; ++x)
                 sum += Clamped(centre + Point(x, y)) * float((radius + 1 - std::abs(x)) * (radius + 1 - std::abs(y)));
-        }
         const auto side = float((radius + 1) * (radius + 1));
         return sum / (side * side);
     }
@@ -99,20 +98,18 @@ public:
             const glm::ivec4 bytes(glm::min(Vec4(light, SoftSun(texel)), 1.0f) * 255.0f + 0.5f);
             const Point from = texel - Point(glm::equal(texel, Point(0))) * Gutter;
             const Point to = texel + Point(glm::equal(texel, chart.texels - 1)) * Gutter;
-            for (int y = from.y; y <= to.y; ++y) {
+            for (int y = from.y; y <= to.y; ++y)
                 for (int x = from.x; x <= to.x; ++x)
                     std::copy_n(&bytes.x, 4, bitmap.At(chart.corner.x + x, chart.corner.y + y));
-            }
         });
     }
 
 private:
     template <class Visit>
     static void ForRows(Point size, int from, int to, Visit visit) {
-        for (int y = from; y < std::min(to, size.y); ++y) {
+        for (int y = from; y < std::min(to, size.y); ++y)
             for (int x = 0; x < size.x; ++x)
                 visit(Point(x, y));
-        }
     }
 
     template <class Visit>

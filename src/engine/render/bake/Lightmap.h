@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/Texture.h"
 #include "engine/render/bake/Faces.h"
 #include "engine/render/bake/LightSampler.h"
+
+#include <vector>
 
 namespace gloomers {
 

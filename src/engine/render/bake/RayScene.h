@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Geometry.h"
+
 #include <optional>
 #include <span>
 #include <vector>
-
-#include "engine/render/Geometry.h"
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
 #include "engine/render/Geometry.h"
 #include "engine/render/Material.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace gloomers {
 

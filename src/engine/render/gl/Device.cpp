@@ -1,8 +1,8 @@
 #include "engine/render/gl/Device.h"
 
-#include <string_view>
-
 #include <GLES2/gl2ext.h>
+
+#include <string_view>
 
 namespace gloomers {
 namespace {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <glm/gtc/type_ptr.hpp>
-
 #include "engine/core/Math.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/GlObject.h"
+
+#include <glm/gtc/type_ptr.hpp>
 
 namespace gloomers {
 

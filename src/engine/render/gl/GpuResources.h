@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/Device.h"
 #include "engine/render/gl/MeshCache.h"
 #include "engine/render/gl/TextureCache.h"
+
+#include <cstdint>
 
 namespace gloomers {
 

@@ -1,9 +1,9 @@
 #include "engine/render/gl/MeshCache.h"
 
-#include <initializer_list>
-
 #include "engine/render/bake/StaticMesh.h"
 #include "engine/render/gl/Device.h"
+
+#include <initializer_list>
 
 namespace gloomers {
 namespace {

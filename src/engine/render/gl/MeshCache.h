@@ -1,10 +1,10 @@
 #pragma once
 
-#include <memory>
-#include <unordered_map>
-
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/GlObject.h"
+
+#include <memory>
+#include <unordered_map>
 
 namespace gloomers {
 

@@ -1,9 +1,9 @@
 #include "engine/render/gl/PostPass.h"
 
+#include "engine/render/Quality.h"
+
 #include <algorithm>
 #include <vector>
-
-#include "engine/render/Quality.h"
 
 namespace gloomers {
 namespace {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <memory>
-#include <optional>
-#include <tuple>
-
 #include "engine/render/PostEffects.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderVariants.h"
+
+#include <memory>
+#include <optional>
+#include <tuple>
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #include "engine/render/gl/RenderTarget.h"
 
-#include <stdexcept>
+#include "engine/render/gl/Device.h"
 
 #include <fmt/core.h>
 
-#include "engine/render/gl/Device.h"
+#include <stdexcept>
 
 namespace gloomers {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/render/gl/GlObject.h"
+
+#include <memory>
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #include "engine/render/gl/ShaderProgram.h"
 
-#include <array>
-#include <stdexcept>
+#include "engine/storage/Assets.h"
 
 #include <GLES3/gl3.h>
 
-#include "engine/storage/Assets.h"
+#include <array>
+#include <stdexcept>
 
 namespace gloomers {
 namespace {

@@ -20,10 +20,9 @@ public:
         if (const auto found = programs.find(key); found != programs.end())
             return found->second;
         std::string defines;
-        for (const auto& [name, on] : options) {
+        for (const auto& [name, on] : options)
             if (on)
                 defines += std::string("#define ") + name + "\n";
-        }
         return programs.try_emplace(key, defines).first->second;
     }
 

@@ -1,10 +1,10 @@
 #include "engine/render/gl/ShadowPass.h"
 
-#include <algorithm>
+#include "engine/render/Quality.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Quality.h"
+#include <algorithm>
 
 namespace gloomers {
 namespace {

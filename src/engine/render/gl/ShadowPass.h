@@ -1,14 +1,14 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <optional>
-#include <vector>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/gl/ShaderProgram.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace gloomers {
 

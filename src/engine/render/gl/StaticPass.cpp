@@ -1,10 +1,10 @@
 #include "engine/render/gl/StaticPass.h"
 
-#include <algorithm>
-#include <tuple>
-
 #include "engine/render/Quality.h"
 #include "engine/render/bake/BakedScene.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace gloomers {
 namespace {
@@ -43,10 +43,9 @@ void SetLampUniforms(const ShaderProgram& shader, const std::vector<LocalLight>&
 /// In the order of drawing: what is near hides what is far before that is shaded.
 std::vector<const StaticMesh::Batch*> VisibleBatches(const StaticMesh& mesh, const View& view, bool transparent) {
     std::vector<const StaticMesh::Batch*> visible;
-    for (const StaticMesh::Batch& batch : mesh.batches) {
+    for (const StaticMesh::Batch& batch : mesh.batches)
         if (batch.material.IsTransparent() == transparent && view.frustum.Intersects(batch.bounds))
             visible.push_back(&batch);
-    }
     std::ranges::stable_sort(visible, {}, [&](const StaticMesh::Batch* batch) {
         const float distance = batch->bounds.DistanceTo(view.position);
         if (transparent)

@@ -1,14 +1,14 @@
 #pragma once
 
-#include <optional>
-#include <vector>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/bake/StaticMesh.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderVariants.h"
 #include "engine/render/gl/ShadowPass.h"
+
+#include <optional>
+#include <vector>
 
 namespace gloomers {
 

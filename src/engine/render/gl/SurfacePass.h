@@ -1,11 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuResources.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShaderVariants.h"
+
+#include <vector>
 
 namespace gloomers {
 

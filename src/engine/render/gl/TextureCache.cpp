@@ -1,12 +1,12 @@
 #include "engine/render/gl/TextureCache.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
+
+#include <algorithm>
 
 namespace gloomers {
 namespace {
@@ -17,10 +17,9 @@ constexpr int LargePixelCount = 400 * 400;
 constexpr float MildAnisotropy = 4;
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {
-    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
         for (std::size_t channel = 0; channel < 3; ++channel)
             rgba[i + channel] = static_cast<std::uint8_t>((rgba[i + channel] * rgba[i + 3] + 127) / 255);
-    }
 }
 
 /// Fills the bound texture.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/render/Texture.h"
+#include "engine/render/gl/RenderTarget.h"
+
 #include <array>
 #include <memory>
 #include <unordered_map>
-
-#include "engine/render/Texture.h"
-#include "engine/render/gl/RenderTarget.h"
 
 namespace gloomers {
 

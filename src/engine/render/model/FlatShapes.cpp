@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <array>
-
 #include "engine/render/Geometry.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/model/Outline.h"
+
+#include <algorithm>
+#include <array>
 
 namespace gloomers::Shapes {
 namespace {
@@ -121,10 +121,9 @@ Mesh Extrude(std::span<const Vec2> outline, float depth, float bevel) {
 
     const std::vector<Outline::Corner> corners = Outline::Corners(points, true);
     const auto rim = static_cast<std::uint32_t>(mesh.vertices.size());
-    for (const Outline::Corner& corner : corners) {
+    for (const Outline::Corner& corner : corners)
         for (const float z : {bevel - half, half - bevel})
             mesh.AddVertex({Vec3(points[corner.point], z), Vec3(corner.normal, 0), points[corner.point]});
-    }
     for (std::uint32_t i = 0; i < corners.size(); ++i) {
         if (!corners[i].startsEdge)
             continue;

@@ -1,14 +1,14 @@
 #include "engine/render/model/ModelReader.h"
 
-#include <algorithm>
-#include <map>
+#include "engine/render/Geometry.h"
+#include "engine/render/model/PieceShape.h"
+#include "engine/storage/Assets.h"
 
 #include <fmt/core.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Geometry.h"
-#include "engine/render/model/PieceShape.h"
-#include "engine/storage/Assets.h"
+#include <algorithm>
+#include <map>
 
 namespace gloomers {
 namespace {
@@ -40,10 +40,9 @@ struct Context {
 };
 
 void AddEntries(Palette& palette, const JsonNode& owner) {
-    if (const auto entries = owner.Find("palette")) {
+    if (const auto entries = owner.Find("palette"))
         for (auto& [name, entry] : entries->Members())
             palette.insert_or_assign(name, entry);
-    }
 }
 
 void ReadColor(const JsonNode& node, const Palette& palette, Paint& paint) {
@@ -81,10 +80,9 @@ Material ReadMaterial(const JsonNode& node) {
 std::string OtherSide(const std::string& name) {
     static constexpr std::pair<std::string_view, std::string_view> Sides[] = {
         {"Right", "Left"}, {"Left", "Right"}, {"R", "L"}, {"L", "R"}};
-    for (const auto& [side, other] : Sides) {
+    for (const auto& [side, other] : Sides)
         if (name.ends_with(side))
             return name.substr(0, name.size() - side.size()).append(other);
-    }
     return name;
 }
 
@@ -130,10 +128,9 @@ private:
         context.palette = &palette;
         context.toJoint = glm::scale(context.toJoint, Vec3(file.Get("scale", 1.0f)));
         if (const auto materials = file.Find("materials")) {
-            for (const auto& [name, material] : materials->Members()) {
+            for (const auto& [name, material] : materials->Members())
                 if (SlotNamed(name) == model.slots.size())
                     model.slots.push_back({name, ReadMaterial(material)});
-            }
         }
         ReadPieces(file["pieces"], context);
     }
@@ -232,14 +229,12 @@ private:
     Model::Part Finish(std::size_t slot, Draft& draft) const {
         const Bounds bounds = draft.full.CalculateBounds();
         Mesh far;
-        for (const Mesh& shape : draft.far) {
+        for (const Mesh& shape : draft.far)
             if (glm::length(shape.CalculateBounds().Size()) >= glm::length(bounds.Size()) * FarDetailShare)
                 far.Append(shape);
-        }
-        if (const float tile = model.slots[slot].material.tile; tile > 0) {
+        if (const float tile = model.slots[slot].material.tile; tile > 0)
             for (Mesh* mesh : {&draft.full, &far})
                 ProjectTexture(*mesh, tile);
-        }
         // Something made of small pieces alone, such as a fence, has no simpler form.
         const bool keepsShape = glm::length(far.CalculateBounds().Size()) > glm::length(bounds.Size()) * 0.7f;
         return {slot, Share(std::move(draft.full)), keepsShape ? Share(std::move(far)) : nullptr, bounds};

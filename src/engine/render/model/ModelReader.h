@@ -1,9 +1,9 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/JsonNode.h"
 #include "engine/render/Model.h"
+
+#include <string_view>
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/render/Mesh.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "engine/render/Mesh.h"
 
 /// What the shape builders share.
 namespace gloomers::Outline {

@@ -1,12 +1,12 @@
 #include "engine/render/model/PieceShape.h"
 
-#include <algorithm>
+#include "engine/render/Geometry.h"
+#include "engine/render/Shapes.h"
 
 #include <fmt/core.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/Geometry.h"
-#include "engine/render/Shapes.h"
+#include <algorithm>
 
 namespace gloomers {
 namespace {

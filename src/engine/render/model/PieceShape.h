@@ -1,9 +1,9 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/core/JsonNode.h"
 #include "engine/render/Mesh.h"
+
+#include <optional>
 
 namespace gloomers {
 

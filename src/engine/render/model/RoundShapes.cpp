@@ -1,9 +1,9 @@
-#include <algorithm>
-#include <cmath>
-
 #include "engine/render/Geometry.h"
 #include "engine/render/Shapes.h"
 #include "engine/render/model/Outline.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace gloomers::Shapes {
 namespace {

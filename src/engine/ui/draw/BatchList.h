@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Rect.h"
+#include "engine/render/Texture.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "engine/core/Rect.h"
-#include "engine/render/Texture.h"
 
 namespace gloomers {
 

@@ -1,15 +1,15 @@
 #include "engine/ui/draw/ScreenPainter.h"
 
-#include <GLES3/gl3.h>
-
-#include <cmath>
-#include <cstddef>
-
 #include "engine/platform/Screen.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/draw/GlyphQuads.h"
+
+#include <GLES3/gl3.h>
+
+#include <cmath>
+#include <cstddef>
 
 namespace gloomers {
 namespace {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <array>
-#include <memory>
-#include <vector>
-
 #include "engine/ui/ShownGraphic.h"
 #include "engine/ui/draw/BatchList.h"
 #include "engine/ui/draw/Painter.h"
+
+#include <array>
+#include <memory>
+#include <vector>
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Rect.h"
+
+#include <vector>
 
 namespace gloomers {
 

@@ -1,10 +1,10 @@
 #include "engine/ui/text/Font.h"
 
+#include <ft2build.h>
+
 #include <algorithm>
 #include <array>
 #include <stdexcept>
-
-#include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
-#include <string>
-#include <unordered_map>
-
 #include "engine/core/Math.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/text/TextStyle.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/core/Color.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/core/Color.h"
 
 namespace gloomers {
 

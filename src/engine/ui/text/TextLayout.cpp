@@ -1,9 +1,9 @@
 #include "engine/ui/text/TextLayout.h"
 
+#include "engine/ui/text/Font.h"
+
 #include <algorithm>
 #include <limits>
-
-#include "engine/ui/text/Font.h"
 
 namespace gloomers {
 namespace {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Rect.h"
 #include "engine/ui/text/RichText.h"
 #include "engine/ui/text/TextStyle.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 

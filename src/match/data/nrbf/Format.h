@@ -52,7 +52,7 @@ enum class ArrayShape : std::uint8_t {
     RectangularOffset = 5,
 };
 
-inline constexpr std::int32_t kMajorVersion = 1;
-inline constexpr std::int32_t kMinorVersion = 0;
+inline constexpr std::int32_t MajorVersion = 1;
+inline constexpr std::int32_t MinorVersion = 0;
 
 } // namespace gloomers::nrbf

@@ -1,16 +1,16 @@
 #include "match/data/nrbf/Graph.h"
 
-#include <algorithm>
+#include "match/data/nrbf/Bytes.h"
 
 #include <fmt/format.h>
 
-#include "match/data/nrbf/Bytes.h"
+#include <algorithm>
 
 namespace gloomers::nrbf {
 namespace {
 
 /// How deep records may be written inside one another. The progress record needs four levels.
-constexpr int kMaxNesting = 16;
+constexpr int MaxNesting = 16;
 
 class GraphReader {
 public:
@@ -19,22 +19,19 @@ public:
 
     Graph Read() {
         ReadHeader();
-        for (RecordType type = NextRecordType(); type != RecordType::MessageEnd; type = NextRecordType()) {
+        for (RecordType type = NextRecordType(); type != RecordType::MessageEnd; type = NextRecordType())
             ReadObject(type, 0);
-        }
         return std::move(graph);
     }
 
 private:
     void ReadHeader() {
-        if (in.Tag<RecordType>() != RecordType::StreamHeader) {
+        if (in.Tag<RecordType>() != RecordType::StreamHeader)
             throw FormatError("the stream has no header");
-        }
         graph.rootId = in.Int32();
         in.Int32(); // The id of the message headers, which only remote calls have.
-        if (in.Int32() != kMajorVersion || in.Int32() != kMinorVersion) {
+        if (in.Int32() != MajorVersion || in.Int32() != MinorVersion)
             throw FormatError("the stream has an unknown version");
-        }
     }
 
     /// Passes over library records, which may stand before any other record.
@@ -71,9 +68,8 @@ private:
     }
 
     Reference ReadObject(RecordType type, int depth) {
-        if (depth > kMaxNesting) {
+        if (depth > MaxNesting)
             throw FormatError("records are nested too deeply");
-        }
         const std::int32_t id = in.Int32();
         bool isNew = false;
         if (type == RecordType::BinaryArray || type == RecordType::ArraySingleObject) {
@@ -83,9 +79,8 @@ private:
             const auto objectClass = classes[id] = ReadClass(type);
             isNew = graph.objects.emplace(id, ReadMembers(objectClass, depth)).second;
         }
-        if (!isNew) {
+        if (!isNew)
             throw FormatError(fmt::format("two objects have the id {}", id));
-        }
         return {id};
     }
 
@@ -108,50 +103,42 @@ private:
 
     std::shared_ptr<const Class> EarlierClass(std::int32_t objectId) const {
         const auto found = classes.find(objectId);
-        if (found == classes.end()) {
+        if (found == classes.end())
             throw FormatError(fmt::format("no class was described by object {}", objectId));
-        }
         return found->second;
     }
 
     std::shared_ptr<const Class> DescribeClass(bool typed, bool hasLibrary) {
         Class described{.name = in.Text(), .members = {}};
         const std::vector<Member>* known = knownClasses(described.name);
-        if (known == nullptr) {
+        if (known == nullptr)
             throw FormatError("the stream holds an unknown class");
-        }
         const std::size_t count = in.Count();
-        if (count > in.Remaining()) {
+        if (count > in.Remaining())
             throw FormatError("a class declares more members than the stream holds");
-        }
-        for (std::size_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count; ++i)
             described.members.push_back({.name = in.Text(), .primitive = {}});
-        }
-        if (typed) {
+        if (typed)
             ReadMemberTypes(described.members);
-        } else {
+        else
             AssumeMemberTypes(described.members, *known);
-        }
-        if (hasLibrary) {
+        if (hasLibrary)
             in.Int32();
-        }
         return std::make_shared<const Class>(std::move(described));
     }
 
     void ReadMemberTypes(std::vector<Member>& members) {
         std::vector<BinaryType> types(members.size());
         std::ranges::generate(types, [this] { return in.Tag<BinaryType>(); });
-        for (std::size_t i = 0; i < members.size(); ++i) {
+        for (std::size_t i = 0; i < members.size(); ++i)
             members[i].primitive = ReadTypeDetails(types[i]);
-        }
     }
 
     static void AssumeMemberTypes(std::vector<Member>& members, const std::vector<Member>& known) {
         for (Member& member : members) {
             const auto match = std::ranges::find(known, member.name, &Member::name);
-            if (match == known.end()) {
+            if (match == known.end())
                 throw FormatError("an unknown member comes without its type");
-            }
             member.primitive = match->primitive;
         }
     }
@@ -191,16 +178,13 @@ private:
     /// Returns the length of a one-dimensional array of objects.
     std::size_t ReadArrayShape() {
         const auto shape = in.Tag<ArrayShape>();
-        if (shape > ArrayShape::RectangularOffset || in.Int32() != 1) {
+        if (shape > ArrayShape::RectangularOffset || in.Int32() != 1)
             throw FormatError("an array is not one-dimensional");
-        }
         const std::size_t length = in.Count();
-        if (shape >= ArrayShape::SingleOffset) {
+        if (shape >= ArrayShape::SingleOffset)
             in.Int32(); // The lower bound.
-        }
-        if (ReadTypeDetails(in.Tag<BinaryType>())) {
+        if (ReadTypeDetails(in.Tag<BinaryType>()))
             throw FormatError("an array holds primitives");
-        }
         return length;
     }
 
@@ -209,17 +193,15 @@ private:
         std::size_t index = 0;
         while (index < length) {
             const RecordType type = NextRecordType();
-            if (type == RecordType::ObjectNullMultiple256) {
+            if (type == RecordType::ObjectNullMultiple256)
                 index += in.Byte();
-            } else if (type == RecordType::ObjectNullMultiple) {
+            else if (type == RecordType::ObjectNullMultiple)
                 index += in.Count();
-            } else {
+            else
                 array.slots.emplace(index++, ReadValue(type, depth));
-            }
         }
-        if (index > length) {
+        if (index > length)
             throw FormatError("a run of nulls is longer than its array");
-        }
         return array;
     }
 
@@ -233,9 +215,8 @@ template <class Kind>
 const Kind& Resolve(const Graph& graph, const Value& value) {
     const auto* reference = std::get_if<Reference>(&value);
     const auto found = reference != nullptr ? graph.objects.find(reference->id) : graph.objects.end();
-    if (found == graph.objects.end() || !std::holds_alternative<Kind>(found->second)) {
+    if (found == graph.objects.end() || !std::holds_alternative<Kind>(found->second))
         throw FormatError("a reference leads to no object of the expected kind");
-    }
     return std::get<Kind>(found->second);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "match/data/nrbf/Format.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,8 +12,6 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-
-#include "match/data/nrbf/Format.h"
 
 namespace gloomers::nrbf {
 

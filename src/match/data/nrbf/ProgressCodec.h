@@ -1,10 +1,10 @@
 #pragma once
 
+#include "match/data/PlayerModel.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
-
-#include "match/data/PlayerModel.h"
 
 namespace gloomers::nrbf {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "match/data/PlayerModel.h"
+#include "match/data/nrbf/Format.h"
+
 #include <array>
 #include <string_view>
 #include <variant>
-
-#include "match/data/PlayerModel.h"
-#include "match/data/nrbf/Format.h"
 
 /// The stored names and order of the progress record's members, shared by its reader and its writer.
 namespace gloomers::nrbf {
@@ -25,8 +25,8 @@ struct Schema;
 
 template <>
 struct Schema<PlayerMapData> {
-    static constexpr std::string_view kName = "PlayerMapData";
-    static constexpr std::array<Field<PlayerMapData>, 4> kFields{{
+    static constexpr std::string_view Name = "PlayerMapData";
+    static constexpr std::array<Field<PlayerMapData>, 4> Fields{{
         {"MapID", &PlayerMapData::MapID},
         {"Unlock", &PlayerMapData::Unlock},
         {"UseAds", &PlayerMapData::UseAds},
@@ -36,8 +36,8 @@ struct Schema<PlayerMapData> {
 
 template <>
 struct Schema<GunModel> {
-    static constexpr std::string_view kName = "GunModel";
-    static constexpr std::array<Field<GunModel>, 4> kFields{{
+    static constexpr std::string_view Name = "GunModel";
+    static constexpr std::array<Field<GunModel>, 4> Fields{{
         {"Id", &GunModel::Id},
         {"Unlock", &GunModel::Unlock},
         {"TotalAds", &GunModel::TotalAds},
@@ -45,13 +45,13 @@ struct Schema<GunModel> {
     }};
 };
 
-/// The two lists come before `kFields`.
+/// The two lists come before `Fields`.
 template <>
 struct Schema<PlayerModel> {
-    static constexpr std::string_view kName = "PlayerModel";
-    static constexpr std::string_view kMapList = "playerMapdata";
-    static constexpr std::string_view kGunList = "unlockedGun";
-    static constexpr std::array<Field<PlayerModel>, 10> kFields{{
+    static constexpr std::string_view Name = "PlayerModel";
+    static constexpr std::string_view MapList = "playerMapdata";
+    static constexpr std::string_view GunList = "unlockedGun";
+    static constexpr std::array<Field<PlayerModel>, 10> Fields{{
         {"firstLoaded", &PlayerModel::firstLoaded},
         {"startTutorial", &PlayerModel::startTutorial},
         {"ingameTutorial", &PlayerModel::ingameTutorial},
@@ -66,9 +66,9 @@ struct Schema<PlayerModel> {
 };
 
 /// A list's class name goes on with its element type in double square brackets.
-inline constexpr std::string_view kListClass = "System.Collections.Generic.List`1";
-inline constexpr std::string_view kListItems = "_items";
-inline constexpr std::string_view kListSize = "_size";
-inline constexpr std::string_view kListVersion = "_version";
+inline constexpr std::string_view ListClass = "System.Collections.Generic.List`1";
+inline constexpr std::string_view ListItems = "_items";
+inline constexpr std::string_view ListSize = "_size";
+inline constexpr std::string_view ListVersion = "_version";
 
 } // namespace gloomers::nrbf

@@ -1,20 +1,20 @@
-#include <fmt/format.h>
-
 #include "match/data/nrbf/Bytes.h"
 #include "match/data/nrbf/ProgressCodec.h"
 #include "match/data/nrbf/ProgressSchema.h"
 
+#include <fmt/format.h>
+
 namespace gloomers::nrbf {
 namespace {
 
-constexpr std::string_view kLibraryName = "Gloomers, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
-constexpr std::int32_t kNoHeaders = -1;
-constexpr std::int32_t kRootId = 1;
-constexpr std::int32_t kLibraryId = 2;
+constexpr std::string_view LibraryName = "Gloomers, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+constexpr std::int32_t NoHeaders = -1;
+constexpr std::int32_t RootId = 1;
+constexpr std::int32_t LibraryId = 2;
 
 template <class Record>
 std::string ListClassOf() {
-    return fmt::format("{}[[{}, {}]]", kListClass, Schema<Record>::kName, kLibraryName);
+    return fmt::format("{}[[{}, {}]]", ListClass, Schema<Record>::Name, LibraryName);
 }
 
 /// Writes every object at the top level and joins them by forward references.
@@ -37,18 +37,17 @@ public:
 private:
     void WriteHeader() {
         out.Tag(RecordType::StreamHeader);
-        for (const std::int32_t value : {kRootId, kNoHeaders, kMajorVersion, kMinorVersion}) {
+        for (const std::int32_t value : {RootId, NoHeaders, MajorVersion, MinorVersion})
             out.Int32(value);
-        }
         out.Tag(RecordType::BinaryLibrary);
-        out.Int32(kLibraryId);
-        out.Text(kLibraryName);
+        out.Int32(LibraryId);
+        out.Text(LibraryName);
     }
 
     void DescribeRoot() {
         using Root = Schema<PlayerModel>;
         Describe<PlayerModel>(
-            kRootId, {{Root::kMapList, ListClassOf<PlayerMapData>()}, {Root::kGunList, ListClassOf<GunModel>()}});
+            RootId, {{Root::MapList, ListClassOf<PlayerMapData>()}, {Root::GunList, ListClassOf<GunModel>()}});
     }
 
     struct ListMember {
@@ -59,34 +58,28 @@ private:
     /// Opens a class record: its names, then its members' kinds, then the details of those kinds.
     template <class Record>
     void Describe(std::int32_t id, const std::vector<ListMember>& lists = {}) {
-        const auto& fields = Schema<Record>::kFields;
+        const auto& fields = Schema<Record>::Fields;
         out.Tag(RecordType::ClassWithMembersAndTypes);
         out.Int32(id);
-        out.Text(Schema<Record>::kName);
+        out.Text(Schema<Record>::Name);
         out.Int32(static_cast<std::int32_t>(lists.size() + fields.size()));
-        for (const ListMember& list : lists) {
+        for (const ListMember& list : lists)
             out.Text(list.name);
-        }
-        for (const auto& field : fields) {
+        for (const auto& field : fields)
             out.Text(field.name);
-        }
-        for (std::size_t i = 0; i < lists.size() + fields.size(); ++i) {
+        for (std::size_t i = 0; i < lists.size() + fields.size(); ++i)
             out.Tag(i < lists.size() ? BinaryType::SystemClass : BinaryType::Primitive);
-        }
-        for (const ListMember& list : lists) {
+        for (const ListMember& list : lists)
             out.Text(list.className);
-        }
-        for (const auto& field : fields) {
+        for (const auto& field : fields)
             out.Tag(field.Type());
-        }
-        out.Int32(kLibraryId);
+        out.Int32(LibraryId);
     }
 
     template <class Record>
     void WriteFields(const Record& record) {
-        for (const auto& field : Schema<Record>::kFields) {
+        for (const auto& field : Schema<Record>::Fields)
             std::visit([&](auto member) { WritePrimitive(record.*member); }, field.member);
-        }
     }
 
     void WritePrimitive(bool value) { out.Byte(value ? 1 : 0); }
@@ -103,16 +96,14 @@ private:
         out.Tag(RecordType::SystemClassWithMembersAndTypes);
         out.Int32(id);
         out.Text(ListClassOf<Record>());
-        const std::array members{kListItems, kListSize, kListVersion};
+        const std::array members{ListItems, ListSize, ListVersion};
         out.Int32(members.size());
-        for (const std::string_view member : members) {
+        for (const std::string_view member : members)
             out.Text(member);
-        }
-        for (const BinaryType type : {BinaryType::Class, BinaryType::Primitive, BinaryType::Primitive}) {
+        for (const BinaryType type : {BinaryType::Class, BinaryType::Primitive, BinaryType::Primitive})
             out.Tag(type);
-        }
-        out.Text(fmt::format("{}[]", Schema<Record>::kName));
-        out.Int32(kLibraryId);
+        out.Text(fmt::format("{}[]", Schema<Record>::Name));
+        out.Int32(LibraryId);
         out.Tag(PrimitiveType::Int32);
         out.Tag(PrimitiveType::Int32);
 
@@ -130,13 +121,12 @@ private:
         out.Int32(1);
         out.Int32(static_cast<std::int32_t>(items.size()));
         out.Tag(BinaryType::Class);
-        out.Text(Schema<Record>::kName);
-        out.Int32(kLibraryId);
+        out.Text(Schema<Record>::Name);
+        out.Int32(LibraryId);
 
         const std::int32_t firstId = nextId;
-        for (std::size_t i = 0; i < items.size(); ++i) {
+        for (std::size_t i = 0; i < items.size(); ++i)
             WriteReference(nextId++);
-        }
         std::int32_t itemId = firstId;
         for (const Record& item : items) {
             if (itemId == firstId) {
@@ -152,7 +142,7 @@ private:
     }
 
     ByteWriter out;
-    std::int32_t nextId = kLibraryId + 1;
+    std::int32_t nextId = LibraryId + 1;
 };
 
 } // namespace

@@ -12,9 +12,8 @@ void HandOverMap(const std::string& mapName, GameMod mode) {
     PlayerBaseData& player = DataManager::Instance()->playerData;
     player.MapSelected = mapName;
     player.PlayerModSelected = mode;
-    if (mode != GameMod::Normal) {
+    if (mode != GameMod::Normal)
         player.Team = ConstantString::HUMAN_TAG;
-    }
 }
 
 void MapElement::Show(const MapData& map, bool unlocked) {
@@ -31,14 +30,12 @@ void MapElement::Show(const MapData& map, bool unlocked) {
 }
 
 void MapElement::OnSelectedHandler() {
-    if (selectedChangeOnEvent.Count() == 0) {
+    if (selectedChangeOnEvent.Count() == 0)
         return;
-    }
-    if (Unlock) {
+    if (Unlock)
         Choose();
-    } else {
+    else
         OfferForAd(*this, "select_map_ads", [this] { UpgradeAfterArchive(); });
-    }
 }
 
 void MapElement::Choose() {
@@ -49,9 +46,8 @@ void MapElement::Choose() {
 void MapElement::UpgradeAfterArchive() {
     const Ref<DataManager> data = DataManager::Instance();
     Unlock = true;
-    if (PlayerMapData* progress = data->playerModel.FindMap(mapID)) {
+    if (PlayerMapData* progress = data->playerModel.FindMap(mapID))
         progress->Unlock = true;
-    }
     data->SaveGameData();
     BlurCanvas->SetActive(false);
     AdsIcon->GetObject().SetActive(false);

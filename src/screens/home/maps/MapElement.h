@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "match/base/GameMod.h"
+
+#include <string>
 
 namespace gloomers {
 

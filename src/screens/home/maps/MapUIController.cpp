@@ -1,8 +1,5 @@
 #include "screens/home/maps/MapUIController.h"
 
-#include <algorithm>
-#include <sstream>
-
 #include "ads/remote/FirebaseKeys.h"
 #include "match/base/ConstantString.h"
 #include "match/data/DataManager.h"
@@ -12,27 +9,27 @@
 #include "screens/home/maps/MapShortcut.h"
 #include "screens/tutorial/HomeTutorial.h"
 
-namespace gloomers {
+#include <algorithm>
+#include <sstream>
 
+namespace gloomers {
 namespace {
 
-constexpr int kFirstJumpscareCard = 6;
+constexpr int FirstJumpscareCard = 6;
 
 /// The numbers of the maps that ask for an ad. A map's number is its id plus one.
 std::vector<int> AdMapNumbers() {
     const std::string list = FirebaseKeys::map_id_ads().StringValue();
-    if (list.empty()) {
+    if (list.empty())
         return {2, 4, 6, 9};
-    }
     std::vector<int> numbers;
     std::istringstream pieces(list);
     for (std::string piece; std::getline(pieces, piece, '-');) {
         std::istringstream digits(piece);
-        if (int number = 0; digits >> number && (digits >> std::ws).eof()) {
+        if (int number = 0; digits >> number && (digits >> std::ws).eof())
             numbers.push_back(number);
-        } else {
+        else
             Log::Error("map_id_ads: \"{}\" is no map number", piece);
-        }
     }
     return numbers;
 }
@@ -48,9 +45,8 @@ bool IsNewPlayer() {
 } // namespace
 
 void MapUIController::OnEnable() {
-    if (IsNewPlayer()) {
+    if (IsNewPlayer())
         homeTutorial->ShowTutorial(HomeTutorialType::map);
-    }
     homeTutorial->GetObject().SetActive(IsNewPlayer());
     homeController->ShowRateUs();
 }
@@ -59,9 +55,8 @@ void MapUIController::InitializeMapButton() {
     const Ref<DataManager> data = DataManager::Instance();
     const std::vector<int> adMaps = AdMapNumbers();
     const std::vector<MapData>& maps = data->GetMapData();
-    for (PlayerMapData& progress : data->playerModel.playerMapdata) {
+    for (PlayerMapData& progress : data->playerModel.playerMapdata)
         progress.UseAds = std::ranges::count(adMaps, progress.MapID + 1) > 0;
-    }
     data->SaveGameData();
 
     for (const MapData& map : maps) {
@@ -77,15 +72,13 @@ void MapUIController::InitializeMapButton() {
 
     SelecInit(NormalTab);
     const auto firstOpen = std::ranges::find_if(mapButtons, [](const auto& card) { return card->Unlock; });
-    if (firstOpen != mapButtons.end()) {
+    if (firstOpen != mapButtons.end())
         (*firstOpen)->OnSelectedHandler();
-    }
 }
 
 void MapUIController::AddShortcut(MapElement& card) {
-    if (card.MapMod == GameMod::Normal) {
+    if (card.MapMod == GameMod::Normal)
         return;
-    }
     const Ref<SceneObject> list = card.MapMod == GameMod::Jumpscare ? contentThird : contentSecond;
     SceneObject& shortcut = mapEPrefab.Instantiate(&list->GetTransform());
     shortcut.SetName(card.MapName);
@@ -96,15 +89,13 @@ void MapUIController::OnSelectMap(int index, GameMod mode) {
     ClearAllSelected();
     mapButtons.at(static_cast<std::size_t>(index))->SelectedBorder->SetActive(true);
     HandleSideOnMod(static_cast<int>(mode));
-    if (homeTutorial->IsActiveAndEnabled()) {
+    if (homeTutorial->IsActiveAndEnabled())
         homeTutorial->ShowTutorial(HomeTutorialType::humanTutorial);
-    }
 }
 
 void MapUIController::ClearAllSelected() {
-    for (const Ref<MapElement>& card : mapButtons) {
+    for (const Ref<MapElement>& card : mapButtons)
         card->SelectedBorder->SetActive(false);
-    }
 }
 
 void MapUIController::HandlerTabClick(int tab) {
@@ -126,7 +117,7 @@ void MapUIController::SelecInit(int tab) {
         break;
     case JumpscareTab:
         jumpscareButton->Select();
-        Preselect(kFirstJumpscareCard, GameMod::Jumpscare);
+        Preselect(FirstJumpscareCard, GameMod::Jumpscare);
         break;
     default:
         break;
@@ -142,11 +133,10 @@ void MapUIController::Preselect(int index, GameMod mode) {
 }
 
 void MapUIController::OnPlay() {
-    if (Player().PlayerModSelected == GameMod::Normal) {
+    if (Player().PlayerModSelected == GameMod::Normal)
         TeamContainer->SetActive(true);
-    } else {
+    else
         homeController->PlayGame();
-    }
 }
 
 void MapUIController::OnSelectTeam() {
@@ -155,14 +145,12 @@ void MapUIController::OnSelectTeam() {
 }
 
 void MapUIController::HandlerPlayAfterMap() {
-    if (Player().Team == ConstantString::HUMAN_TAG && Player().PlayerModSelected != GameMod::Normal) {
+    if (Player().Team == ConstantString::HUMAN_TAG && Player().PlayerModSelected != GameMod::Normal)
         homeController->PlayGame();
-    } else {
+    else
         OpenLoadout();
-    }
-    if (IsNewPlayer()) {
+    if (IsNewPlayer())
         homeTutorial->ShowTutorial(HomeTutorialType::playTutorial2);
-    }
 }
 
 void MapUIController::OpenLoadout() {

@@ -10,9 +10,8 @@ void SideElement::OnSelectTeam() {
 }
 
 void SideElement::FirstSelected() {
-    if (Team == ConstantString::HUMAN_TAG) {
+    if (Team == ConstantString::HUMAN_TAG)
         OnSelectTeam();
-    }
 }
 
 void SideElement::OnLateUpdate() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "engine/scene/Component.h"
+
+#include <string>
 
 namespace gloomers {
 

@@ -9,10 +9,9 @@
 #include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
-
 namespace {
 
-constexpr float kScaleSeconds = 0.5f;
+constexpr float ScaleSeconds = 0.5f;
 
 bool IsOwned(const GunData* gun) {
     return DataManager::Instance()->playerModel.OwnsGun(gun->Id);
@@ -27,21 +26,20 @@ void AdsWeaponButton::OnStart() {
 void AdsWeaponButton::OnUpdate() {
     interval -= Time::Delta();
     if (interval < 0) {
-        interval = kSecondsPerGun;
-        Tweens::Scale(*tweenTransform, Vec3(0), kScaleSeconds).OnComplete([this] { OfferNextGun(); });
+        interval = SecondsPerGun;
+        Tweens::Scale(*tweenTransform, Vec3(0), ScaleSeconds).OnComplete([this] { OfferNextGun(); });
     }
 }
 
 void AdsWeaponButton::OnDisable() {
-    if (!World::Current().IsTearingDown()) {
+    if (!World::Current().IsTearingDown())
         Tweens::CompleteAll();
-    }
 }
 
 void AdsWeaponButton::OfferNextGun() {
     gunIndex = gunIndex + 1 < gunDatats.size() ? gunIndex + 1 : 0;
     SetUpGun();
-    Tweens::Scale(*tweenTransform, Vec3(1), kScaleSeconds);
+    Tweens::Scale(*tweenTransform, Vec3(1), ScaleSeconds);
 }
 
 void AdsWeaponButton::RefreshOffer() {
@@ -51,11 +49,10 @@ void AdsWeaponButton::RefreshOffer() {
 
 void AdsWeaponButton::CheckAvailable() {
     std::erase_if(gunDatats, IsOwned);
-    if (gunDatats.empty()) {
+    if (gunDatats.empty())
         GetObject().SetActive(false);
-    } else if (gunIndex >= gunDatats.size()) {
+    else if (gunIndex >= gunDatats.size())
         gunIndex = 0;
-    }
 }
 
 void AdsWeaponButton::SetUpGun() {
@@ -69,13 +66,12 @@ void AdsWeaponButton::SetUpGun() {
 
 void AdsWeaponButton::OnUnlockGun() {
     // The button goes on cycling behind the ad: the reward is for the gun that was shown at the press.
-    if (const GunData* gun = OfferedGun(); gun && !gunUnlocked) {
+    if (const GunData* gun = OfferedGun(); gun && !gunUnlocked)
         OfferForAd(*this, "Popup_newWeapon_img", [this, gun] { Reward(*gun); });
-    }
 }
 
 void AdsWeaponButton::Reward(const GunData& gun) {
-    interval = kSecondsPerGun;
+    interval = SecondsPerGun;
     DataManager::Instance()->UnlockGunByAds(gun.Id);
     LogItemEvent("skin_weapon_ads_shop", gun.Id);
     rewardGunImage->sprite = gun.GunImg;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+
 #include <cstddef>
 #include <vector>
-
-#include "engine/scene/Component.h"
 
 namespace gloomers {
 
@@ -13,7 +13,7 @@ struct GunData;
 /// A home button that cycles through guns that ads can earn. It hides itself once all of them are owned.
 class AdsWeaponButton : public Component {
 public:
-    static constexpr float kSecondsPerGun = 6;
+    static constexpr float SecondsPerGun = 6;
 
     std::vector<const GunData*> gunDatats; ///< The candidates. Owned guns drop out.
     Ref<Image> gunImage;
@@ -42,7 +42,7 @@ private:
 
     std::size_t gunIndex = 0;
     bool gunUnlocked = false;
-    float interval = kSecondsPerGun; ///< Until the next change.
+    float interval = SecondsPerGun; ///< Until the next change.
 };
 
 } // namespace gloomers

@@ -1,14 +1,13 @@
 #include "screens/home/offers/UIGunPack.h"
 
-#include <algorithm>
-
 #include "engine/ui/Image.h"
 #include "match/data/DataManager.h"
 #include "screens/home/UIHomeController.h"
 #include "screens/tools/RewardedOffer.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 bool IsNew(const GunData* gun) {

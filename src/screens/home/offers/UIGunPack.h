@@ -1,8 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
+
+#include <vector>
 
 namespace gloomers {
 

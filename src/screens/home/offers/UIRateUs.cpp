@@ -1,29 +1,27 @@
 #include "screens/home/offers/UIRateUs.h"
 
-#include <utility>
-
 #include "engine/platform/Device.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "services/Services.h"
 
-namespace gloomers {
+#include <utility>
 
+namespace gloomers {
 namespace {
 
-constexpr int kFourthStar = 3;
+constexpr int FourthStar = 3;
 
 } // namespace
 
 void UIRateUs::OnEnable() {
-    SetDefault(kFourthStar);
+    SetDefault(FourthStar);
 }
 
 void UIRateUs::SetDefault(int index) {
-    for (std::size_t i = 0; i < _starScore.size(); ++i) {
+    for (std::size_t i = 0; i < _starScore.size(); ++i)
         _starScore[i]->sprite = std::cmp_less_equal(i, index) ? whiteStar : originStar;
-    }
     stars = index;
 }
 
@@ -33,10 +31,9 @@ void UIRateUs::StarRateHandler(int index) {
 }
 
 void UIRateUs::AcceptRate() {
-    if (stars >= kFourthStar) {
+    if (stars >= FourthStar)
         StartStoreRoutine();
-    }
-    Preferences::SetInt(kRatedKey, 1);
+    Preferences::SetInt(RatedKey, 1);
 }
 
 void UIRateUs::LaunchReview() {
@@ -47,15 +44,13 @@ void UIRateUs::LaunchReview() {
         return;
     }
     services::Get<services::Store>().LaunchReviewFlow(*info, [self = Ref(this)](const auto& error) {
-        if (!self) {
+        if (!self)
             return;
-        }
         // No routine runs on a popup that has been closed meanwhile.
-        if (error || !self->IsActiveAndEnabled()) {
+        if (error || !self->IsActiveAndEnabled())
             self->DirectlyOpen();
-        } else {
+        else
             self->StartStoreRoutine();
-        }
     });
 }
 
@@ -73,7 +68,7 @@ void UIRateUs::DirectlyOpen() const {
 }
 
 void UIRateUs::Later() {
-    Preferences::SetInt(kRatedKey, 1);
+    Preferences::SetInt(RatedKey, 1);
     GetObject().SetActive(false);
 }
 

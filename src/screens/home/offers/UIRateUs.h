@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "services/Store.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "engine/render/Sprite.h"
-#include "engine/scene/Component.h"
-#include "services/Store.h"
 
 namespace gloomers {
 
@@ -17,7 +17,7 @@ class Image;
 class UIRateUs : public Component {
 public:
     /// The preference that is 1 once the player has answered.
-    static constexpr std::string_view kRatedKey = "Rated";
+    static constexpr std::string_view RatedKey = "Rated";
 
     Sprite whiteStar;  ///< Lit.
     Sprite originStar; ///< Unlit.

@@ -7,41 +7,37 @@
 namespace gloomers {
 
 void SkinElement::ScaleTo(Vec3 scale) {
-    constexpr float kSeconds = 0.5f;
+    constexpr float Seconds = 0.5f;
     if (scale != wantedScale) {
         wantedScale = scale;
         scaling.Kill();
-        scaling = Tweens::Scale(GetTransform(), scale, kSeconds).SetEase(Ease::OutQuad);
+        scaling = Tweens::Scale(GetTransform(), scale, Seconds).SetEase(Ease::OutQuad);
     }
 }
 
 void ScrollHideStat::OnStart() {
-    constexpr float kSettleSeconds = 0.2f;
-    Invoke("ShowStat", kSettleSeconds, [this] { ShowStat(); });
+    constexpr float SettleSeconds = 0.2f;
+    Invoke("ShowStat", SettleSeconds, [this] { ShowStat(); });
 }
 
 void ScrollHideStat::OnUpdate() {
     IndexMain = _Scroller->FocusedIndex();
-    if (_Scroll->Velocity() == Vec2(0) && !_Scroll->IsDragging()) {
+    if (_Scroll->Velocity() == Vec2(0) && !_Scroll->IsDragging())
         ShowStat();
-    }
 }
 
 void ScrollHideStat::OnBeginDrag(const PointerEvent&) {
-    for (const Ref<SkinElement>& element : GetComponentsInChildren<SkinElement>()) {
+    for (const Ref<SkinElement>& element : GetComponentsInChildren<SkinElement>())
         element->SmallScale();
-    }
 }
 
 void ScrollHideStat::ShowStat() {
     int index = 0;
-    for (const Ref<SkinElement>& element : GetComponentsInChildren<SkinElement>()) {
-        if (index++ == IndexMain) {
+    for (const Ref<SkinElement>& element : GetComponentsInChildren<SkinElement>())
+        if (index++ == IndexMain)
             element->NormalScale();
-        } else {
+        else
             element->SmallScale();
-        }
-    }
 }
 
 } // namespace gloomers

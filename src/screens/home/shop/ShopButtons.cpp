@@ -8,7 +8,7 @@
 namespace gloomers {
 
 void UIButtonCoin::HandleAdsCoin() {
-    OfferForAd(*this, "btn_free_coin_ads_shop", [] { DataManager::Instance()->AddGold(kGold); });
+    OfferForAd(*this, "btn_free_coin_ads_shop", [] { DataManager::Instance()->AddGold(Gold); });
 }
 
 void ShopButton::OnPointerEnter(const PointerEvent&) {
@@ -19,14 +19,12 @@ void ShopButton::OnPointerEnter(const PointerEvent&) {
 }
 
 void ShopButton::OnPointerExit(const PointerEvent&) {
-    if (uiShop->IsButtonClick) {
+    if (uiShop->IsButtonClick)
         return;
-    }
-    if (BtnType == 0) {
+    if (BtnType == 0)
         uiShop->GunSelected = saveGunStatus;
-    } else if (BtnType == 1) {
+    else if (BtnType == 1)
         uiShop->SkinSelected = saveSkinStatus;
-    }
 }
 
 void ButtonShopUI::OnEnable() {

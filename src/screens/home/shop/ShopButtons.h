@@ -11,7 +11,7 @@ class UIShopController;
 /// Gold for a watched ad.
 class UIButtonCoin : public Component {
 public:
-    static constexpr int kGold = 500;
+    static constexpr int Gold = 500;
 
     void HandleAdsCoin();
 };

@@ -1,7 +1,5 @@
 #include "screens/home/shop/UIShopController.h"
 
-#include <fmt/format.h>
-
 #include "engine/animation/Animator.h"
 #include "engine/scene/Showing.h"
 #include "engine/ui/Button.h"
@@ -13,11 +11,12 @@
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/UIShopSlot.h"
 
-namespace gloomers {
+#include <fmt/format.h>
 
+namespace gloomers {
 namespace {
 
-constexpr std::size_t kPlainLook = 0;
+constexpr std::size_t PlainLook = 0;
 
 std::size_t LookOf(GunType family) {
     switch (family) {
@@ -28,7 +27,7 @@ std::size_t LookOf(GunType family) {
     case GunType::Heavy:
         return 3;
     default:
-        return kPlainLook;
+        return PlainLook;
     }
 }
 
@@ -56,9 +55,8 @@ std::string AmountText(const Unlockable& offer) {
 }
 
 Template SlotFor(const UIShopController::Shelf& shelf, const Unlockable& offer) {
-    if (offer.Unlock) {
+    if (offer.Unlock)
         return shelf.slotPurchased;
-    }
     switch (offer.ArType) {
     case ArchiveType::Ads:
         return shelf.slotAds;
@@ -121,11 +119,10 @@ void UIShopController::OnDisable() {
 }
 
 void UIShopController::CheckSelected() {
-    if (SkinSelected) {
+    if (SkinSelected)
         buttonSkin->Select();
-    } else if (GunSelected) {
+    else if (GunSelected)
         buttonGun->Select();
-    }
 }
 
 void UIShopController::InitializeGunShop() {
@@ -143,15 +140,13 @@ void UIShopController::BuildGunList() {
     for (const GunData* gun : DataManager::Instance()->listGunData.GunsDataList) {
         const Unlockable offer = OfferFor(*gun);
         UIShopSlot* slot = AddSlot(GunShelf(), offer, gun->ShopName, gun->GunImg);
-        if (!slot) {
+        if (!slot)
             continue;
-        }
         ChangeItemColor(*slot, gun->GunMainType, gun->Id);
-        if (offer.Unlock) {
+        if (offer.Unlock)
             slot->ButtonBuy->onClick.Add(this, [this, gun] { OnClickOwnedGun(gun->Id); });
-        } else if (IsForSale(offer)) {
+        else if (IsForSale(offer))
             slot->ButtonBuy->onClick.Add(this, [this, gun] { HandlerButtonClickGun(*gun, gun->ArType); });
-        }
     }
 }
 
@@ -159,52 +154,45 @@ void UIShopController::InitializeGBotShop() {
     IsButtonClick = true;
     SkinSelected = true;
     buttonSkin->Select();
-    if (!slotsGBot.empty()) {
+    if (!slotsGBot.empty())
         return;
-    }
     for (const Gloomer* gloomer : DataManager::Instance()->listNormalGloomerData.Gloomers) {
         UIShopSlot* slot = AddSlot(GBotShelf(), *gloomer, gloomer->Name, gloomer->Img);
-        if (!slot) {
+        if (!slot)
             continue;
-        }
         slot->animator->SetController(gloomer->RuntimeAnimatorController);
         slot->ButtonBuy->onClick.Add(this, [this, gloomer, slot] {
-            if (gloomer->Unlock) {
+            if (gloomer->Unlock)
                 OnClickOwnedSkin(gloomer->Id);
-            } else if (IsForSale(*gloomer)) {
+            else if (IsForSale(*gloomer))
                 HandlerButtonClickGBot(*gloomer, *slot, gloomer->ArType);
-            }
         });
     }
 }
 
 void UIShopController::InitializeSkinShop() {
-    if (!slotSkins.empty()) {
+    if (!slotSkins.empty())
         return;
-    }
     for (const PlayerSkin* skin : DataManager::Instance()->listHumanSkins.SkinList) {
         UIShopSlot* slot = AddSlot(SkinShelf(), *skin, skin->Name, skin->Skin);
-        if (slot && !skin->Unlock && IsForSale(*skin)) {
+        if (slot && !skin->Unlock && IsForSale(*skin))
             slot->ButtonBuy->onClick.Add(this, [this, skin] { HandlerButtonClickSkin(*skin, skin->ArType); });
-        }
     }
 }
 
 UIShopSlot* UIShopController::AddSlot(const Shelf& shelf, const Unlockable& offer, const std::string& name,
                                       const Sprite& picture) {
     const Template recipe = SlotFor(shelf, offer);
-    if (!recipe) {
+    if (!recipe)
         return nullptr;
-    }
     UIShopSlot& slot = *recipe.Instantiate(shelf.container.Get()).GetComponent<UIShopSlot>();
     slot.GetObject().SetName(name);
     slot.itemId = offer.Id;
     slot.price = offer.Price;
     slot.Name->text = name;
     slot.GunImg->sprite = picture;
-    if (!offer.Unlock) {
+    if (!offer.Unlock)
         slot.Amount->text = AmountText(offer);
-    }
     MarkPurchased(slot, offer.Unlock);
     shelf.slots.emplace_back(slot);
     return &slot;
@@ -212,25 +200,21 @@ UIShopSlot* UIShopController::AddSlot(const Shelf& shelf, const Unlockable& offe
 
 void UIShopController::ChangeItemColor(UIShopSlot& slot, GunType family, int row) const {
     const std::size_t look = LookOf(family);
-    const bool plain = look == kPlainLook;
+    const bool plain = look == PlainLook;
     slot.animator->SetController(plain ? AnimatorController() : animatorControllers[row % 2 == 0 ? 1 : 0]);
-    for (std::size_t i = 0; i < slot.vfxs.size(); ++i) {
+    for (std::size_t i = 0; i < slot.vfxs.size(); ++i)
         slot.vfxs[i]->SetActive(!plain && i == look);
-    }
-    if (slot.PrePurchased) {
+    if (slot.PrePurchased)
         slot.PrePurchased->GetComponent<Image>()->sprite = itemButtonSprite[look];
-    }
     slot.ButtonBuy->GetComponent<Image>()->sprite = itemPanelSprite[look];
 }
 
 void UIShopController::MarkOwnedSlots() {
     const Ref<DataManager> data = DataManager::Instance();
-    for (const Ref<UIShopSlot>& slot : slotSkins) {
+    for (const Ref<UIShopSlot>& slot : slotSkins)
         MarkPurchased(*slot, data->FindSkin(slot->itemId)->Unlock);
-    }
-    for (const Ref<UIShopSlot>& slot : slotsGBot) {
+    for (const Ref<UIShopSlot>& slot : slotsGBot)
         MarkPurchased(*slot, data->FindGloomer(slot->itemId)->Unlock);
-    }
 }
 
 void UIShopController::UpgradeAfterPurchased() {
@@ -239,9 +223,8 @@ void UIShopController::UpgradeAfterPurchased() {
 }
 
 void UIShopController::OnClickOwnedGun(int id) {
-    if (const GunData* gun = DataManager::Instance()->FindGun(id)) {
+    if (const GunData* gun = DataManager::Instance()->FindGun(id))
         UpdateGunDisplay(*gun);
-    }
 }
 
 void UIShopController::OnClickOwnedSkin(int gloomerId) {
@@ -254,9 +237,8 @@ void UIShopController::OnClickOwnedSkin(int gloomerId) {
 void UIShopController::UpdateGunDisplay(const GunData& gun) {
     gunDisplay->itemName->text = ToString(gun.GunMainType);
     gunDisplay->itemIcon->sprite = gun.GunImg;
-    for (std::size_t i = 0; i < gunDisplay->vfxs.size(); ++i) {
+    for (std::size_t i = 0; i < gunDisplay->vfxs.size(); ++i)
         gunDisplay->vfxs[i]->SetActive(i == LookOf(gun.GunMainType));
-    }
 }
 
 } // namespace gloomers

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "match/data/CatalogueRecords.h"
+
 #include <array>
 #include <string>
 #include <vector>
-
-#include "engine/scene/Component.h"
-#include "match/data/CatalogueRecords.h"
 
 namespace gloomers {
 
@@ -18,7 +18,7 @@ class UIShopSlot;
 class UIShopController : public Component {
 public:
     /// Pistols, shotguns and submachine guns share the first look; then come rifles, snipers and heavy guns.
-    static constexpr std::size_t kGunLooks = 4;
+    static constexpr std::size_t GunLooks = 4;
 
     // For each kind of item: where it is listed, and its slot for each way of getting it.
     Ref<Transform> ContainerGunList;
@@ -32,8 +32,8 @@ public:
     Ref<TabButton> buttonSkin; ///< The second tab, which lists the gloomers.
     Ref<UIShopItemDisplay> gunDisplay;
     Ref<UIShopItemDisplay> botDisplay;
-    std::array<Sprite, kGunLooks> itemPanelSprite;
-    std::array<Sprite, kGunLooks> itemButtonSprite;
+    std::array<Sprite, GunLooks> itemPanelSprite;
+    std::array<Sprite, GunLooks> itemButtonSprite;
     std::array<AnimatorController, 2> animatorControllers; ///< For odd and for even rows.
     // Which tab is kept selected. The second wins when both are set.
     bool GunSelected = true;

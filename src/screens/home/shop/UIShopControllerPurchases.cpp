@@ -1,21 +1,21 @@
-#include <fmt/format.h>
+#include "screens/home/shop/UIShopController.h"
 
 #include "ads/game/HandleFireBase.h"
 #include "engine/ui/Text.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
 #include "screens/home/ItemEvent.h"
-#include "screens/home/shop/UIShopController.h"
 #include "screens/home/shop/UIShopSlot.h"
 #include "screens/tools/RewardedOffer.h"
 
-namespace gloomers {
+#include <fmt/format.h>
 
+namespace gloomers {
 namespace {
 
 // These two are both the ad's placement and the event that follows it.
-constexpr const char* kGunAd = "skin_weapon_ads_shop";
-constexpr const char* kGloomerAd = "skin_gloomer_ads_shop";
+constexpr const char* GunAd = "skin_weapon_ads_shop";
+constexpr const char* GloomerAd = "skin_gloomer_ads_shop";
 
 void PlayClick() {
     AudioManager::Instance()->Play("ButtonClick");
@@ -24,9 +24,8 @@ void PlayClick() {
 /// Takes the item's price, if the stored gold covers it. `kind` starts the item's name in the analytics.
 bool Charge(const Unlockable& item, std::string_view kind) {
     const Ref<DataManager> data = DataManager::Instance();
-    if (data->StoredGold() < item.Price) {
+    if (data->StoredGold() < item.Price)
         return false;
-    }
     data->AddGold(-item.Price);
     HandleFireBase::Instance()->LogEventWithParameterString("spend_virtual_currency", "virtual_currency_name", "gold",
                                                             "value", std::to_string(item.Price), "item_name",
@@ -38,62 +37,57 @@ bool Charge(const Unlockable& item, std::string_view kind) {
 
 void UIShopController::HandlerButtonClickGun(const GunData& gun, ArchiveType kind) {
     PlayClick();
-    if (DataManager::Instance()->playerModel.OwnsGun(gun.Id)) {
+    if (DataManager::Instance()->playerModel.OwnsGun(gun.Id))
         return;
-    }
     if (kind == ArchiveType::Coins && Charge(gun, "gun")) {
         DataManager::Instance()->UnlockGunByCoin(gun.Id);
         UpdateGunDisplay(gun);
         UpgradeAfterPurchased();
         LogItemEvent("skin_weapon_coin_shop", gun.Id);
     } else if (kind == ArchiveType::Ads) {
-        OfferForAd(*this, kGunAd, [this, &gun] {
+        OfferForAd(*this, GunAd, [this, &gun] {
             DataManager::Instance()->UnlockGunByAds(gun.Id);
             UpdateGunDisplay(gun);
             UpgradeAfterPurchased();
-            LogItemEvent(kGunAd, gun.Id);
+            LogItemEvent(GunAd, gun.Id);
         });
     }
 }
 
 void UIShopController::HandlerButtonClickSkin(const PlayerSkin& skin, ArchiveType kind) {
     PlayClick();
-    if (kind == ArchiveType::Ads) {
+    if (kind == ArchiveType::Ads)
         Log::Info("Ads Buy {}", skin.TotalAds);
-    } else if (kind == ArchiveType::Coins && !skin.Unlock && Charge(skin, "human")) {
+    else if (kind == ArchiveType::Coins && !skin.Unlock && Charge(skin, "human"))
         DataManager::Instance()->GetUnlockHumanSkins(skin.Id);
-    }
     UpgradeAfterPurchased();
 }
 
 void UIShopController::HandlerButtonClickGBot(const Gloomer& gloomer, UIShopSlot& slot, ArchiveType kind) {
     PlayClick();
-    if (gloomer.Unlock) {
+    if (gloomer.Unlock)
         return;
-    }
     if (kind == ArchiveType::Coins && Charge(gloomer, "gloomer")) {
         DataManager::Instance()->GetUnlockGloomer(gloomer.Id);
         OnClickOwnedSkin(gloomer.Id);
         UpgradeAfterPurchased();
         LogItemEvent("skin_gloomer_coin_shop", gloomer.Id);
     } else if (kind == ArchiveType::Ads) {
-        OfferForAd(slot, kGloomerAd, [this, &gloomer, &slot] {
+        OfferForAd(slot, GloomerAd, [this, &gloomer, &slot] {
             CountGloomerAd(gloomer, slot);
-            LogItemEvent(kGloomerAd, gloomer.Id);
+            LogItemEvent(GloomerAd, gloomer.Id);
         });
     }
 }
 
 void UIShopController::CountGloomerAd(const Gloomer& gloomer, UIShopSlot& slot) {
     const int watched = gloomer.CurrentAds + 1;
-    if (watched > gloomer.TotalAds) {
+    if (watched > gloomer.TotalAds)
         return;
-    }
-    if (watched == gloomer.TotalAds) {
+    if (watched == gloomer.TotalAds)
         DataManager::Instance()->GetUnlockGloomer(gloomer.Id);
-    } else {
+    else
         DataManager::Instance()->SetGloomerAds(gloomer.Id, watched);
-    }
     slot.Amount->text = fmt::format("{}/{}", watched, gloomer.TotalAds);
     OnClickOwnedSkin(gloomer.Id);
     UpgradeAfterPurchased();

@@ -1,13 +1,13 @@
 #include "screens/home/track/CardReward.h"
 
-#include <utility>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/tools/RewardedOffer.h"
 #include "screens/tutorial/HomeTutorial.h"
+
+#include <utility>
 
 namespace gloomers {
 
@@ -19,11 +19,10 @@ void CardReward::Show(int index, const RewardSpin& entry, float rank) {
     Unlock = entry.Unlock;
     IsObtain = entry.IsObtain;
     const auto threshold = static_cast<float>(entry.TotalRank);
-    TotalAmount = rank < threshold ? threshold * kThresholdAheadFactor : threshold;
+    TotalAmount = rank < threshold ? threshold * ThresholdAheadFactor : threshold;
 
-    if (entry.type == RewardType::Gold) {
+    if (entry.type == RewardType::Gold)
         Gtext->text = "x" + std::to_string(entry.Gold);
-    }
     InsideImg->sprite = entry.RewardSprite;
     RankIcon->sprite = entry.IconRank;
     CurrentRankNumber->text = std::to_string(entry.TotalRank);
@@ -34,22 +33,19 @@ void CardReward::ShowState() {
     ActiveBG->GetObject().SetActive(IsObtain);
     SelectBorder->GetObject().SetActive(IsObtain);
     unlockVFX->SetActive(Unlock && !IsObtain);
-    if (IsObtain || Unlock) {
+    if (IsObtain || Unlock)
         BgPanel->sprite = IsObtain ? BgPanelDefault : BgUnlock;
-    }
 }
 
 void CardReward::OnObtain() {
-    if (!Unlock || IsObtain) {
+    if (!Unlock || IsObtain)
         return;
-    }
     IsObtain = true;
     ShowState();
     GetReward();
     // The tutorial's object is hidden for seasoned players, and then has no hand up.
-    if (const Ref<HomeTutorial> tutorial = HomeTutorial::Existing()) {
+    if (const Ref<HomeTutorial> tutorial = HomeTutorial::Existing())
         tutorial->DisableAllTuts();
-    }
 }
 
 void CardReward::GetReward() {

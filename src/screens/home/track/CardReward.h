@@ -53,6 +53,6 @@ private:
 };
 
 /// What a threshold that is still ahead is multiplied by, and what the skip divides by.
-inline constexpr float kThresholdAheadFactor = 4;
+inline constexpr float ThresholdAheadFactor = 4;
 
 } // namespace gloomers

@@ -1,7 +1,5 @@
 #include "screens/home/track/RewardCardContainer.h"
 
-#include <algorithm>
-
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "match/data/DataManager.h"
@@ -9,12 +7,13 @@
 #include "screens/home/track/CardReward.h"
 #include "screens/tutorial/HomeTutorial.h"
 
-namespace gloomers {
+#include <algorithm>
 
+namespace gloomers {
 namespace {
 
 /// A card's badge stands in the middle of its bar.
-constexpr float kAtBadge = 0.5f;
+constexpr float AtBadge = 0.5f;
 
 } // namespace
 
@@ -50,9 +49,8 @@ const Template& RewardCardContainer::TemplateFor(RewardType type) const {
 
 void RewardCardContainer::OnEnable() {
     const Ref<DataManager> data = DataManager::Instance();
-    if (data->playerModel.trophyTutorial || !data->playerModel.startTutorial || cardRewardList.empty()) {
+    if (data->playerModel.trophyTutorial || !data->playerModel.startTutorial || cardRewardList.empty())
         return;
-    }
     const CardReward& first = *cardRewardList.front();
     if (data->StoredRank() >= first.TotalAmount && !first.IsObtain) {
         homeTutorial->GetObject().SetActive(true);
@@ -71,30 +69,26 @@ void RewardCardContainer::UpgradeReward() {
     bool unlockedAny = false;
     for (const Ref<CardReward>& card : cardRewardList) {
         const float ratio = rank / card->TotalAmount;
-        card->FillAmount->fillAmount = rank == card->TotalAmount ? kAtBadge : ratio;
-        if (ratio >= kAtBadge && !card->Unlock) {
+        card->FillAmount->fillAmount = rank == card->TotalAmount ? AtBadge : ratio;
+        if (ratio >= AtBadge && !card->Unlock) {
             card->Unlock = true;
             card->ShowState();
             unlockedAny = true;
         }
-        if (rank <= card->TotalAmount) {
+        if (rank <= card->TotalAmount)
             break;
-        }
     }
-    if (unlockedAny) {
+    if (unlockedAny)
         StoreUnlocks();
-    }
     HideShowAdBtn();
 }
 
 void RewardCardContainer::StoreUnlocks() const {
     auto track = SaveGameManager::Ins().LoadBaseRewardData();
-    if (!track) {
+    if (!track)
         return;
-    }
-    for (std::size_t i = 0; i < std::min(track->ReBaseWrapper.size(), cardRewardList.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(track->ReBaseWrapper.size(), cardRewardList.size()); ++i)
         track->ReBaseWrapper[i].Unlock = cardRewardList[i]->Unlock;
-    }
     SaveGameManager::Ins().SaveBaseRewardData(*track);
 }
 
@@ -111,9 +105,8 @@ void RewardCardContainer::HideShowAdBtn() {
 
 void RewardCardContainer::GetRewardNextRankViaAd(int index) {
     const auto last = static_cast<std::size_t>(index);
-    for (std::size_t i = 0; i <= last; ++i) {
-        cardRewardList.at(i)->TotalAmount /= kThresholdAheadFactor;
-    }
+    for (std::size_t i = 0; i <= last; ++i)
+        cardRewardList.at(i)->TotalAmount /= ThresholdAheadFactor;
     const Ref<DataManager> data = DataManager::Instance();
     data->playerData.CurrentRank = std::max(data->playerData.CurrentRank, cardRewardList[last]->TotalAmount);
     data->SavePlayerData();

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "match/data/CatalogueEnums.h"
+
+#include <vector>
 
 namespace gloomers {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "shooter/audio/Audio.h"
+
+#include <string>
+#include <vector>
 
 namespace gloomers {
 class ParticleSystem;

@@ -1,7 +1,6 @@
-#include "screens/match/HudFixture.h"
-
 #include "engine/scene/Find.h"
 #include "engine/ui/CanvasGroup.h"
+#include "screens/match/HudFixture.h"
 #include "screens/match/HurtArrow.h"
 #include "screens/match/ObjectiveIndicator.h"
 #include "shooter/hud/Hitmarker.h"

@@ -62,10 +62,9 @@ TEST_F(UiDrawing, SpritesAreSlicedCutClippedAndFaded) {
     // White, with a left margin of red.
     Bitmap pixels(32, 32);
     std::ranges::fill(pixels.bytes, 255);
-    for (int y = 0; y < 32; ++y) {
+    for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 12; ++x)
             pixels.At(x, y)[1] = pixels.At(x, y)[2] = 0;
-    }
     SceneObject& window = Add(*canvas, "Window", Placement::Centered({}, {600, 200}));
     window.GetComponent<Image>()->color = Colors::Clear;
     window.AddComponent<RectMask>();

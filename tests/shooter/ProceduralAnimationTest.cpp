@@ -1,6 +1,7 @@
+#include "shooter/animation/ProceduralAnimation.h"
+
 #include "engine/scene/SceneObject.h"
 #include "shooter/animation/Modifiers.h"
-#include "shooter/animation/ProceduralAnimation.h"
 #include "shooter/animation/ProceduralAnimator.h"
 #include "support/WorldFixture.h"
 

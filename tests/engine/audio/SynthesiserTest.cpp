@@ -1,5 +1,6 @@
-#include "engine/audio/SoundRecipe.h"
 #include "engine/audio/Synthesiser.h"
+
+#include "engine/audio/SoundRecipe.h"
 #include "engine/core/JsonNode.h"
 #include "support/Sounds.h"
 

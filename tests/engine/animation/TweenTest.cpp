@@ -1,4 +1,5 @@
 #include "engine/animation/Tween.h"
+
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "support/WorldFixture.h"

@@ -1,5 +1,6 @@
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
@@ -10,12 +11,12 @@ namespace gloomers {
 namespace {
 
 /// A steady hiss over a rumble.
-constexpr std::string_view steadySound = "sounds/player/Jetpack";
+constexpr std::string_view SteadySound = "sounds/player/Jetpack";
 
 AudioSource& AddSource(Vec3 position = {}) {
     auto& source = SceneObject::Create("Source").AddComponent<AudioSource>();
     source.GetTransform().SetPosition(position);
-    source.clip = AudioClip::Load(steadySound);
+    source.clip = AudioClip::Load(SteadySound);
     return source;
 }
 

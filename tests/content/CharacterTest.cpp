@@ -13,7 +13,7 @@
 namespace gloomers {
 namespace {
 
-constexpr int gloomerCount = 12;
+constexpr int GloomerCount = 12;
 
 class ContentCharacters : public WorldFixture {
 protected:
@@ -56,7 +56,7 @@ TEST_F(ContentCharacters, EveryMonsterStrikesEachSecondDiesOnceAndComesBackWhole
 
 TEST_F(ContentCharacters, EveryGloomerShowsAllFramesOfItsOwnSheet) {
     const CharacterBody body = BuildGloomerBody(actor);
-    for (int id = 0; id < gloomerCount; ++id) {
+    for (int id = 0; id < GloomerCount; ++id) {
         body.animator->SetController(AnimatorController::Load(fmt::format("animations/gloomers/{}", id)));
         std::set<std::pair<float, float>> cells;
         for (int frame = 0; frame < 150; ++frame) {
@@ -73,8 +73,8 @@ TEST_F(ContentCharacters, EveryGloomerShowsAllFramesOfItsOwnSheet) {
 TEST_F(ContentCharacters, TheJumpscareHasASkinForEveryGloomerAndAFallback) {
     actor.AddComponent<Canvas>();
     SkeletonPlayer& face = BuildJumpscareFace(actor);
-    for (int id = 0; id <= gloomerCount; ++id) {
-        const std::string skin = fmt::format("Bot{}", id < gloomerCount ? id : 24);
+    for (int id = 0; id <= GloomerCount; ++id) {
+        const std::string skin = fmt::format("Bot{}", id < GloomerCount ? id : 24);
         ASSERT_TRUE(face.HasSkin(skin));
         face.SetSkin(skin);
         for (const auto& image : face.GetComponentsInChildren<Image>())

@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+
 #include "engine/animation/SkeletonPlayer.h"
 #include "engine/core/JsonNode.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,7 +17,7 @@ AnimatorController Parse(std::string_view json) {
     return AnimatorController::Read(JsonNode::Parse(json, "test.json"));
 }
 
-constexpr std::string_view machine = R"({
+constexpr std::string_view Machine = R"({
     "start": "Idle",
     "clips": {
         "Lift": {"length": 1, "tracks": {"Arm.position": [[0, 0, 0, 8]]}},
@@ -42,7 +43,7 @@ protected:
 
     SceneObject& body = SceneObject::Create("Body");
     Transform& arm = body.CreateChild("Torso").CreateChild("Arm", {0, 1, 0}).GetTransform();
-    Animator& animator = body.AddComponent<Animator>(Parse(machine));
+    Animator& animator = body.AddComponent<Animator>(Parse(Machine));
     std::vector<std::string> events;
 };
 

@@ -22,10 +22,9 @@ std::set<std::string> NamesInSources(std::string_view clue, const std::regex& pa
     for (const auto& file : fs::recursive_directory_iterator(Assets::Path("../../../src"))) {
         std::ifstream text(file.path().extension() == ".cpp" ? file.path() : "");
         std::smatch match;
-        for (std::string line; std::getline(text, line);) {
+        for (std::string line; std::getline(text, line);)
             if (line.find(clue) != std::string::npos && std::regex_search(line, match, pattern))
                 names.insert(match[1]);
-        }
     }
     return names;
 }

@@ -1,4 +1,5 @@
 #include "content/hud/Hud.h"
+
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
