@@ -14,14 +14,15 @@ Ferrox::Hitmarker& AddHitmarker(SceneObject& screen) {
     SceneObject& widget = Kit::Node(screen, "Hitmarker");
     SceneObject& cross = Kit::Node(widget, "Cross", Placement::Centered({}, {}));
     for (const Vec2& corner : {Anchor::BottomLeft, Anchor::TopLeft, Anchor::TopRight, Anchor::BottomRight}) {
-        SceneObject& stroke = Kit::Node(cross, "Stroke", Placement::Around(corner, {}, {30, 7}));
-        stroke.AddComponent<RawImage>();
+        // Outlined, since what is hit flashes white.
+        Image& stroke = Kit::Box(cross, "Stroke", Placement::Around(corner, {}, {42, 16}), Palette::Ink, 5);
+        Kit::Node(stroke, "Core", Placement::Fill(4)).AddComponent<RawImage>();
         stroke.GetTransform().SetLocalEulerAngles({0, 0, corner.x == corner.y ? 45 : -45});
     }
     auto& marker = widget.AddComponent<Ferrox::Hitmarker>();
     marker.hitmakerObject = cross.AddComponent<CanvasGroup>();
-    marker.maxSize = 90;
-    marker.minSize = 56;
+    marker.maxSize = 110;
+    marker.minSize = 72;
     return marker;
 }
 
@@ -33,6 +34,7 @@ void AddHitCues(SceneObject& screen, CharacterStats& player) {
     arrow.group = dial.AddComponent<CanvasGroup>();
 
     Ferrox::Hitmarker& marker = AddHitmarker(screen);
+    marker.fadeDelay = 0.16f;
     player.hitLandedEvent.Add(&marker, [&marker, &player](bool deadly) {
         // A gloomer has no crosshair, and is told of each catch in words.
         if (!player.CompareTag(ConstantString::MONSTER_TAG))
