@@ -8,7 +8,7 @@
 namespace gloomers {
 namespace {
 
-constexpr std::string_view Actions = R"json({"name": "Test", "controlSchemes": [], "maps": [{"name": "Map", "Actions": [
+constexpr std::string_view Actions = R"json({"name": "Test", "controlSchemes": [], "maps": [{"name": "Map", "actions": [
     {"name": "Fire", "type": "Button", "bindings": [
         {"path": "<Mouse>/leftButton", "groups": ["Mouse"]},
         {"path": "<Gamepad>/rightTrigger", "groups": ["Pad"], "interactions": "Press(pressPoint=0.1,behavior=2)"}]},
