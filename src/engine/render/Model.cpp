@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <map>
 
 namespace gloomers {
@@ -15,12 +16,24 @@ struct LoadedModels {
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> byPath;
 };
 
+/// Whether nothing but the cache holds the model or any of its meshes.
+bool Unused(const std::shared_ptr<const Model>& model) {
+    const auto held = [](const SharedMesh& mesh) { return mesh && mesh.use_count() > 1; };
+    return model.use_count() == 1 && std::ranges::none_of(model->joints, [&](const Model::Joint& joint) {
+               return std::ranges::any_of(
+                   joint.parts, [&](const Model::Part& part) { return held(part.mesh) || held(part.farMesh); });
+           });
+}
+
 } // namespace
 
 std::shared_ptr<const Model> Model::Load(std::string_view path) {
     auto& loaded = World::Current().Slot<LoadedModels>().byPath;
     if (const auto found = loaded.find(path); found != loaded.end())
         return found->second;
+    // A new model comes with a new scene, most of the time: the old one's models go, so that a long run of matches on
+    // different maps holds no more than the one under way.
+    std::erase_if(loaded, [](const auto& entry) { return Unused(entry.second); });
     auto model = std::make_shared<Model>(ReadModel(OpenModelFile(path)));
     model->path = path;
     return loaded[model->path] = model;

@@ -47,7 +47,8 @@ public:
     /// The first is the plain material, which has no name.
     std::vector<Slot> slots;
 
-    /// Reads the file once for each World. Throws an error that names the file and the field.
+    /// Reads the file once for each World, and again once nothing used it when another model was read. Throws an error
+    /// that names the file and the field.
     static std::shared_ptr<const Model> Load(std::string_view path);
 
     /// Builds the joints under a new child of `parent`, named after the file.
