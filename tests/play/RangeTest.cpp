@@ -64,6 +64,7 @@ TEST_F(PlayRange, ShootADummyBlowUpTheBarrelsChangeASettingAndFindItAgain) {
     const Ref<SceneObject> dummy = FindObject("Dummy");
     const Ref<Transform> chest = dummy->GetTransform().FindDeep("Chest");
     Approach(chest->Position(), 8);
+    ui.Screenshot("range-dummy");
     ui.Hold("Fire", 0.7f);
     EXPECT_TRUE(dummy->GetComponent<HealthSystem>()->IsDead());
     EXPECT_EQ(ui.TextOf("KillCount"), "1 Kill");
@@ -88,6 +89,7 @@ TEST_F(PlayRange, ShootADummyBlowUpTheBarrelsChangeASettingAndFindItAgain) {
     ui.Wait(0.5f);
     ui.Tap("Shadows/Previous");
     EXPECT_FALSE(Quality::Get().Pipeline().mainLightShadows);
+    ui.Screenshot("range-settings");
     ui.Tap("Resume");
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Vandor::GameManager::Existing()) << "the range runs without a match";

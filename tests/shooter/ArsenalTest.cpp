@@ -100,7 +100,7 @@ TEST_F(ShooterArsenal, EveryGunIsDrawnInTheHandAndAimsAlongItsSights) {
         SCOPED_TRACE(name);
         Firearm& gun = Equip(name);
         stocks.insert(gun.AmmoProfile.get());
-        const Bitmap held = Pictures::Take();
+        const Bitmap held = Pictures::Save("gun-" + name);
         SceneObject& model = gun.GetTransform().FindDeep("Rig")->Find(name)->GetObject();
         model.SetActive(false);
         EXPECT_GT(Pictures::CountDifferences(held, Pictures::Take()), 480 * 270 / 100);
