@@ -1,4 +1,5 @@
 #include "ads/game/AdGameFixture.h"
+#include "content/ui/Kit.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/RectTransform.h"
@@ -75,11 +76,13 @@ TEST_F(AdsDemo, TheDirectComponentShowsOnlyItsFirstAppOpenAdUnaskedAndReusesItsB
     EXPECT_THAT(AttributionOf(*this, "ad_revenue"), SizeIs(4));
 }
 
-TEST_F(AdsDemo, TheRemoteValuesPopupListsEveryKeyAndCloses) {
+TEST_F(AdsDemo, TheRemoteValuesPopupListsEveryKeyAndClosesInAPause) {
     OpenDemo();
+    Time::SetScale(0);
     for (int opening = 0; opening < 2; ++opening) {
         TapAndSettle("Remote values");
         EXPECT_TRUE(ui.Shows("<color=red>map_id_ads</color>:" + std::string(23, ' ') + "2-4-6-9\n"));
+        EXPECT_FALSE(ui.CanTap("Rewarded"));
         ui.Screenshot("ads-remote-values");
         TapAndSettle("Report/Close");
         EXPECT_FALSE(ui.IsShown("Report"));
@@ -112,12 +115,16 @@ TEST_F(AdsDemo, ACollapsedTestRectangleGivesItsWidthToItsText) {
     ui.Screenshot("ads-collapsed-rectangle");
 }
 
-TEST_F(AdsDemo, TheConsentFormStoresARefusal) {
+TEST_F(AdsDemo, TheConsentFormCoversTheGameAndStoresARefusalInAPause) {
     Preferences::DeleteKey(services::LocalConsent::AnswerKey);
+    Kit::TextButton(Kit::MakeScreen(SceneObject::Create("Game"), 50), "Under", Placement::Centered({}, {300, 120}), "");
+    Time::SetScale(0);
     StartAds();
     ui.Screenshot("ads-consent");
+    EXPECT_FALSE(ui.CanTap("Under"));
     TapAndSettle("ConsentForm/Decline");
     EXPECT_FALSE(ui.IsShown("ConsentForm"));
+    EXPECT_TRUE(ui.CanTap("Under"));
     EXPECT_EQ(Preferences::GetInt(services::LocalConsent::AnswerKey, -1), 0);
 }
 
