@@ -6,9 +6,13 @@
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "screens/boot/SceneManagerHelper.h"
 #include "screens/boot/SceneTransition.h"
 #include "support/HomeFixture.h"
+
+#include <algorithm>
+#include <set>
 
 namespace gloomers {
 namespace {
@@ -98,6 +102,22 @@ TEST_F(HomeSceneSwitch, TheOverlayCountsToAHundredAndHidesItself) {
         EXPECT_FALSE(ui.IsShown("LoadingOverlay"));
         EXPECT_TRUE(HasArrived());
     }
+}
+
+TEST_F(HomeSceneSwitch, OnHaltingFramesTheOverlayStopsAtAHundred) {
+    frameTime = 0.3; // 18 points a frame.
+    Switch("Empty");
+    const Image& fill = *ui.Find("LoadingOverlay/Fill").GetComponent<Image>();
+    const Text& percentage = *ui.Find("LoadingOverlay/Percentage").GetComponent<Text>();
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 12 && ui.IsShown("LoadingOverlay"); ++frame) {
+        Step();
+        shown.insert(percentage.text);
+        EXPECT_LE(fill.fillAmount, 1.0f);
+    }
+    EXPECT_TRUE(shown.contains("100%"));
+    EXPECT_TRUE(std::ranges::none_of(shown, [](const std::string& text) { return text.size() > 4; }))
+        << testing::PrintToString(shown);
 }
 
 TEST_F(HomeSceneSwitch, AnUnknownSceneIsReportedAndTheHomeScreenStays) {
