@@ -44,10 +44,9 @@ protected:
 };
 
 TEST_P(HudLayout, NothingOverlapsInAnyModeWithEverythingShown) {
-    const std::pair<GameMod, std::string> matches[] = {{GameMod::Normal, "Human"},
-                                                       {GameMod::Normal, "Monster"},
-                                                       {GameMod::Survival, "Human"},
-                                                       {GameMod::Maze, "Human"},
+    const std::pair<GameMod, std::string> matches[] = {{GameMod::Normal, "Human"},       {GameMod::Normal, "Monster"},
+                                                       {GameMod::DeathMatch, "Human"},   {GameMod::Survival, "Human"},
+                                                       {GameMod::InfinityMaze, "Human"}, {GameMod::Maze, "Human"},
                                                        {GameMod::Jumpscare, "Human"}};
     for (const auto& [mode, team] : matches) {
         if (mode == GameMod::Jumpscare)
@@ -73,6 +72,13 @@ TEST_P(HudLayout, PopupsAndEndScreensFit) {
     Die();
     ui.WaitFor("Death/NoThanks");
     ExpectTidy("death", {"Banner", "Verdict", "GunOffer", "NoThanks", "Restart", "PlayOn"});
+    for (const auto& [mode, team, offer] :
+         {std::tuple{GameMod::Normal, "Monster", "GloomerOffer"}, std::tuple{GameMod::Maze, "Human", "ReviveOffer"}}) {
+        Play(mode, team);
+        Die();
+        ui.WaitFor("Death/NoThanks");
+        ExpectTidy(fmt::format("death-{}", offer), {"Banner", "Verdict", offer, "NoThanks", "Restart"});
+    }
     Play(GameMod::DeathMatch);
     Hud().timeCount = 0;
     ui.WaitFor("Win/NoThanks");
