@@ -94,6 +94,13 @@ TEST_F(PhysicsController, IsPushedOutOfWhatOverlapsItButNeverThroughAWall) {
         controller.Move({});
         ASSERT_LT(Position().x, 0.45f);
     }
+
+    // Disabled, it stays wherever it is put, even inside the wall.
+    controller.SetEnabled(false);
+    controller.GetTransform().SetPosition({1, StandingHeight, 0});
+    EXPECT_EQ(controller.Move({0.5f, 0, 0}), CollisionFlags::None);
+    Step();
+    EXPECT_TRUE(Near(Position(), {1, StandingHeight, 0}));
 }
 
 TEST_F(PhysicsController, NeitherTunnelsNorSticksInAClutteredRoom) {

@@ -31,7 +31,7 @@ TEST_F(PhysicsBody, FallsLandsRestsAndFallsAgainWhenTheFloorGoes) {
     const auto& floorDiary = floor.GetObject().AddComponent<ContactDiary>();
 
     Step(50);
-    EXPECT_TRUE(Near(body.velocity, Physics::Gravity));
+    EXPECT_TRUE(Near(body.velocity, {0, -9.81f, 0}));
     RunFor(5);
     EXPECT_TRUE(Near(crate.GetTransform().Position(), {}, 0.1f));
     EXPECT_TRUE(Near(diary.lastNormal, Axis::Up, 0.05f));
