@@ -50,6 +50,7 @@ GoodsLook LookOf(Goods goods) {
 
 std::vector<Ref<SceneObject>> AddFamilyGlows(Kit::Host parent, const Placement& place) {
     std::vector<Ref<SceneObject>> glows;
+    glows.reserve(std::size(Families));
     for (const FamilyLook& family : Families)
         glows.emplace_back(Kit::Hide(Kit::Rays(parent, place, family.glow)));
     return glows;

@@ -45,7 +45,7 @@ DoorLayout ReadDoor(const JsonNode& node) {
 
 WaveLayout ReadWaves(const JsonNode& node) {
     node.AllowOnly({"monsters", "bosses"});
-    const WaveLayout waves{node["monsters"].AsList<int>(), ReadCount(node, "bosses")};
+    WaveLayout waves{node["monsters"].AsList<int>(), ReadCount(node, "bosses")};
     // Each wave has a monster of its own, and the bosses of the last borrow their escort from the one before.
     if (waves.monsters.size() < 2 || waves.monsters.size() > ConstantString::BOT3DNAMES.size())
         node["monsters"].Fail(fmt::format("expected 2 to {} waves", ConstantString::BOT3DNAMES.size()));

@@ -63,6 +63,7 @@ void BuildPools() {
 
 std::vector<Ref<Transform>> Mark(SceneObject& parent, const std::vector<Spot>& spots, float height) {
     std::vector<Ref<Transform>> marks;
+    marks.reserve(spots.size());
     for (const Spot& spot : spots)
         marks.emplace_back(parent.CreateChild("Spot", spot.position + Axis::Up * height).GetTransform());
     return marks;

@@ -118,6 +118,7 @@ std::vector<Sprite> ReadSheet(const JsonNode& json) {
     if (std::min(grid.x, grid.y) < 1 || std::max(grid.x, grid.y) > mostCellsAcross)
         json.Fail("expected 1 to 64 columns and rows");
     std::vector<Sprite> frames;
+    frames.reserve(static_cast<std::size_t>(grid.x) * grid.y);
     for (int cell = 0; cell < grid.x * grid.y; ++cell)
         frames.push_back(sheet.Cell(cell, grid));
     return frames;

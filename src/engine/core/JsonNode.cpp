@@ -10,7 +10,7 @@ namespace gloomers {
 
 using Json = nlohmann::ordered_json;
 
-struct JsonNode::Document {
+struct JsonNode::Document { // NOLINT(bugprone-exception-escape): the json library's moves are noexcept
     std::string source;
     Json root;
 };

@@ -191,8 +191,8 @@ Quat Euler(Vec3 degrees) {
 
 Vec3 EulerAngles(Quat rotation) {
     const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
-    const Vec3 right = axes[0];
-    const Vec3 forward = axes[2];
+    const Vec3& right = axes[0];
+    const Vec3& forward = axes[2];
     const float level = std::hypot(forward.x, forward.z);
     Vec3 radians{std::atan2(-forward.y, level), 0, 0};
     if (level > 1e-4f) {

@@ -71,7 +71,7 @@ NavRoute NavQuery::Route(const NavPoint& from, const NavPoint& to) const {
 }
 
 std::vector<Vec3> NavQuery::Corners(Vec3 from, Vec3 to, std::span<const dtPolyRef> polygons) const {
-    std::array<float, MaxCorners * 3> numbers;
+    std::array<float, std::size_t{MaxCorners} * 3> numbers;
     int count = 0;
     query.findStraightPath(&from.x, &to.x, polygons.data(), static_cast<int>(polygons.size()), numbers.data(), nullptr,
                            nullptr, &count, MaxCorners);

@@ -209,6 +209,7 @@ CollisionFlags CharacterController::Move(Vec3 motion) {
 
     // A listener may disable an obstacle, which ends its proxy.
     std::vector<ControllerColliderHit> notices;
+    notices.reserve(moving.hits.size());
     for (const Hit& hit : moving.hits)
         notices.push_back({hit.obstacle->collider, hit.contact.point, hit.contact.normal});
     for (const ControllerColliderHit& notice : notices)

@@ -23,7 +23,7 @@ void KeepHeapWarm() {
     mallopt(M_TOP_PAD, 192 * megabyte);
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     const std::uintptr_t start = reinterpret_cast<std::uintptr_t>(sbrk(0)) / page * page;
-    void* volatile growth = std::malloc(4 * megabyte);
+    void* volatile growth = std::malloc(std::size_t{4} * megabyte);
     madvise(reinterpret_cast<void*>(start), reinterpret_cast<std::uintptr_t>(sbrk(0)) - start, MADV_HUGEPAGE);
     std::free(growth);
 }

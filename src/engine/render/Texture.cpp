@@ -44,7 +44,7 @@ Size SizeOf(const Texture& texture) {
 
 /// Turns rows that start at the top into rows that start at the bottom, or back.
 void CopyUpsideDown(const std::uint8_t* from, Bitmap& to) {
-    const auto rowBytes = static_cast<std::size_t>(to.width * to.Channels());
+    const auto rowBytes = static_cast<std::size_t>(to.width) * to.Channels();
     for (int y = to.height - 1; y >= 0; --y, from += rowBytes)
         std::copy_n(from, rowBytes, to.At(0, y));
 }
@@ -86,7 +86,7 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (!canvas)
         throw std::logic_error("Only a run-time texture can be written to");
     Bitmap& bitmap = canvas->bitmap;
-    const auto rowBytes = static_cast<std::size_t>(width * bitmap.Channels());
+    const auto rowBytes = static_cast<std::size_t>(width) * bitmap.Channels();
     const bool inside =
         std::min({x, y, width, height}) >= 0 && x + width <= bitmap.width && y + height <= bitmap.height;
     if (!inside || pixels.size() < rowBytes * static_cast<std::size_t>(height))

@@ -33,7 +33,7 @@ struct Bitmap {
     const std::uint8_t* At(int x, int y) const { return bytes.data() + Offset(x, y); }
 
 private:
-    std::size_t Offset(int x, int y) const { return static_cast<std::size_t>((y * width + x) * Channels()); }
+    std::size_t Offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * Channels(); }
 };
 
 /// A cheap handle to a picture: an asset, read when it is first drawn or measured, or pixels made at run time.

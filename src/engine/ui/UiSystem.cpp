@@ -13,6 +13,7 @@
 #include "engine/ui/draw/WorldPainter.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace gloomers {
 namespace {
@@ -63,8 +64,8 @@ void UiSystem::UpdateLayout(SceneObject& root) {
         canvas->FitToScreen();
     std::vector<Ref<LayoutController>> controllers;
     RefreshTree(root, controllers);
-    for (auto controller = controllers.rbegin(); controller != controllers.rend(); ++controller)
-        (*controller)->Notify("MeasureLayout", [&](Component&) { (*controller)->MeasureLayout(); });
+    for (const Ref<LayoutController>& controller : std::views::reverse(controllers))
+        controller->Notify("MeasureLayout", [&](Component&) { controller->MeasureLayout(); });
     for (const Ref<LayoutController>& controller : controllers)
         controller->Notify("ApplyLayout", [&](Component&) { controller->ApplyLayout(); });
 }

@@ -3,6 +3,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <ranges>
 #include <unordered_map>
 #include <vector>
 
@@ -40,9 +41,9 @@ void QVEventManager::Remove(std::type_index eventType, const QVEventListenerBase
 void QVEventManager::ForEach(std::type_index eventType, const std::function<void(QVEventListenerBase&)>& call) {
     // Listeners may register, leave and send while they are called.
     const Listeners round = ListenersOf(eventType);
-    for (auto listener = round.rbegin(); listener != round.rend(); ++listener)
-        if (*listener && SubscriptionExists(eventType, **listener))
-            call(**listener);
+    for (const auto& listener : std::views::reverse(round))
+        if (listener && SubscriptionExists(eventType, *listener))
+            call(*listener);
 }
 
 } // namespace gloomers::TessalyV01

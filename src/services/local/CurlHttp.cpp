@@ -94,7 +94,9 @@ private:
     void SetHeaders(const HttpHeaders& fields) {
         for (const auto& [name, value] : fields) {
             CheckHttpHeader(name, value);
-            const std::string line = value.empty() ? name + ";" : name + ": " + value; // "name:" would remove it.
+            std::string line = name;
+            line += value.empty() ? ";" : ": "; // "name:" would remove it.
+            line += value;
             headers.reset(curl_slist_append(headers.release(), line.c_str()));
         }
         Set(CURLOPT_HTTPHEADER, headers.get());

@@ -11,7 +11,7 @@ namespace gloomers::services {
 /// A file in the data folder with one JSON line for each event. When it is full, its older half goes.
 class EventJournal {
 public:
-    static constexpr std::size_t MaxBytes = 512 * 1024;
+    static constexpr std::size_t MaxBytes = std::size_t{512} * 1024;
 
     explicit EventJournal(std::string fileName) : fileName(std::move(fileName)) {}
 

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include <ranges>
 #include <utility>
 
 namespace gloomers::services {
@@ -96,11 +97,11 @@ std::string LocalAdServer::Report(const std::string& network) {
     std::string report;
     for (const auto& [name, value] : settings[network])
         report += fmt::format("{}: {}\n", name, value ? "yes" : "no");
-    for (auto request = requests.rbegin(); request != requests.rend(); ++request) {
-        if (request->network != network)
+    for (const auto& request : std::views::reverse(requests)) {
+        if (request.network != network)
             continue;
-        report += fmt::format("\nRequest at {:.1f} s: {}", request->time, request->unitId);
-        for (const auto& [key, value] : request->extras)
+        report += fmt::format("\nRequest at {:.1f} s: {}", request.time, request.unitId);
+        for (const auto& [key, value] : request.extras)
             report += fmt::format(", {} = {}", key, value);
     }
     return report;

@@ -131,7 +131,7 @@ void LocalMax::NotifyHidden(const Key& key) {
 
 void LocalMax::CreateView(Format format, const std::string& unitId, Position position) {
     const auto index = static_cast<std::size_t>(position);
-    const Vec2 anchor = AnchorPoints[index < AnchorPoints.size() ? index : std::size_t(Position::BottomCenter)];
+    const Vec2& anchor = AnchorPoints[index < AnchorPoints.size() ? index : std::size_t(Position::BottomCenter)];
     PlaceBox({format, unitId}, {format == Format::Banner ? BannerSize : RectangleSize, anchor, {}});
 }
 

@@ -48,7 +48,10 @@ public:
     void Hide(int ID) override { AfterClosePressed(ID); }
 
 private:
-    std::string Subject(int ID) const override { return TestNetworkModule::Subject(ID); }
+    // The plain network's name, not the full-screen one that this module inherits.
+    std::string Subject(int ID) const override {
+        return TestNetworkModule::Subject(ID); // NOLINT(bugprone-parent-virtual-call)
+    }
     void AfterFakeLoad(int ID) override { Raise(AdUnitEvent::OnLoaded, {UnitId(ID)}); }
     void OnFakeLoadFailed(int ID) override;
     void AfterFakeShow(int ID) override;

@@ -26,7 +26,7 @@ Vec3 TriangleNormal(const Mesh& mesh, const std::uint32_t* corners) {
 std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
     std::vector<CornerKey> keys;
     for (std::uint32_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
-        const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[triangle * 3]) * 200.0f));
+        const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[std::size_t{triangle} * 3]) * 200.0f));
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
             const glm::ivec3 p(glm::round(mesh.vertices[mesh.indices[triangle * 3 + corner]].position * 500.0f));
             keys.push_back({{p.x, p.y, p.z, n.x, n.y, n.z}, triangle});

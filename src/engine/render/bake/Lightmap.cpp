@@ -29,12 +29,12 @@ struct Grid {
     std::vector<T> values;
 
     Grid() = default;
-    explicit Grid(Point size) : size(size), values(static_cast<std::size_t>(size.x * size.y), T(0)) {}
+    explicit Grid(Point size) : size(size), values(static_cast<std::size_t>(size.x) * size.y, T(0)) {}
 
-    T& At(Point point) { return values[static_cast<std::size_t>(point.y * size.x + point.x)]; }
+    T& At(Point point) { return values[static_cast<std::size_t>(point.y) * size.x + point.x]; }
     const T& Clamped(Point point) const {
         point = glm::clamp(point, Point(0), size - 1);
-        return values[static_cast<std::size_t>(point.y * size.x + point.x)];
+        return values[static_cast<std::size_t>(point.y) * size.x + point.x];
     }
     Vec2 Share(Vec2 point) const { return point / Vec2(size - 1); }
 
@@ -225,7 +225,7 @@ Vec2 Lightmap::Coordinates(std::size_t chart, Vec2 share) const {
 }
 
 Vec2 Lightmap::NeutralCoordinates() const {
-    return Vec2(NeutralSize / 2) / Vec2(bitmap.width, bitmap.height);
+    return Vec2(NeutralSize) / 2.0f / Vec2(bitmap.width, bitmap.height);
 }
 
 } // namespace gloomers

@@ -201,7 +201,8 @@ bool RayScene::Walk(Enters enters, Visit visit) const {
     for (int size = nodes.empty() ? 0 : 1; size > 0;) {
         const int next = stack[--size];
         if (next < 0) {
-            if (visit(leaves[static_cast<std::size_t>(~next)]))
+            const int leaf = ~next;
+            if (visit(leaves[static_cast<std::size_t>(leaf)]))
                 return true;
             continue;
         }

@@ -23,7 +23,7 @@ bool IsEar(std::span<const Vec2> points, const std::vector<std::uint32_t>& ring,
     if (Cross(b - a, c - b) <= 0)
         return false;
     return std::none_of(ring.begin(), ring.end(), [&](std::uint32_t index) {
-        const Vec2 p = points[index];
+        const Vec2& p = points[index];
         const bool isCorner = p == a || p == b || p == c;
         return !isCorner && Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
     });
@@ -35,8 +35,8 @@ std::vector<Corner> Corners(std::span<const Vec2> points, bool closed) {
     std::vector<Corner> corners;
     const std::size_t count = points.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const Vec2 previous = points[(i + count - 1) % count];
-        const Vec2 next = points[(i + 1) % count];
+        const Vec2& previous = points[(i + count - 1) % count];
+        const Vec2& next = points[(i + 1) % count];
         const Vec2 before = EdgeNormal(previous, points[i]);
         const Vec2 after = EdgeNormal(points[i], next);
         if (!closed && i == 0) {

@@ -133,7 +133,7 @@ void ScreenPainter::Upload() {
 const ShaderProgram& ScreenPainter::ProgramFor(UiShading shading) {
     const auto index = static_cast<std::size_t>(shading);
     if (!programs[index])
-        programs[index].reset(new ShaderProgram(ShaderProgram::Load("ui", "ui", ShadingDefines[index])));
+        programs[index] = std::make_unique<ShaderProgram>(ShaderProgram::Load("ui", "ui", ShadingDefines[index]));
     return *programs[index];
 }
 

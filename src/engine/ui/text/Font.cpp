@@ -75,7 +75,7 @@ const GlyphPicture& Font::Picture(char32_t character) {
 
 GlyphPicture Font::Rasterise(char32_t character) {
     // The field is made from a bitmap: FreeType's way from the outline is slower and trips over crossing contours.
-    const FT_GlyphSlot glyph = face->handle->glyph;
+    FT_GlyphSlotRec* const glyph = face->handle->glyph;
     if (FT_Load_Char(face->handle, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0 || glyph->bitmap.width == 0 ||
         FT_Render_Glyph(glyph, FT_RENDER_MODE_SDF) != 0)
         return {};
@@ -91,7 +91,8 @@ GlyphPicture Font::Rasterise(char32_t character) {
 
     Bitmap field(width, height, PixelFormat::Single);
     for (int row = 0; row < height; ++row)
-        std::copy_n(glyph->bitmap.buffer + row * glyph->bitmap.pitch, width, field.At(0, height - 1 - row));
+        std::copy_n(glyph->bitmap.buffer + static_cast<std::ptrdiff_t>(row) * glyph->bitmap.pitch, width,
+                    field.At(0, height - 1 - row));
     if (!atlas)
         atlas = Texture::Create(AtlasSize, AtlasSize, PixelFormat::Single);
     atlas.Write(shelfX, shelfY, width, height, field.bytes);
