@@ -49,6 +49,7 @@ void DataManager::InitializeSkinDataBase() {
     const auto stored = files.LoadBaseSkinData();
     for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i)
         skins[i]->Unlock = stored->SkBaseWrapper[i].Unlock;
+    // Entries beyond a short file keep the catalogue's flag, and a free one is on the unlocked list like any other.
     listHumanSkinsUnlocked.SkinList = UnlockedAmong(skins);
     if (!files.LoadSkinData() || !stored)
         files.SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));

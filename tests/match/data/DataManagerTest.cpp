@@ -205,9 +205,12 @@ TEST_F(DataService, FilesOfOtherCataloguesAreReadAsFarAsTheyFit) {
     WriteFile("saveBaseGBot.json", R"({"GBotBaseWrpper":[{"Unlock":true},{"Unlock":true}]})");
     WriteFile("savePlayer.json", "");
 
-    Restart();
+    Relaunch();
+    // An item that the catalogue gives for free after the file was written is free, and on the unlocked list.
+    Catalogues::Get().gloomers.Gloomers.back()->Unlock = true;
+    data = PlaceDataManager();
     EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 1));
-    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 1));
+    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 1, 11));
     EXPECT_FALSE(SaveGameManager::Ins().LoadBaseSkinData()->SkBaseWrapper[1].SkinSprite);
     EXPECT_EQ(SaveGameManager::Ins().LoadPlayerData()->Gold, 100);
 }
