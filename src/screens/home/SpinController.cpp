@@ -120,6 +120,7 @@ void SpinController::HandleSpinResult(std::size_t slot) {
         ShowAmount(prize.SlotImg, prize.RankAmount, "Rank points");
         break;
     }
+    ShowPrice();
     rewardGO->SetActive(true);
 }
 

@@ -58,6 +58,23 @@ TEST_F(HomeScreen, AReturnFromAMatchAsksForOneInterstitialAndForgetsTheGun) {
     EXPECT_EQ(Player().PlayerGunSelected, nullptr);
 }
 
+TEST_F(HomeScreen, TheModeSelectorOffersDeathMatchAndMazeAndNormalForAnythingElse) {
+    OpenHome();
+    UIHomeController& home = *UIHomeController::Instance();
+    const std::pair<int, GameMod> choices[] = {{1, GameMod::DeathMatch},
+                                               {2, GameMod::Maze},
+                                               {0, GameMod::Normal},
+                                               {3, GameMod::Normal},
+                                               {-1, GameMod::Normal}};
+    for (const auto& [val, mode] : choices) {
+        Player().PlayerModSelected = GameMod::Jumpscare;
+        home.HandlerModSelector(val);
+        EXPECT_EQ(Player().PlayerModSelected, mode) << val;
+    }
+    home.ChangeTeamHandler("Monster");
+    EXPECT_EQ(Preferences::GetString("TeamPlayer"), "Monster");
+}
+
 TEST_F(HomeScreen, TheWeaponPackComesOnEveryFifthPlayUntilItsGunsAreOwned) {
     Data().UnlockGunByCoin(4);
     for (const int plays : {1, 4, 5, 6, 10}) {

@@ -22,7 +22,9 @@ void ScrollHideStat::OnStart() {
 
 void ScrollHideStat::OnUpdate() {
     IndexMain = _Scroller->FocusedIndex();
-    if (_Scroll->Velocity() == Vec2(0) && !_Scroll->IsDragging())
+    constexpr float AtRest = 1e-10f; // squared speed
+    const Vec2 velocity = _Scroll->Velocity();
+    if (glm::dot(velocity, velocity) < AtRest && !_Scroll->IsDragging())
         ShowStat();
 }
 

@@ -137,12 +137,14 @@ void UIShopController::BuildGunList() {
         slot->GetObject().SetActive(false);
         Destroy(slot->GetObject());
     }
+    int row = 0;
     for (const GunData* gun : DataManager::Instance()->listGunData.GunsDataList) {
+        const int position = row++; // the row animation alternates by catalogue position
         const Unlockable offer = OfferFor(*gun);
         UIShopSlot* slot = AddSlot(GunShelf(), offer, gun->ShopName, gun->GunImg);
         if (!slot)
             continue;
-        ChangeItemColor(*slot, gun->GunMainType, gun->Id);
+        ChangeItemColor(*slot, gun->GunMainType, position);
         if (offer.Unlock)
             slot->ButtonBuy->onClick.Add(this, [this, gun] { OnClickOwnedGun(gun->Id); });
         else if (IsForSale(offer))
