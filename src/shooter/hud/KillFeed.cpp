@@ -69,7 +69,7 @@ void KillFeed::Show(Ref<Actor> killer, const std::string& killed, bool headshot)
         line->message->color = headshotColor;
     line->Show(killer, killed);
     picture->Show(killer, killed);
-    if (useSFX)
+    if (killSFX && useSFX)
         audioSource->Play();
 }
 
