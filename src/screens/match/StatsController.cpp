@@ -14,7 +14,7 @@ constexpr float LowHealth = 50;
 
 void StatsController::HealthChangeOnUI(float health) {
     const bool isLow = health <= LowHealth;
-    healthTxt->text = fmt::format("{:g}", health);
+    healthTxt->text = fmt::format("{:.7g}", health);
     healthTxt->color = isLow ? healthColor : defaultColor;
     heartImg->sprite = isLow ? redHeart : greenHeart;
 }

@@ -195,6 +195,8 @@ TEST_F(HudMatch, AHitFlashesAndLowHealthTurnsRed) {
     Player().TakenDamage(0.5f, nullptr);
     EXPECT_EQ(ui.TextOf("Health"), "50");
     EXPECT_EQ(stats.heartImg->sprite, stats.redHeart);
+    Player().TakenDamage(50.0f / 3, nullptr);
+    EXPECT_EQ(ui.TextOf("Health"), "33.33334");
 }
 
 TEST_F(HudMatch, TheScoreboardRewritesOneRowAndSortsOnRequest) {
