@@ -299,6 +299,11 @@ TEST_F(MatchBots, TheCameraLookTestHoldsItsAnswerNearARightAngle) {
         EXPECT_EQ(test.CheckIfCameraIsLooking(), step.answer);
         EXPECT_EQ(test.cameraLooking, step.looking);
     }
+    // Straight ahead of the camera, the way back to it is opposite to its forward.
+    Put(*gloomer, {0, 0, 20});
+    test.CheckIfCameraIsLooking();
+    EXPECT_LT(test.forwardVectorTowardsCamera.z, -0.9f);
+    EXPECT_LT(test.dotProductResult, -0.9f);
 }
 
 class MatchJumpscare : public MatchBots {

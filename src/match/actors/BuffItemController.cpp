@@ -19,6 +19,7 @@ void BuffItemController::OnCreate() {
 }
 
 void BuffItemController::BuffArmor(CharacterStats& sts) {
+    chrSts = sts;
     sts.ArmorBuff = true;
     if (!sts.IsPlayer())
         sts.RestartArmorTimer();

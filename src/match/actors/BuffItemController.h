@@ -16,7 +16,8 @@ class InteractablesManager;
 class BuffItemController : public Component {
 public:
     ItemType Type = ItemType::Armor;
-    bool isFree = false; ///< A jetpack that asks for no ad, even in the maze.
+    Ref<CharacterStats> chrSts; ///< Who took the armour.
+    bool isFree = false;        ///< A jetpack that asks for no ad, even in the maze.
 
     void BuffArmor(CharacterStats& sts);
     /// Only the player on the human side can wear one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace gloomers {
@@ -13,7 +14,11 @@ public:
     Ref<Camera> PlCam;
     /// The cosine, either side of a right angle, between which `cameraLooking` keeps its value.
     float sensitivity = 0.4f;
+    /// From `originObject` towards the camera, of length 1, as of the last test.
+    Vec3 forwardVectorTowardsCamera{0};
     bool cameraLooking = false;
+    /// The camera's forward against `forwardVectorTowardsCamera`, as of the last test.
+    float dotProductResult = 0;
 
     bool CheckIfCameraIsLooking();
 };
