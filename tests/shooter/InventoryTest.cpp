@@ -1,4 +1,5 @@
 #include "content/weapons/Weapons.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Pool.h"
 #include "match/actors/GameLayers.h"
 #include "match/data/DataManager.h"
@@ -61,6 +62,21 @@ TEST_F(ShooterInventory, TheLoadoutArrivesAfterAStepAndReplacesTheFirstItem) {
     EXPECT_EQ(Carried(), "B*C");
     EXPECT_FALSE(first);
     EXPECT_THAT(announced, ElementsAre(false, true, true));
+}
+
+TEST_F(ShooterInventory, OnlyAGunHandedOverOrPickedUpWearsTheSelectedSkin) {
+    PlayerBaseData& player = DataManager::Existing()->playerData;
+    player.PlayerSelectedSkin = DataManager::Existing()->FindSkin(3);
+    const Texture skin = player.PlayerSelectedSkin->Txture;
+    EXPECT_EQ(Equip("Hand").skinnedMeshRenderer->material->mainTexture, skin);
+    EXPECT_NE(Equip("Grenade").skinnedMeshRenderer->material->mainTexture, skin);
+
+    auto& pickup = AddUsable<Pickupable>({0, 0, 1});
+    pickup.item = Templates::Get("Weapons/Melee");
+    Step();
+    pickup.Interact(hands);
+    Step(3);
+    EXPECT_NE(inventory->items.back()->skinnedMeshRenderer->material->mainTexture, skin);
 }
 
 TEST_F(ShooterInventory, SwitchesReplacesAndDrops) {

@@ -5,6 +5,7 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/inventory/Item.h"
 #include "shooter/player/CharacterManager.h"
+#include "shooter/weapons/Firearm.h"
 
 #include <algorithm>
 
@@ -37,7 +38,8 @@ void Inventory::AddDefaultItemOnGame(Template item, bool noWeapon) {
 Routine Inventory::HandOverLoadout(Template item, bool noWeapon) {
     co_await FixedStep{};
     const Ref<Item> added = items.empty() ? CreateAndAddItem(item, noWeapon) : ReplaceItem(items.front(), item);
-    added->WearSelectedSkin();
+    if (const auto firearm = added.As<Firearm>())
+        firearm->WearSelectedSkin();
     Switch(0);
 }
 

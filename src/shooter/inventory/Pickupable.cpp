@@ -56,8 +56,8 @@ Routine Pickupable::GiveItem(Ref<Inventory> inventory) {
     const Ref<Item> added = inventory->IsFullSlots()
                                 ? inventory->ReplaceItem(inventory->FindItem(inventory->currentItemIndex), item)
                                 : inventory->CreateAndAddItem(item, false);
-    added->WearSelectedSkin();
     if (const auto firearm = added.As<Firearm>()) {
+        firearm->WearSelectedSkin();
         if (firearmAttachmentsManager && firearm->attachmentsManager)
             firearm->attachmentsManager->CopyFrom(*firearmAttachmentsManager);
         // By then the gun has started, and filled its magazine from its preset.
