@@ -58,6 +58,7 @@ TEST_F(MatchExplosives, AHandGrenadeExplodesLikeARocket) {
     grenade.GetComponent<GrenadeControl>()->InitializeGrenade(nullptr, {0, 3, 10}, {0, 0, 5}, true);
     ASSERT_TRUE(RunUntil([&] { return !IsOut(grenade); }, 3));
     EXPECT_EQ(DamageTo(0), FindObjectOfType<ExplosionEffect>()->Dmg);
+    EXPECT_EQ(log.TakeErrors("Name: Floor"), 1);
 }
 
 TEST_F(MatchExplosives, AProjectileThatHitsNothingGivesUp) {

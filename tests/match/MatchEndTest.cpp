@@ -90,6 +90,7 @@ TEST_P(MatchEndings, ShowTheirScreenAndSaveTheirPrize) {
     EXPECT_EQ(StoredAsWon(), ending.won);
     EXPECT_TRUE(Camera::Main());
     EXPECT_EQ(Gloomers().empty(), ending.mode != GameMod::Survival);
+    EXPECT_EQ(log.TakeErrors("======> "), ending.cause == ReachGoal ? 1 : 0) << "the maze goal names who reached it";
 }
 
 INSTANTIATE_TEST_SUITE_P(

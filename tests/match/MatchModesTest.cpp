@@ -122,6 +122,7 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     RunFor(10);
     EXPECT_EQ(Gloomers().size(), 2u);
     EXPECT_TRUE(Humans().empty());
+    EXPECT_EQ(log.TakeErrors("======> "), 1);
     EXPECT_EQ(Game().numberHuman, 2);
     EXPECT_FALSE(Game().isGameOver);
 

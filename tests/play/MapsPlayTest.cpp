@@ -53,6 +53,9 @@ TEST_P(PlayMaps, IsPlayedFromBootToItsEnd) {
             EXPECT_EQ(SaveGameManager::Ins().LoadPlayerData().value().Gold, goldAtStart + match.gold);
     }
     ASSERT_EQ(ending, match.ending);
+    // The maze goal names whoever reaches it, and a grenade what it hits, as errors.
+    log.TakeErrors("======> ");
+    log.TakeErrors("Name: ");
     ui.Wait(3);
     Shoot(name + "-end");
 

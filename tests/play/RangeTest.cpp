@@ -119,6 +119,7 @@ TEST_F(PlayRange, TheMalletAndAGrenadeKillDummiesToo) {
     Approach({-12.5f, 0, -4}, 4);
     ui.Hold("Fire", 0.2f);
     EXPECT_TRUE(RunUntil([&] { return ui.Shows("Kills"); }, 3));
+    EXPECT_EQ(log.TakeErrors("Name: "), 1);
     EXPECT_EQ(ui.TextOf("GrenadeCount"), "4");
     ui.Tap("SwitchWeapon");
     EXPECT_FALSE(ui.IsShown("GrenadeCount"));

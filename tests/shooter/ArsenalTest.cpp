@@ -194,6 +194,7 @@ TEST_F(ShooterArsenal, AGrenadeIsThrownOnReleaseWithTheForceOfItsCharge) {
 
     grenade.AmmoProfile->amount = 0;
     EXPECT_EQ(thrownSpeed(0.5f), 0);
+    EXPECT_EQ(log.TakeErrors("Name: Floor"), 3) << "each grenade names what it hit";
 }
 
 TEST_F(ShooterArsenal, AFaultyGunFileNamesTheField) {

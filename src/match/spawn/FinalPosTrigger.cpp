@@ -13,7 +13,7 @@ void FinalPosTrigger::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(ConstantString::HUMAN_TAG))
         return;
     SceneObject& arrival = other.GetObject();
-    Log::Info("======> {}", arrival.Name());
+    Log::Error("======> {}", arrival.Name());
     CharacterStats& stats = *CacheComponent<CharacterStats>::GetComponent(arrival);
     if (stats.IsPlayer())
         stats.ReachTarget = true;

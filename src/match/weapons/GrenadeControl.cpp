@@ -19,7 +19,7 @@ void GrenadeControl::OnContact(Collider& collider, Vec3 point) {
     if (const Ref<ExplosionEffect> explosion = SpawnExplosion(ConstantString::ROCKET_EXP, point))
         explosion->InitilizeExplosion();
     HitDirectly(collider);
-    Log::Info("Name: {}", collider.GetObject().Name());
+    Log::Error("Name: {}", collider.GetObject().Name());
     ReturnToPool();
 }
 
