@@ -16,6 +16,16 @@ Disk& TheDisk() {
     return World::Current().Slot<Disk>();
 }
 
+/// What Storage keeps for the current World.
+struct State {
+    Event<std::string_view> failed;
+    int openChanges = 0;
+};
+
+State& TheState() {
+    return World::Current().Slot<State>();
+}
+
 std::optional<fs::path> Resolve(std::string_view name) {
     const fs::path relative = fs::path(name).relative_path().lexically_normal();
     if (relative.empty() || *relative.begin() == "..")
@@ -36,6 +46,7 @@ bool Attempt(std::string_view verb, std::string_view name, Operation operation) 
         return true;
     } catch (const std::system_error& error) {
         Log::Error("Cannot {} {}: {}", verb, file->string(), error.code().message());
+        TheState().failed.Raise(name);
         return false;
     }
 }
@@ -108,6 +119,26 @@ std::vector<std::string> List() {
             names.push_back(entry.path().filename().string());
     std::ranges::sort(names);
     return names;
+}
+
+Change::Change() {
+    ++TheState().openChanges;
+}
+
+Change::~Change() {
+    Commit();
+}
+
+bool Change::Commit() {
+    if (open) {
+        open = false;
+        --TheState().openChanges;
+    }
+    return true;
+}
+
+Event<std::string_view>& Failed() {
+    return TheState().failed;
 }
 
 } // namespace gloomers::Storage

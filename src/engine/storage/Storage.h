@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,5 +31,30 @@ bool Delete(std::string_view name);
 std::optional<std::string> KeepAside(std::string_view name, std::string_view bytes);
 /// The names of the files directly in the folder, sorted.
 std::vector<std::string> List();
+
+/// One change of several files. Every Write and Delete made while one is open belongs to it, and the change reaches
+/// the disk whole or not at all: a stop at any moment leaves either all of it or none of it. Reads in between see
+/// what the change wrote.
+///
+/// Changes nest: an inner one joins the outermost, which lands when it ends or at its Commit.
+class Change {
+public:
+    Change();
+    /// Lands the change if Commit did not.
+    ~Change();
+    Change(const Change&) = delete;
+    Change& operator=(const Change&) = delete;
+
+    /// Lands the change now. False when it did not reach the disk, and then none of it did. An inner change only
+    /// reports how its outermost one stands so far.
+    bool Commit();
+
+private:
+    bool open = true;
+};
+
+/// Raised with the file's name whenever a write, a deletion or a change fails to reach the disk, so that the player
+/// can be told.
+Event<std::string_view>& Failed();
 
 } // namespace gloomers::Storage
