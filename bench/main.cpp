@@ -5,6 +5,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Disk.h"
 #include "match/actors/CharacterStats.h"
 #include "match/data/DataManager.h"
 #include "match/driver/GameManager.h"
@@ -13,6 +14,9 @@
 #include "support/UiDriver.h"
 
 #include <fmt/core.h>
+
+#include <map>
+#include <vector>
 
 namespace gloomers {
 namespace {
@@ -117,8 +121,38 @@ void MeasureMenu(benchmark::State& state, const std::string& button) {
     samples.Report(state);
 }
 
+/// The real disk, counting the files it reads.
+struct CountingDisk : Disk {
+    std::string Read(const Path& file) override {
+        ++reads;
+        return Disk::Read(file);
+    }
+    int reads = 0;
+};
+
+/// How many files a page that stands still reads in a second, as "reads_per_s"; the time is that of its frames.
+void MeasureIdleReads(benchmark::State& state, const std::vector<std::string>& buttons) {
+    constexpr int Frames = 600;
+    BenchGame game;
+    game.Load("Home");
+    for (const std::string& button : buttons)
+        UiDriver().Tap(button);
+    game.Step(60);
+    const auto disk = std::make_shared<CountingDisk>();
+    game.world->Provide<Disk>(disk);
+    Samples samples;
+    for (int i = 0; i < Frames; ++i)
+        samples.Time([&] { game.Step(); });
+    samples.Report(state);
+    state.counters["reads_per_s"] = disk->reads / (Frames * game.frameTime);
+}
+
 void RegisterCases() {
     RegisterCase("Menu/Home", [](auto& state) { MeasureMenu(state, ""); });
+    const std::map<std::string, std::vector<std::string>> idlePages{
+        {"Home", {}}, {"RankTrack", {"RewardsButton"}}, {"Loadout", {"PlayButton", "Maps/Play", "Sides/Next"}}};
+    for (const auto& [page, buttons] : idlePages)
+        RegisterCase("IdleReads/" + page, [buttons](auto& state) { MeasureIdleReads(state, buttons); });
     RegisterCase("Menu/Shop", [](auto& state) { MeasureMenu(state, "ShopButton"); });
     const BenchGame game;
     for (const MapData& map : DataManager::Existing()->GetMapData()) {

@@ -6,6 +6,7 @@
 #include "content/home/HomeContent.h"
 #include "content/match/MatchContent.h"
 #include "content/range/Range.h"
+#include "content/ui/SaveNoticeView.h"
 #include "content/weapons/Weapons.h"
 #include "engine/scene/Scenes.h"
 #include "screens/boot/BuildIndex.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     Effects::RegisterEffects();
     RegisterWeapons();
     RegisterBoot();
+    RegisterSaveNotice();
     RegisterHome();
     RegisterAds(); // After the scenes whose build indices are fixed.
     RegisterMatch();

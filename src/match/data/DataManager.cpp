@@ -1,5 +1,7 @@
 #include "match/data/DataManager.h"
 
+#include "engine/storage/Storage.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/data/SaveGameManager.h"
 #include "match/data/SaveUtility.h"
 
@@ -29,6 +31,7 @@ void DataManager::OnCreate() {
     Singleton::OnCreate();
     if (!IsInstance())
         return;
+    PlayerDataChange::Watch();
     listHumanBotUnlocked.HumanBots = UnlockedAmong(listHumanBotData.HumanBots);
     InitializeData();
     playerModel = SaveUtility::LoadGameData();
@@ -37,23 +40,44 @@ void DataManager::OnCreate() {
 }
 
 void DataManager::InitializeData() {
-    InitializeSkinDataBase();
+    // The first launch writes several files, and they land together.
+    Storage::Change change;
+    InitializeSkinDataBase(true);
     InitializeRewardDataBase();
-    InitializeGBotDataBase();
-    InitializePlayerDataBase();
+    InitializeGBotDataBase(true);
+    InitializePlayerDataBase(true);
 }
 
-void DataManager::InitializeSkinDataBase() {
+void DataManager::TakeBackStored() {
+    SaveGameManager::Forget();
+    InitializeSkinDataBase(false);
+    InitializeGBotDataBase(false);
+    InitializePlayerDataBase(false);
+    if (std::optional<PlayerModel> stored = SaveUtility::StoredGameData())
+        playerModel = std::move(*stored);
+    // The preference store keeps what it was last given, and would write it with its next change.
+    SaveGameData();
+}
+
+void DataManager::InitializeSkinDataBase(bool repair) {
     SaveGameManager& files = SaveGameManager::Ins();
     const std::vector<PlayerSkin*>& skins = listHumanSkins.SkinList;
     const auto stored = files.LoadBaseSkinData();
+    const auto unlocked = files.LoadSkinData();
     for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i)
         skins[i]->Unlock = stored->SkBaseWrapper[i].Unlock;
+    // Without the full list, the unlocked one still tells what the player owns: a missing or damaged file never
+    // costs a good one its content.
+    for (std::size_t i = 0; !stored && unlocked && i < unlocked->SkWrapper.size(); ++i)
+        if (PlayerSkin* skin = FindSkin(unlocked->SkWrapper[i].Id); skin && !skin->Unlock) {
+            skin->Unlock = true;
+            skin->CurrentAds = skin->TotalAds;
+        }
     // Entries beyond a short file keep the catalogue's flag, and a free one is on the unlocked list like any other.
     listHumanSkinsUnlocked.SkinList = UnlockedAmong(skins);
-    if (!files.LoadSkinData() || !stored)
+    if (repair && !unlocked)
         files.SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));
-    if (!stored)
+    if (repair && !stored)
         files.SaveBaseSkinData(SkinBaseWrapper(skins));
 }
 
@@ -63,10 +87,11 @@ void DataManager::InitializeRewardDataBase() {
         files.SaveBaseRewardData({rewardDataList.RewardDataList});
 }
 
-void DataManager::InitializeGBotDataBase() {
+void DataManager::InitializeGBotDataBase(bool repair) {
     SaveGameManager& files = SaveGameManager::Ins();
     const std::vector<Gloomer*>& gloomers = listGloomerData.Gloomers;
     const auto stored = files.LoadBaseGBotData();
+    const auto unlocked = files.LoadGBotData();
     for (std::size_t i = 0; stored && i < std::min(gloomers.size(), stored->GBotBaseWrpper.size()); ++i) {
         const GloomerSave& entry = stored->GBotBaseWrpper[i];
         gloomers[i]->Unlock = entry.Unlock;
@@ -74,18 +99,23 @@ void DataManager::InitializeGBotDataBase() {
         const int mostAds = entry.Unlock ? gloomers[i]->TotalAds : gloomers[i]->TotalAds - 1;
         gloomers[i]->CurrentAds = std::max(0, std::min(entry.CurrentAds, mostAds));
     }
+    for (std::size_t i = 0; !stored && unlocked && i < unlocked->GBossWrapper.size(); ++i)
+        if (Gloomer* gloomer = FindGloomer(unlocked->GBossWrapper[i].Id); gloomer && !gloomer->Unlock) {
+            gloomer->Unlock = true;
+            gloomer->CurrentAds = gloomer->TotalAds;
+        }
     listGloomerUnlocked.Gloomers = UnlockedAmong(gloomers);
-    if (!stored)
+    if (repair && !stored)
         files.SaveBaseGBotData(GloomerBaseWrapper(gloomers));
-    if (!files.LoadGBotData() || !stored)
+    if (repair && !unlocked)
         files.SaveGBotData(GloomerWrapper(listGloomerUnlocked.Gloomers));
 }
 
-void DataManager::InitializePlayerDataBase() {
+void DataManager::InitializePlayerDataBase(bool repair) {
     if (const auto stored = SaveGameManager::Ins().LoadPlayerData()) {
         playerData.CurrentRank = stored->CurrentRank;
         playerData.Gold = stored->Gold;
-    } else {
+    } else if (repair) {
         SavePlayerData();
     }
 }

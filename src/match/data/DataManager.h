@@ -40,6 +40,9 @@ public:
 
     /// Brings the catalogues, the gold and the rank points up to date from the save files, and writes missing files.
     void InitializeData();
+    /// After a change that did not reach the disk: gold, rank points, unlocks, the unlocked lists and the progress
+    /// record go back to what the files hold, so that nothing shows what was not kept.
+    void TakeBackStored();
     /// Stores `playerModel`.
     void SaveGameData() const;
     /// Writes `playerData` to the player file.
@@ -88,10 +91,12 @@ public:
     void InitializeGloomerUnlocked(CharacterStats& sts) const;
 
 private:
-    void InitializeSkinDataBase();
+    // With `repair`, a file that is missing or damaged is written afresh; without, the live state only follows the
+    // files.
+    void InitializeSkinDataBase(bool repair);
     void InitializeRewardDataBase();
-    void InitializeGBotDataBase();
-    void InitializePlayerDataBase();
+    void InitializeGBotDataBase(bool repair);
+    void InitializePlayerDataBase(bool repair);
     /// The gun's entry in the progress record, added if need be. Null for an unknown gun.
     GunModel* GunEntry(int id);
     GunData* ChooseLoadoutGun();

@@ -8,10 +8,15 @@
 
 namespace gloomers {
 
-/// Reads and writes the JSON save files, each as a whole and with no cache.
+/// Reads and writes the JSON save files, each as a whole.
+///
+/// A file is read once and then kept for the World until the game writes it, or until anything on the disk fails, so
+/// that the screens may ask every frame. Each load gives its own copy.
 ///
 /// A load gives nothing for a missing or empty file. One that does not parse is reported once, kept aside under
-/// another name, and counts as missing from then on.
+/// another name, and counts as missing from then on. When its copy cannot be written, the file is left as it is and
+/// nothing is written over it in this run. A value out of its range is logged and set right, and an entry that names
+/// no catalogue item is left out.
 class SaveGameManager : public Singleton<SaveGameManager> {
 public:
     static constexpr std::string_view playerPath = "/savePlayer.json";
@@ -37,6 +42,9 @@ public:
     std::optional<GloomerBaseWrapper> LoadBaseGBotData();
     std::optional<RewardWrapper> LoadRewardData();
     std::optional<RewardBaseWrapper> LoadBaseRewardData();
+
+    /// Makes the next loads read the files again.
+    static void Forget();
 };
 
 } // namespace gloomers

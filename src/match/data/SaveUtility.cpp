@@ -1,5 +1,6 @@
 #include "match/data/SaveUtility.h"
 
+#include "engine/core/JsonNode.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
@@ -27,6 +28,22 @@ PlayerModel LoadGameData() {
     PlayerModel fresh;
     SaveGameData(fresh);
     return fresh;
+}
+
+std::optional<PlayerModel> StoredGameData() {
+    const std::optional<std::string> file = Storage::Read(Preferences::FileName);
+    if (!file)
+        return std::nullopt;
+    try {
+        const JsonNode store = JsonNode::Parse(*file, std::string(Preferences::FileName));
+        const std::string key(Storage::PackageIdentifier);
+        if (!store.Has(key) || !store[key].IsString())
+            return std::nullopt;
+        const auto bytes = Base64::Decode(store[key].As<std::string>());
+        return bytes ? FromByteArray(*bytes) : std::nullopt;
+    } catch (const AssetError&) {
+        return std::nullopt; // The store reports its own damage when it reads the file.
+    }
 }
 
 void SaveGameData(const PlayerModel& saveData) {

@@ -13,6 +13,9 @@ namespace gloomers::SaveUtility {
 /// Stores and returns a new record when there is none, or when the stored one is damaged; that one is kept aside.
 PlayerModel LoadGameData();
 void SaveGameData(const PlayerModel& saveData);
+/// The record as the file on the disk holds it, which the preference store may not after a failed write. Nothing
+/// when there is none or it is damaged; nothing is written.
+std::optional<PlayerModel> StoredGameData();
 
 std::vector<std::uint8_t> ToByteArray(const PlayerModel& data);
 /// Logs the reason and gives nothing when the bytes are no progress record.

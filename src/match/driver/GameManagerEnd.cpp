@@ -14,6 +14,7 @@
 #include "match/base/ConstantString.h"
 #include "match/base/RankPointController.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/driver/MatchPools.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIController.h"
@@ -53,6 +54,8 @@ void GameManager::HandlerGameOver(SceneObject& canvas, int goldBns, int rankBns,
                                   GameMod mod) {
     if (isGameOver)
         return;
+    // The map's win and the pay-out land together.
+    PlayerDataChange change;
     // A survival wave goes on after a respawn.
     if (Mod != GameMod::Survival)
         MatchPools::ReturnAll(ConstantString::POOLNAME);

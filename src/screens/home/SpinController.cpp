@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/home/UIHomeController.h"
 #include "screens/tools/RewardedOffer.h"
 
@@ -35,13 +36,18 @@ void SpinController::OnDisable() {
 
 void SpinController::SpinWheelGold() {
     const Ref<DataManager> data = DataManager::Instance();
-    if (!isSpinning && data->playerData.Gold >= Price()) {
+    // The price and the count of paid spins land together, and the wheel turns only for a spin that was paid.
+    PlayerDataChange change;
+    const bool paying = !isSpinning && data->playerData.Gold >= Price();
+    if (paying)
         data->AddGold(-Price());
-        homeController->ShowGoldTxt();
-        SpinWheel();
-    }
     data->playerModel.gachaTime = Math::TruncateToInt(data->playerModel.gachaTime + 1.0);
     data->SaveGameData();
+    const bool paid = change.Commit() && paying;
+    if (paying)
+        homeController->ShowGoldTxt();
+    if (paid)
+        SpinWheel();
     ShowPrice();
 }
 
@@ -91,6 +97,7 @@ void SpinController::FinishAtOnce() {
 
 void SpinController::HandleSpinResult(std::size_t slot) {
     const Ref<DataManager> data = DataManager::Instance();
+    PlayerDataChange change;
     const SpinSlotData& prize = Slots[slot]->spinData;
     switch (prize.SlotType) {
     case SpinType::Gun:
@@ -120,8 +127,10 @@ void SpinController::HandleSpinResult(std::size_t slot) {
         ShowAmount(prize.SlotImg, prize.RankAmount, "Rank points");
         break;
     }
+    // A prize that was not kept is not shown as won.
+    const bool kept = change.Commit();
     ShowPrice();
-    rewardGO->SetActive(true);
+    rewardGO->SetActive(kept);
 }
 
 void SpinController::ShowPrize(const Sprite& picture, float size, const std::string& name) {

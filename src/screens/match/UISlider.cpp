@@ -7,6 +7,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/driver/GameManager.h"
 #include "screens/match/UIController.h"
 #include "screens/tools/RewardedOffer.h"
@@ -73,6 +74,8 @@ void UISlider::PauseSlider() {
         OfferForAd(*this, "popupwin_Xreward_btn_ads", [this] { ReceiveReward(); });
         return;
     }
+    // The first claim's gold and its tutorial flag land together.
+    PlayerDataChange change;
     ReceiveReward();
     DataManager& data = *DataManager::Instance();
     data.playerModel.endLevelCoinTutorial = true;
@@ -83,8 +86,10 @@ void UISlider::ReceiveReward() {
     if (std::exchange(pauseVal, true))
         return;
     DataManager& data = *DataManager::Instance();
+    PlayerDataChange change;
     data.playerData.Gold = data.StoredGold();
     data.AddGold(goldNum);
+    change.Commit();
 
     gold->text = fmt::format("+{}", goldNum);
     goldTxt->text = fmt::format("+{}", goldNum + Vandor::GameManager::Ins().goldPaid);

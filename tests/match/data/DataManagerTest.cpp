@@ -1,6 +1,7 @@
 #include "match/data/DataManager.h"
 
 #include "content/boot/DataContent.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
 #include "match/data/SaveGameManager.h"
@@ -8,6 +9,8 @@
 #include "support/WorldFixture.h"
 
 #include <nlohmann/json.hpp>
+
+#include <system_error>
 
 namespace gloomers {
 namespace {
@@ -20,10 +23,22 @@ constexpr int ThreeAdGloomer = 9;
 constexpr const char* Files[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
 
+/// A disk with room for the game's files but none for copies of damaged ones.
+class NoRoomForCopies : public Disk {
+public:
+    void Write(const Path& file, std::string_view bytes) override {
+        if (file.filename().string().find(".bad-") != std::string::npos)
+            throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
+        Disk::Write(file, bytes);
+    }
+};
+
 class DataService : public WorldFixture {
 protected:
-    void Restart() {
+    void Restart(std::shared_ptr<Disk> disk = nullptr) {
         Relaunch();
+        if (disk)
+            world->Provide<Disk>(std::move(disk));
         data = PlaceDataManager();
     }
 
@@ -181,6 +196,83 @@ TEST_F(DataService, ADamagedListOfUnlockedSkinsIsRebuiltFromTheFullOne) {
     Restart();
     EXPECT_EQ(log.TakeErrors("SkWrapper[0].ArType"), 1);
     EXPECT_EQ(SaveGameManager::Ins().LoadSkinData()->SkWrapper.size(), 2u);
+}
+
+TEST_F(DataService, ADamagedFullListNeverCostsTheGoodListOfUnlocked) {
+    data->GetUnlockHumanSkins(1);
+    data->GetUnlockHumanSkins(2);
+    data->GetUnlockGloomer(ThreeAdGloomer);
+    for (const std::string base : {"saveBaseSkin.json", "saveBaseGBot.json"}) {
+        SCOPED_TRACE(base);
+        const std::string unlocked = base == "saveBaseSkin.json" ? "saveSkin.json" : "saveGBot.json";
+        const std::string whole = ReadFile(base);
+        const std::string kept = ReadFile(unlocked);
+        WriteFile(base, whole.substr(0, whole.size() / 2));
+        Restart();
+        EXPECT_EQ(log.TakeErrors(base), 1);
+        EXPECT_EQ(ReadFile(unlocked), kept);
+        EXPECT_EQ(ReadFile(base), whole) << "rebuilt from the list of unlocked";
+        EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 1, 2));
+        EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, ThreeAdGloomer));
+        Storage::Delete(base + ".bad-1");
+    }
+}
+
+TEST_F(DataService, ADamagedFileWhoseCopyCannotBeWrittenIsLeftAlone) {
+    data->AddGold(1134);
+    data->GetUnlockHumanSkins(2);
+    for (const std::string file : Files) {
+        SCOPED_TRACE(file);
+        const std::string whole = ReadFile(file);
+        const std::string damaged = whole.substr(0, whole.size() - 1);
+        WriteFile(file, damaged);
+        Restart(std::make_shared<NoRoomForCopies>());
+        EXPECT_EQ(log.TakeErrors("no copy of it could be written"), 1);
+        EXPECT_GE(log.TakeErrors("No space left"), 1);
+        data->AddGold(1);
+        data->GetUnlockHumanSkins(3);
+        data->GetUnlockGloomer(ThreeAdGloomer);
+        EXPECT_EQ(ReadFile(file), damaged) << "nothing is written over it";
+
+        // With room again, the copy is written before the file starts afresh.
+        Restart();
+        EXPECT_EQ(log.TakeErrors(file), 1);
+        EXPECT_EQ(ReadFile(file + ".bad-1"), damaged);
+        Storage::Delete(file + ".bad-1");
+        WriteFile(file, whole);
+        Restart();
+    }
+}
+
+TEST_F(DataService, ValuesOutOfRangeCostOnlyThemselves) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"savePlayer.json", R"({"Gold":-1000,"CurrentRank":0})", "Gold -1000 is out of range"},
+        {"savePlayer.json", R"({"Gold":5,"CurrentRank":-3.5})", "CurrentRank -3.5 is out of range"},
+        {"saveSkin.json", R"({"SkWrapper":[{"Id":0},{"Id":1},{"Id":99}]})", "no item 99"},
+        {"saveGBot.json", R"({"GBossWrapper":[{"Id":-7},{"Id":0}]})", "no item -7"},
+        {"saveBaseGBot.json", R"({"GBotBaseWrpper":[{"Unlock":true},{"TotalAds":2,"CurrentAds":40}]})",
+         "CurrentAds 40 is out of range"},
+        {"saveBaseReward.json", R"({"ReBaseWrapper":[{"type":1,"IdData":500},{"type":0,"Gold":-9}]})", "item 500"},
+    };
+    for (const auto& [file, content, complaint] : cases) {
+        SCOPED_TRACE(content);
+        WriteFile(file, content);
+        log.Clear();
+        Restart();
+        EXPECT_EQ(log.Count(complaint), 1);
+        EXPECT_FALSE(Storage::Exists(std::string(file) + ".bad-1")) << "the rest of the file is good";
+    }
+    SaveGameManager& files = SaveGameManager::Ins();
+    EXPECT_EQ(files.LoadPlayerData()->Gold, 5);
+    EXPECT_EQ(files.LoadPlayerData()->CurrentRank, 0);
+    EXPECT_EQ(data->playerData.Gold, 5);
+    EXPECT_EQ(files.LoadSkinData()->SkWrapper.size(), 2u);
+    EXPECT_EQ(files.LoadGBotData()->GBossWrapper.size(), 1u);
+    EXPECT_EQ(files.LoadBaseGBotData()->GBotBaseWrpper.at(1).CurrentAds, 2);
+    const auto track = files.LoadBaseRewardData()->ReBaseWrapper;
+    ASSERT_EQ(track.size(), 2u) << "cards count by position";
+    EXPECT_EQ(track[0].IdData, data->rewardDataList.RewardDataList.at(0).IdData);
+    EXPECT_EQ(track[1].Gold, 0);
 }
 
 TEST_F(DataService, ADamagedRecordIsKeptAsideAndStartsAfresh) {

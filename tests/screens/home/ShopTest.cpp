@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/home/TabButton.h"
+#include "support/FaultyDisk.h"
 #include "support/HomeFixture.h"
 
 namespace gloomers {
@@ -120,6 +121,42 @@ TEST_F(HomeShop, TheCarouselFocusesASkinAndSellsItOnce) {
     Tap("Skins/Previous");
     ui.Wait(2);
     EXPECT_FLOAT_EQ(scaleOf("Rookie"), 1);
+}
+
+TEST_F(HomeShop, APurchaseThatIsNotSavedTakesNothingAndSaysSo) {
+    struct Case {
+        std::string tab;
+        std::string item;
+        std::function<bool()> owned;
+    };
+    const Case cases[] = {
+        {"Guns", "Big Bark", [] { return Data().playerModel.OwnsGun(1); }},
+        {"Gloomers", "Molar", [] { return Data().FindGloomer(1)->Unlock; }},
+        {"Skins", "Ranger", [] { return Data().FindSkin(1)->Unlock; }},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.item);
+        OpenShop(1000, offer.tab);
+        if (offer.tab == "Skins") {
+            Tap("Skins/Next");
+            ui.Wait(2);
+        }
+        world->Provide<Disk>(std::make_shared<FaultyDisk>(0, FaultyDisk::Fault::Stop));
+        Tap(offer.item + "/Buy");
+        EXPECT_GE(log.TakeErrors("No space left"), 1);
+        EXPECT_FALSE(offer.owned());
+        EXPECT_FALSE(ui.IsShown(offer.item + "/Owned"));
+        EXPECT_EQ(ui.TextOf("Gold"), "1000");
+        EXPECT_EQ(ui.TextOf("SaveFailed"), "Could not save. Free some space and try again.");
+
+        // With room again, the next change of the preferences does not carry the unpaid item along.
+        world->Provide<Disk>(std::make_shared<Disk>());
+        Data().playerModel.shopTutorial = true;
+        Data().SaveGameData();
+        Restart();
+        EXPECT_FALSE(offer.owned());
+        EXPECT_EQ(Player().Gold, 1000);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Image.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/home/ItemEvent.h"
 #include "screens/home/UIHomeController.h"
 #include "screens/tools/RewardedOffer.h"
@@ -72,10 +73,12 @@ void AdsWeaponButton::OnUnlockGun() {
 
 void AdsWeaponButton::Reward(const GunData& gun) {
     interval = SecondsPerGun;
+    PlayerDataChange change;
     DataManager::Instance()->UnlockGunByAds(gun.Id);
+    const bool kept = change.Commit();
     LogItemEvent("skin_weapon_ads_shop", gun.Id);
     rewardGunImage->sprite = gun.GunImg;
-    rewardGO->SetActive(true);
+    rewardGO->SetActive(kept);
     RefreshOffer();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/home/UIHomeController.h"
 #include "screens/tools/RewardedOffer.h"
 
@@ -25,6 +26,7 @@ void UIGunPack::OnWatchAds() {
 }
 
 void UIGunPack::GrantPack() {
+    PlayerDataChange change; // The whole pack, or none of it.
     int position = 0;
     for (const GunData* gun : guns) {
         const Transform& row = rewardItems->guns->GetChild(position++);
@@ -32,9 +34,10 @@ void UIGunPack::GrantPack() {
         row.GetChild(1).GetComponent<Image>()->sprite = gun->GunThumb;
         DataManager::Instance()->UnlockGunByAdsImediately(gun->Id);
     }
+    const bool kept = change.Commit();
     GetObject().SetActive(false);
     UIHomeController::Instance()->OnUnlockWeapon.Raise();
-    rewardItems->GetObject().SetActive(true);
+    rewardItems->GetObject().SetActive(kept);
 }
 
 } // namespace gloomers

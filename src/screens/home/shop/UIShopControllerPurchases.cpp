@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "match/audio/AudioManager.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/home/ItemEvent.h"
 #include "screens/home/shop/UIShopSlot.h"
 #include "screens/tools/RewardedOffer.h"
@@ -39,14 +40,21 @@ void UIShopController::HandlerButtonClickGun(const GunData& gun, ArchiveType kin
     PlayClick();
     if (DataManager::Instance()->playerModel.OwnsGun(gun.Id))
         return;
-    if (kind == ArchiveType::Coins && Charge(gun, "gun")) {
+    if (kind == ArchiveType::Coins) {
+        // The gold and the gun land together, and the shop then shows what was stored.
+        PlayerDataChange change;
+        if (!Charge(gun, "gun"))
+            return;
         DataManager::Instance()->UnlockGunByCoin(gun.Id);
+        change.Commit();
         UpdateGunDisplay(gun);
         UpgradeAfterPurchased();
         LogItemEvent("skin_weapon_coin_shop", gun.Id);
     } else if (kind == ArchiveType::Ads) {
         OfferForAd(*this, GunAd, [this, &gun] {
+            PlayerDataChange paid;
             DataManager::Instance()->UnlockGunByAds(gun.Id);
+            paid.Commit();
             UpdateGunDisplay(gun);
             UpgradeAfterPurchased();
             LogItemEvent(GunAd, gun.Id);
@@ -58,8 +66,11 @@ void UIShopController::HandlerButtonClickSkin(const PlayerSkin& skin, ArchiveTyp
     PlayClick();
     if (kind == ArchiveType::Ads)
         Log::Info("Ads Buy {}", skin.TotalAds);
-    else if (kind == ArchiveType::Coins && !skin.Unlock && Charge(skin, "human"))
-        DataManager::Instance()->GetUnlockHumanSkins(skin.Id);
+    else if (kind == ArchiveType::Coins && !skin.Unlock) {
+        PlayerDataChange change;
+        if (Charge(skin, "human"))
+            DataManager::Instance()->GetUnlockHumanSkins(skin.Id);
+    }
     UpgradeAfterPurchased();
 }
 
@@ -67,8 +78,12 @@ void UIShopController::HandlerButtonClickGBot(const Gloomer& gloomer, UIShopSlot
     PlayClick();
     if (gloomer.Unlock)
         return;
-    if (kind == ArchiveType::Coins && Charge(gloomer, "gloomer")) {
+    if (kind == ArchiveType::Coins) {
+        PlayerDataChange change;
+        if (!Charge(gloomer, "gloomer"))
+            return;
         DataManager::Instance()->GetUnlockGloomer(gloomer.Id);
+        change.Commit();
         OnClickOwnedSkin(gloomer.Id);
         UpgradeAfterPurchased();
         LogItemEvent("skin_gloomer_coin_shop", gloomer.Id);
@@ -84,11 +99,13 @@ void UIShopController::CountGloomerAd(const Gloomer& gloomer, UIShopSlot& slot) 
     const int watched = gloomer.CurrentAds + 1;
     if (watched > gloomer.TotalAds)
         return;
+    PlayerDataChange change;
     if (watched == gloomer.TotalAds)
         DataManager::Instance()->GetUnlockGloomer(gloomer.Id);
     else
         DataManager::Instance()->SetGloomerAds(gloomer.Id, watched);
-    slot.Amount->text = fmt::format("{}/{}", watched, gloomer.TotalAds);
+    change.Commit();
+    slot.Amount->text = fmt::format("{}/{}", gloomer.CurrentAds, gloomer.TotalAds);
     OnClickOwnedSkin(gloomer.Id);
     UpgradeAfterPurchased();
 }

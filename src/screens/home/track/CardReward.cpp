@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/tools/RewardedOffer.h"
 #include "screens/tutorial/HomeTutorial.h"
@@ -40,9 +41,13 @@ void CardReward::ShowState() {
 void CardReward::OnObtain() {
     if (!Unlock || IsObtain)
         return;
-    IsObtain = true;
-    ShowState();
+    // The prize and the taken card land together; when they do not, the card stays to be taken.
+    PlayerDataChange change;
     GetReward();
+    IsObtain = change.Commit();
+    ShowState();
+    if (!IsObtain)
+        return;
     // The tutorial's object is hidden for seasoned players, and then has no hand up.
     if (const Ref<HomeTutorial> tutorial = HomeTutorial::Existing())
         tutorial->DisableAllTuts();

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Scrollbar.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/home/track/CardReward.h"
 #include "screens/tutorial/HomeTutorial.h"
@@ -105,11 +106,15 @@ void RewardCardContainer::HideShowAdBtn() {
 
 void RewardCardContainer::GetRewardNextRankViaAd(int index) {
     const auto last = static_cast<std::size_t>(index);
-    for (std::size_t i = 0; i <= last; ++i)
-        cardRewardList.at(i)->TotalAmount /= ThresholdAheadFactor;
+    const float reached = cardRewardList.at(last)->TotalAmount / ThresholdAheadFactor;
     const Ref<DataManager> data = DataManager::Instance();
-    data->playerData.CurrentRank = std::max(data->playerData.CurrentRank, cardRewardList[last]->TotalAmount);
+    PlayerDataChange change;
+    data->playerData.CurrentRank = std::max(data->playerData.CurrentRank, reached);
     data->SavePlayerData();
+    if (!change.Commit())
+        return;
+    for (std::size_t i = 0; i <= last; ++i)
+        cardRewardList[i]->TotalAmount /= ThresholdAheadFactor;
 }
 
 } // namespace gloomers
