@@ -1,5 +1,6 @@
 #include "content/ui/Palette.h"
 #include "engine/animation/Animator.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "match/data/SaveGameManager.h"
@@ -149,10 +150,9 @@ TEST_F(HomeShop, APurchaseThatIsNotSavedTakesNothingAndSaysSo) {
         EXPECT_EQ(ui.TextOf("Gold"), "1000");
         EXPECT_EQ(ui.TextOf("SaveFailed"), "Could not save. Free some space and try again.");
 
-        // With room again, the next change of the preferences does not carry the unpaid item along.
+        // With room again, the next change of any preference does not carry the unpaid item along.
         world->Provide<Disk>(std::make_shared<Disk>());
-        Data().playerModel.shopTutorial = true;
-        Data().SaveGameData();
+        Preferences::SetInt("Vibration", 0);
         Restart();
         EXPECT_FALSE(offer.owned());
         EXPECT_EQ(Player().Gold, 1000);
