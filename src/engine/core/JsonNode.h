@@ -22,6 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// At most about `most` bytes of `text`, which comes from outside, for a log line or an error: a damaged file may hold
+/// megabytes on one line.
+std::string Excerpt(std::string_view text, std::size_t most = 80);
+
 /// A place in a JSON document, read with checks: anything missing or of the wrong form throws an AssetError such as
 /// "data/guns.json: guns[3].damage: expected a number". A node keeps its document alive.
 class JsonNode {

@@ -1,6 +1,8 @@
 #include "engine/storage/Disk.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -22,19 +24,36 @@ auto Checked(Call call) {
     }
 }
 
+/// Opened without blocking, so that a FIFO in a file's place cannot stall the game.
 class OpenFile {
 public:
     OpenFile(const Disk::Path& file, int flags)
-        : descriptor(Checked([&] { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); })) {}
+        : descriptor(Checked([&] { return ::open(file.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0644); })) {}
     ~OpenFile() { ::close(descriptor); }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
 
+    /// Only a regular file: a device or a FIFO is refused before anything is read.
     std::string ReadAll() const {
+        struct stat status {};
+        Checked([&] { return ::fstat(descriptor, &status); });
+        if (!S_ISREG(status.st_mode))
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument), "not a regular file");
+        const auto TooLarge = [] {
+            return std::system_error(std::make_error_code(std::errc::file_too_large),
+                                     fmt::format("larger than {} bytes", Disk::MostBytes));
+        };
+        if (static_cast<std::uintmax_t>(status.st_size) > Disk::MostBytes)
+            throw TooLarge();
+
         std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(status.st_size));
         std::array<char, 16384> block{};
-        while (const auto count = Checked([&] { return ::read(descriptor, block.data(), block.size()); }))
+        while (const auto count = Checked([&] { return ::read(descriptor, block.data(), block.size()); })) {
             bytes.append(block.data(), count);
+            if (bytes.size() > Disk::MostBytes) // It grew while being read.
+                throw TooLarge();
+        }
         return bytes;
     }
 
@@ -58,7 +77,7 @@ std::string Disk::Read(const Path& file) {
 }
 
 void Disk::Write(const Path& file, std::string_view bytes) {
-    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    OpenFile(file, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW).WriteAll(bytes);
 }
 
 void Disk::Append(const Path& file, std::string_view bytes) {

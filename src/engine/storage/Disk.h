@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,10 +14,14 @@ class Disk {
 public:
     using Path = std::filesystem::path;
 
+    /// Far beyond any save: a larger file is damage, and reading it whole could exhaust the memory.
+    static constexpr std::uintmax_t MostBytes = std::uintmax_t{4} << 20U;
+
     virtual ~Disk() = default;
 
+    /// Reads a regular file of at most MostBytes. Nothing blocks: a FIFO or a device is refused at once.
     virtual std::string Read(const Path& file);
-    /// Creates or empties the file, and writes `bytes`.
+    /// Creates or empties the file, and writes `bytes`. A symbolic link in its place is refused.
     virtual void Write(const Path& file, std::string_view bytes);
     virtual void Append(const Path& file, std::string_view bytes);
     /// Returns once the file or folder has reached the medium.

@@ -1,5 +1,6 @@
 #include "engine/core/JsonNode.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace gloomers {
@@ -26,6 +27,34 @@ TEST(CoreJson, ErrorsNameTheFileAndTheField) {
     };
     for (const auto& [read, message] : cases)
         EXPECT_THAT(read, ThrowsMessage<AssetError>(HasSubstr(message)));
+}
+
+TEST(CoreJson, KeepsTheOrderOfKeysAndTheLastValueOfARepeatedOne) {
+    // Past sixteen keys an object finds repeats through an index, below by a search: both must agree.
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i)
+        text += fmt::format(R"("k{}": {},)", i, i);
+    text += R"("k3": 99, "k30": 77, "deep": )" + std::string(63, '[') + std::string(63, ']') + "}";
+    const auto members = JsonNode::Parse(text, "").Members();
+    ASSERT_EQ(members.size(), 41);
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(members[i].first, fmt::format("k{}", i));
+    EXPECT_EQ(members[3].second.As<int>(), 99);
+    EXPECT_EQ(members[30].second.As<int>(), 77);
+}
+
+TEST(CoreJson, ErrorsQuoteOnlyABoundedPartOfTheText) {
+    const std::string huge(1 << 20, 'a');
+    for (const std::string& text : {"\"" + huge, "{\"" + huge + "\": [1, 2, {\"x\": \"y\"}]}"}) {
+        try {
+            const auto node = JsonNode::Parse(text, "big.json");
+            node.Members().front().second[2].Get<int>("x");
+            ADD_FAILURE() << "read";
+        } catch (const AssetError& error) {
+            EXPECT_THAT(error.what(), HasSubstr("big.json"));
+            EXPECT_LT(std::string_view(error.what()).size(), 400);
+        }
+    }
 }
 
 TEST(CoreJson, ReadsColoursInEveryForm) {
