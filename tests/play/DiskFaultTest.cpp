@@ -1,4 +1,5 @@
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Storage.h"
 #include "match/data/SaveGameManager.h"
 #include "screens/home/SpinController.h"
 #include "support/FaultyDisk.h"
@@ -125,6 +126,9 @@ protected:
             const Progress shown = run(std::make_shared<FaultyDisk>(faultAt, GetParam())).second;
             Quit();
             EXPECT_GE(log.TakeErrors("No space left"), 1) << "a failure went unreported";
+            // The next start finishes or drops what a stop interrupted, before anything reads the files.
+            Relaunch();
+            Storage::List();
             for (const auto& [name, bytes] : SaveFiles())
                 EXPECT_TRUE(whole.at(name).contains(bytes)) << name << " holds " << bytes;
             for (const auto& [unlocked, full] :
