@@ -95,7 +95,9 @@ protected:
     /// `arrange` leads up to `act`, whose file operations are the ones that go wrong. At each, the files must whole,
     /// agree with each other, and hold either all of the change or none of it, and what the game showed afterwards
     /// must be what they hold.
-    void BreakEachOperation(const std::function<void()>& arrange, const std::function<void()>& act) {
+    /// The player is told of a change that was not stored, as it ends unless `toldAtOnce` is false.
+    void BreakEachOperation(const std::function<void()>& arrange, const std::function<void()>& act,
+                            bool toldAtOnce = true) {
         SetGold(5000);
         Data().SaveGameData();
         const Files start = SaveFiles();
@@ -109,6 +111,7 @@ protected:
             const Progress before = Progress::Of(Data());
             world->Provide<Disk>(disk);
             act();
+            told = ui.IsShown("SaveFailed");
             return std::pair{before, Progress::Of(Data())};
         };
 
@@ -140,6 +143,7 @@ protected:
             const Progress stored = Progress::Of(Data());
             EXPECT_TRUE(stored == none || stored == all) << "half a change: " << stored;
             EXPECT_EQ(stored, shown) << "the game showed what was not stored";
+            EXPECT_TRUE(told || stored != none || !toldAtOnce) << "the player was not told";
         }
     }
 
@@ -149,6 +153,7 @@ protected:
     }
 
     std::map<std::string, std::set<std::string>> versions;
+    bool told = false;
 };
 
 TEST_P(PlayDiskFaults, AGunPurchaseLandsWhole) {
@@ -189,13 +194,16 @@ TEST_P(PlayDiskFaults, AWheelPrizeLandsWhole) {
         // The next spin, of about 992 degrees, ends in the middle of the slot.
         ui.Find("Disc").GetTransform().SetLocalEulerAngles({0, 0, GloomerSlot * 45 + 22.5f - 992});
     };
-    BreakEachOperation(openWheel, [&] {
-        TapAndWatch("SpinAd", "btn_watchads_freespin");
-        const Ref<SpinController> wheel = ui.Find("Wheel").GetComponent<SpinController>();
-        ASSERT_TRUE(wheel->IsSpinning());
-        ASSERT_TRUE(RunUntil([&] { return !wheel->IsSpinning(); }, 20));
-        EXPECT_EQ(log.TakeErrors(fmt::format("Wheel stopped on slot: {}", GloomerSlot)), 1);
-    });
+    BreakEachOperation(
+        openWheel,
+        [&] {
+            TapAndWatch("SpinAd", "btn_watchads_freespin");
+            const Ref<SpinController> wheel = ui.Find("Wheel").GetComponent<SpinController>();
+            ASSERT_TRUE(wheel->IsSpinning());
+            ASSERT_TRUE(RunUntil([&] { return !wheel->IsSpinning(); }, 20));
+            EXPECT_EQ(log.TakeErrors(fmt::format("Wheel stopped on slot: {}", GloomerSlot)), 1);
+        },
+        /*toldAtOnce=*/false); // The notice has faded when the wheel stands still.
 }
 
 TEST_P(PlayDiskFaults, TheEndOfAMatchLandsWhole) {
