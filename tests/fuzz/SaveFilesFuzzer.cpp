@@ -14,15 +14,15 @@ using Saves = gloomers::SaveGameManager;
 constexpr std::array<std::string_view, 6> SaveFiles{Saves::playerPath, Saves::skinPath,     Saves::skinBasePath,
                                                     Saves::gBotPath,   Saves::gBotBasePath, Saves::rewardBasePath};
 
-constexpr int Gold = 1234;
-constexpr int Skin = 2;
-constexpr int Gloomer = 9;
+constexpr int EarnedGold = 1234;
+constexpr int EarnedSkin = 2;
+constexpr int EarnedGloomer = 9;
 
 /// A player with gold, a skin and a gloomer, in every file.
 void EarnProgress(gloomers::DataManager& manager) {
-    manager.AddGold(Gold - manager.playerData.Gold);
-    manager.GetUnlockHumanSkins(Skin);
-    manager.GetUnlockGloomer(Gloomer);
+    manager.AddGold(EarnedGold - manager.playerData.Gold);
+    manager.GetUnlockHumanSkins(EarnedSkin);
+    manager.GetUnlockGloomer(EarnedGloomer);
 }
 
 } // namespace
@@ -59,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string damaged = std::string(SaveFiles[everywhere ? 0 : target]) + ".bad-1";
     if (!everywhere && Storage::Exists(damaged)) {
         if (SaveFiles[target] != Saves::playerPath)
-            Require(manager.playerData.Gold == Gold, "a damaged file costs no gold");
-        Require(manager.FindSkin(Skin)->Unlock, "a damaged file costs no skin");
-        Require(manager.FindGloomer(Gloomer)->Unlock, "a damaged file costs no gloomer");
+            Require(manager.playerData.Gold == EarnedGold, "a damaged file costs no gold");
+        Require(manager.FindSkin(EarnedSkin)->Unlock, "a damaged file costs no skin");
+        Require(manager.FindGloomer(EarnedGloomer)->Unlock, "a damaged file costs no gloomer");
     }
     manager.AddGold(100);
     manager.GetPlayerRankIcon();
