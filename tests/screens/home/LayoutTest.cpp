@@ -6,6 +6,7 @@
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/tools/SaveNotice.h"
 #include "services/local/LocalConsent.h"
 #include "support/HomeFixture.h"
 
@@ -68,6 +69,9 @@ TEST_P(HomeLayout, EveryScreenFits) {
     Tap("GunReward/Ok");
     Visit("SettingsButton", "settings");
     Tap("Settings/Close");
+    SaveNotice::Show();
+    ui.Wait(0.2f);
+    Photograph("save-failed");
 
     Visit("WheelButton", "wheel");
     Tap("SpinGold");
