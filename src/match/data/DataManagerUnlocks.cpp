@@ -1,5 +1,6 @@
 #include "match/data/DataManager.h"
 
+#include "match/data/PlayerDataChange.h"
 #include "match/data/SaveGameManager.h"
 
 #include <limits>
@@ -61,6 +62,7 @@ void DataManager::UnlockGunByAdsImediately(int id) {
 
 void DataManager::GetUnlockGloomer(int id) {
     if (Grant(Expect(FindGloomer(id), "gloomer", id), listGloomerUnlocked.Gloomers)) {
+        PlayerDataChange change; // Both lists, or neither.
         SaveGameManager::Ins().SaveGBotData(GloomerWrapper(listGloomerUnlocked.Gloomers));
         SaveGameManager::Ins().SaveBaseGBotData(GloomerBaseWrapper(listGloomerData.Gloomers));
     }
@@ -75,6 +77,7 @@ void DataManager::SetGloomerAds(int id, int watched) {
 
 void DataManager::GetUnlockHumanSkins(int id) {
     if (Grant(Expect(FindSkin(id), "human skin", id), listHumanSkinsUnlocked.SkinList)) {
+        PlayerDataChange change; // Both lists, or neither.
         SaveGameManager::Ins().SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));
         SaveGameManager::Ins().SaveBaseSkinData(SkinBaseWrapper(listHumanSkins.SkinList));
     }

@@ -19,12 +19,19 @@ ChangeState& State() {
     return World::Current().Slot<ChangeState>();
 }
 
+/// The event journals belong to the analytics: a line that they lose costs the player nothing.
+bool HoldsPlayersData(std::string_view name) {
+    return !name.ends_with(".jsonl");
+}
+
 } // namespace
 
 void PlayerDataChange::Watch() {
     if (std::exchange(State().watching, true))
         return;
-    Storage::Failed().Add([](std::string_view) {
+    Storage::Failed().Add([](std::string_view name) {
+        if (!HoldsPlayersData(name))
+            return;
         ChangeState& state = State();
         if (state.depth > 0)
             state.failed = true; // Told once, when the operation ends.
