@@ -4,14 +4,12 @@
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Storage.h"
-#include "match/data/Catalogues.h"
 #include "match/data/SaveFormat.h"
+#include "match/data/SaveRanges.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -44,114 +42,6 @@ Cached<Record>& CacheOf() {
     return World::Current().Slot<Cached<Record>>();
 }
 
-// Values outside their range cost only themselves: each is logged and set right.
-
-void Check(std::string_view path, int& value, int least, int most, std::string_view what) {
-    if (value >= least && value <= most)
-        return;
-    const int fixed = std::clamp(value, least, most);
-    Log::Warning("{}: {} {} is out of range ({} to {}); {} is used", path, what, value, least, most, fixed);
-    value = fixed;
-}
-
-void Check(std::string_view path, float& value, std::string_view what) {
-    if (std::isfinite(value) && value >= 0)
-        return;
-    Log::Warning("{}: {} {} is out of range (0 or more); 0 is used", path, what, value);
-    value = 0;
-}
-
-template <class Entry>
-void CheckOffer(std::string_view path, Entry& entry) {
-    Check(path, entry.TotalAds, 0, std::numeric_limits<int>::max(), "TotalAds");
-    Check(path, entry.CurrentAds, 0, entry.TotalAds, "CurrentAds");
-    Check(path, entry.Price, 0, std::numeric_limits<int>::max(), "Price");
-}
-
-/// Keeps the entries whose id names an item of the catalogue.
-template <class Entry>
-void CheckIds(std::string_view path, std::vector<Entry>& entries, auto exists) {
-    std::erase_if(entries, [&](const Entry& entry) {
-        if (exists(entry.Id))
-            return false;
-        Log::Warning("{}: there is no item {} in the catalogue; the entry is left out", path, entry.Id);
-        return true;
-    });
-    for (Entry& entry : entries)
-        CheckOffer(path, entry);
-}
-
-void CheckRecord(std::string_view path, PlayerSaveData& record) {
-    Check(path, record.Gold, 0, std::numeric_limits<int>::max(), "Gold");
-    Check(path, record.CurrentRank, "CurrentRank");
-}
-
-void CheckRecord(std::string_view path, SkinWrapper& record) {
-    CheckIds(path, record.SkWrapper, [](int id) { return Catalogues::Get().FindSkin(id) != nullptr; });
-}
-
-void CheckRecord(std::string_view path, GloomerWrapper& record) {
-    CheckIds(path, record.GBossWrapper, [](int id) { return Catalogues::Get().FindGloomer(id) != nullptr; });
-}
-
-// The base lists match the catalogue by position, so their ids are not used; their counts are.
-
-void CheckRecord(std::string_view path, SkinBaseWrapper& record) {
-    for (Skin& entry : record.SkBaseWrapper)
-        CheckOffer(path, entry);
-}
-
-void CheckRecord(std::string_view path, GloomerBaseWrapper& record) {
-    for (GloomerSave& entry : record.GBotBaseWrpper)
-        CheckOffer(path, entry);
-}
-
-bool PaysKnownItem(const RewardSpin& card) {
-    const Catalogues& catalogues = Catalogues::Get();
-    switch (card.type) {
-    case RewardType::Gun:
-        return catalogues.FindGun(card.IdData) != nullptr;
-    case RewardType::Skin:
-        return catalogues.FindSkin(card.IdData) != nullptr;
-    case RewardType::GBot:
-        return catalogues.FindGloomer(card.IdData) != nullptr;
-    default:
-        return true;
-    }
-}
-
-/// Cards count by position, so a card that pays no known item becomes the catalogue's card there, as far as the
-/// player has got with it.
-void CheckCards(std::string_view path, std::vector<RewardSpin>& cards) {
-    const std::vector<RewardData>& catalogue = Catalogues::Get().rewards.RewardDataList;
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-        RewardSpin& card = cards[i];
-        if (!PaysKnownItem(card)) {
-            Log::Warning("{}: card {} pays item {}, which its catalogue lacks; the catalogue's card is used", path, i,
-                         card.IdData);
-            if (i < catalogue.size()) {
-                const bool reached = card.Unlock;
-                const bool taken = card.IsObtain;
-                card = catalogue[i];
-                card.Unlock = reached;
-                card.IsObtain = taken;
-            }
-        }
-        Check(path, card.Gold, 0, std::numeric_limits<int>::max(), "Gold");
-        Check(path, card.TotalRank, 0, std::numeric_limits<int>::max(), "TotalRank");
-    }
-    // A card beyond the catalogue is never shown, and one that still pays nothing known goes.
-    std::erase_if(cards, [](const RewardSpin& card) { return !PaysKnownItem(card); });
-}
-
-void CheckRecord(std::string_view path, RewardBaseWrapper& record) {
-    CheckCards(path, record.ReBaseWrapper);
-}
-
-void CheckRecord(std::string_view path, RewardWrapper& record) {
-    CheckCards(path, record.ReWrapper);
-}
-
 template <class Record>
 std::optional<Record> ReadFile(std::string_view path) {
     const std::optional<std::string> text = Storage::Read(path);
@@ -160,7 +50,7 @@ std::optional<Record> ReadFile(std::string_view path) {
     FileState& files = Files();
     try {
         Record record = SaveFormat::Read<Record>(*text, path);
-        CheckRecord(path, record);
+        SaveRanges::Check(path, record);
         return record;
     } catch (const AssetError& error) {
         const std::optional<std::string> copy = Storage::KeepAside(path, *text);

@@ -248,7 +248,8 @@ TEST_F(DataService, ValuesOutOfRangeCostOnlyThemselves) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"savePlayer.json", R"({"Gold":-1000,"CurrentRank":0})", "Gold -1000 is out of range"},
         {"savePlayer.json", R"({"Gold":5,"CurrentRank":-3.5})", "CurrentRank -3.5 is out of range"},
-        {"saveSkin.json", R"({"SkWrapper":[{"Id":0},{"Id":1},{"Id":99}]})", "no item 99"},
+        {"saveSkin.json", R"({"SkWrapper":[{"Id":0},{"Id":99},{"Id":1},{"Id":98},{"Id":97}]})",
+         "no item 99 in the catalogue; the entry is left out (and 2 more like it)"},
         {"saveGBot.json", R"({"GBossWrapper":[{"Id":-7},{"Id":0}]})", "no item -7"},
         {"saveBaseGBot.json", R"({"GBotBaseWrpper":[{"Unlock":true},{"TotalAds":2,"CurrentAds":40}]})",
          "CurrentAds 40 is out of range"},
