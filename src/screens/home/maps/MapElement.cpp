@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "match/base/ConstantString.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/tools/RewardedOffer.h"
 
 namespace gloomers {
@@ -45,13 +46,17 @@ void MapElement::Choose() {
 
 void MapElement::UpgradeAfterArchive() {
     const Ref<DataManager> data = DataManager::Instance();
-    Unlock = true;
+    PlayerDataChange change;
     if (PlayerMapData* progress = data->playerModel.FindMap(mapID))
         progress->Unlock = true;
     data->SaveGameData();
-    BlurCanvas->SetActive(false);
-    AdsIcon->GetObject().SetActive(false);
-    LockIcon->GetObject().SetActive(false);
+    // The watched ad pays for this match in any case; the card shows the map open only when that was stored.
+    Unlock = change.Commit();
+    if (Unlock) {
+        BlurCanvas->SetActive(false);
+        AdsIcon->GetObject().SetActive(false);
+        LockIcon->GetObject().SetActive(false);
+    }
     Choose();
 }
 

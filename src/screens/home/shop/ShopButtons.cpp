@@ -1,6 +1,7 @@
 #include "screens/home/shop/ShopButtons.h"
 
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 #include "screens/home/TabButton.h"
 #include "screens/home/shop/UIShopController.h"
 #include "screens/tools/RewardedOffer.h"
@@ -8,7 +9,10 @@
 namespace gloomers {
 
 void UIButtonCoin::HandleAdsCoin() {
-    OfferForAd(*this, "btn_free_coin_ads_shop", [] { DataManager::Instance()->AddGold(Gold); });
+    OfferForAd(*this, "btn_free_coin_ads_shop", [] {
+        PlayerDataChange change; // Gold that is not stored is taken back.
+        DataManager::Instance()->AddGold(Gold);
+    });
 }
 
 void ShopButton::OnPointerEnter(const PointerEvent&) {
