@@ -328,7 +328,11 @@ TEST_F(MatchJumpscare, ACatchShowsTheFaceThenTheDeathScreenAndAReviveResetsEvery
     EXPECT_TRUE(Scare().MainCanvas->IsActiveSelf());
     EXPECT_EQ(Scare().botSpine->Skin(), "Bot4");
     EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
-    RunFor(1.6);
+    // The face shows for 1.5 s.
+    RunFor(1.4);
+    EXPECT_TRUE(Scare().MainCanvas->IsActiveSelf());
+    EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
+    RunFor(0.2);
     EXPECT_FALSE(Scare().MainCanvas->IsActiveSelf());
     EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
 

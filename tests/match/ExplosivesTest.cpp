@@ -2,6 +2,7 @@
 #include "engine/scene/Pool.h"
 #include "match/bots/BotStateMachine.h"
 #include "match/driver/MatchPools.h"
+#include "match/weapons/BombThrower.h"
 #include "match/weapons/BulletRocket.h"
 #include "match/weapons/ExplosionEffect.h"
 #include "match/weapons/GrenadeControl.h"
@@ -36,8 +37,9 @@ public:
 
 TEST_F(MatchExplosives, ARocketAddsTheShootersDamageToItsBlastAndSparesThePlayer) {
     Put(*gloomers[0], {0, 0, 12});
-    Put(*gloomers[1], {15, 0, 12});
-    Put(*gloomers[2], {25, 0, 12});
+    // The blast reaches 20 around the hit.
+    Put(*gloomers[1], {18, 0, 12});
+    Put(*gloomers[2], {23, 0, 12});
     SceneObject& rocket = Spawn("RocketBullet", {0, 1.6f, 1});
     rocket.GetComponent<BulletRocket>()->InitializeBullet(nullptr, Axis::Forward, true);
     RunFor(0.5);
@@ -75,10 +77,17 @@ TEST_F(MatchExplosives, ALevelBombThrowLandsOutOfReachAndOneAtTheFeetDoesNot) {
     Put(*gloomers[0], {0, 0, 38});
     SceneObject& gun = Player().playerInvent->items.back()->GetObject();
     Player().OnThrowBomb();
-    RunFor(1);
+    // The bomb leaves the hand after 0.6 s, and the gun is back after 1.1 s.
+    const SceneObject& inHand = *Player().bombThrower->GetComponent<BombThrower>()->visualBomb;
+    RunFor(0.5);
+    EXPECT_TRUE(inHand.IsActiveInHierarchy());
+    RunFor(0.2);
+    EXPECT_FALSE(inHand.IsActiveInHierarchy());
+    RunFor(0.3);
     EXPECT_FALSE(gun.IsActiveSelf());
-    RunFor(3);
+    RunFor(0.2);
     EXPECT_TRUE(gun.IsActiveSelf());
+    RunFor(2.8);
     EXPECT_GT(DamageTo(0), 0);
     EXPECT_EQ(Player().currentHealth, 100);
 

@@ -2,8 +2,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/bots/BotPatrollingController.h"
 #include "match/bots/BotStateMachine.h"
+#include "match/spawn/MapPatrolling.h"
 #include "match/spawn/MazeController.h"
 #include "match/spawn/SpawnController.h"
 #include "shooter/inventory/Inventory.h"
@@ -20,6 +23,29 @@ std::vector<int> BoardRows() {
     for (const auto& member : MatchFixture::Game().boardTeam)
         rows.push_back(member->IndexHuman);
     return rows;
+}
+
+/// Whether an actor stands in an area, give or take a few steps.
+bool StandsIn(const CharacterStats& actor, const BotArea& area, float margin) {
+    const Vec3 at = actor.GetTransform().Position();
+    return std::abs(at.x - area.centre.x) <= area.size.x / 2 + margin &&
+           std::abs(at.z - area.centre.z) <= area.size.y / 2 + margin;
+}
+
+TEST_F(MatchModes, EachModeStartsItsOwnClock) {
+    arena.timeLimit = 150;
+    arena.waves = {{1, 1}, 0};
+    arena.goal = Spot{{0, 0, 30}};
+    const std::pair<GameMod, float> clocks[] = {
+        {GameMod::Normal, 150}, {GameMod::DeathMatch, 180}, {GameMod::Maze, 180},
+        {GameMod::Survival, 5}, {GameMod::Jumpscare, 150},
+    };
+    for (const auto& [mode, clock] : clocks) {
+        StartArena(mode);
+        EXPECT_NEAR(Hud().timeCount, clock, 0.1f) << static_cast<int>(mode);
+    }
+    StartArena(GameMod::InfinityMaze);
+    EXPECT_GT(Hud().timeCount, 1e9f);
 }
 
 TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
@@ -111,6 +137,11 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     StartArena(GameMod::Maze);
     EXPECT_EQ(Camera::Main(), Game().startCam);
     EXPECT_TRUE(Game().GamePause);
+    // The humans start in the first area; everybody patrols the second.
+    const Ref<MapPatrolling> patrol = Game().spawnController->spawnPoint2;
+    ASSERT_EQ(Humans().size(), 1u);
+    EXPECT_TRUE(StandsIn(*Humans()[0], arena.areaA, 1));
+    EXPECT_EQ(Humans()[0]->botPatrollingController->CentrePoint, patrol);
 
     RunFor(5.2);
     EXPECT_EQ(Camera::Main(), Game().plCam);
@@ -118,9 +149,16 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
     EXPECT_TRUE(Gloomers().empty());
 
+    // The gloomers come 15 s after the start, in the second area.
     Put(*Humans()[0], arena.goal->position);
-    RunFor(10);
+    RunFor(9.6);
+    EXPECT_TRUE(Gloomers().empty());
+    RunFor(0.4);
     EXPECT_EQ(Gloomers().size(), 2u);
+    for (const auto& gloomer : Gloomers()) {
+        EXPECT_TRUE(StandsIn(*gloomer, arena.areaB, 3));
+        EXPECT_EQ(gloomer->botPatrollingController->CentrePoint, patrol);
+    }
     EXPECT_TRUE(Humans().empty());
     EXPECT_EQ(log.TakeErrors("======> "), 1);
     EXPECT_EQ(Game().numberHuman, 2);
@@ -138,12 +176,22 @@ TEST_F(MatchModes, SurvivalRunsFiveWavesWithBossesInTheLast) {
     arena.waves = {{1, 2, 1, 1, 2}, 1};
     const int gold = Data().StoredGold();
     StartArena(GameMod::Survival);
+    // Everybody waits 5 s for the first wave, and 3 s between waves.
+    RunFor(4.8);
+    EXPECT_TRUE(Game().GamePause);
+    ASSERT_TRUE(RunUntil([] { return !Game().GamePause; }, 0.3));
     SkipOpening();
     Player().currentHealth = 1e6f;
 
     std::vector<std::string> seen;
     for (int wave = 1; wave <= 5; ++wave) {
-        ASSERT_TRUE(RunUntil([wave] { return Game().CurrentWave == wave; }, 3.2));
+        if (wave > 1) {
+            EXPECT_FALSE(RunUntil([wave] { return Game().CurrentWave == wave; }, 2.9)) << wave;
+            ASSERT_TRUE(RunUntil([wave] { return Game().CurrentWave == wave; }, 0.2)) << wave;
+            EXPECT_EQ(Hud().waveText->text, fmt::format("Wave {}", wave));
+            // Each cleared wave fills a quarter of the wave bar.
+            EXPECT_NEAR(Hud().scaleWaveUI->fillAmount, 0.25f * static_cast<float>(wave - 1), 1e-4f);
+        }
         for (const auto& monster : Gloomers())
             seen.push_back(fmt::format("{} {}", monster->GetObject().Name(), monster->currentHealth));
         EXPECT_EQ(Hud().textCountUnit->text, fmt::format("{} Gloomers", Gloomers().size()));
@@ -171,8 +219,15 @@ TEST_F(MatchModes, TheInfiniteMazeDropsFiveEveryTenSecondsUpToThirty) {
     EXPECT_EQ(first->CurrentTarget, &Player().GetObject());
     EXPECT_EQ(first->Damage, 5);
 
-    RunFor(5.5);
+    // The first drop comes 5 s after the start, the next ones every 10 s.
+    RunFor(4.8);
+    EXPECT_EQ(Gloomers().size(), 5u);
+    RunFor(0.4);
     EXPECT_EQ(Gloomers().size(), 10u);
+    RunFor(9.4);
+    EXPECT_EQ(Gloomers().size(), 10u);
+    RunFor(0.6);
+    EXPECT_EQ(Gloomers().size(), 15u);
     RunFor(40);
     EXPECT_EQ(Gloomers().size(), 30u);
     EXPECT_TRUE(first->GetComponent<BotStateMachine>()->IsGround());
