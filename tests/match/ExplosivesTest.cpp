@@ -38,8 +38,8 @@ public:
 TEST_F(MatchExplosives, ARocketAddsTheShootersDamageToItsBlastAndSparesThePlayer) {
     Put(*gloomers[0], {0, 0, 12});
     // The blast reaches 20 around the hit.
-    Put(*gloomers[1], {18, 0, 12});
-    Put(*gloomers[2], {23, 0, 12});
+    Put(*gloomers[1], {19, 0, 12});
+    Put(*gloomers[2], {22, 0, 12});
     SceneObject& rocket = Spawn("RocketBullet", {0, 1.6f, 1});
     rocket.GetComponent<BulletRocket>()->InitializeBullet(nullptr, Axis::Forward, true);
     RunFor(0.5);
@@ -111,6 +111,16 @@ TEST_F(MatchExplosives, ABlackHoleSwallowsGloomersAndASurvivorWalksOn) {
     RunFor(0.3);
     EXPECT_FALSE(IsOut(hole));
     EXPECT_TRUE(RunUntil([&] { return gloomers[1]->GetComponent<NavAgent>()->IsOnNavMesh(); }, 6));
+}
+
+TEST_F(MatchExplosives, ABlackHoleKillsAtOnceOnlyWithinSeven) {
+    Put(*gloomers[0], {6.5f, 0, 40});
+    Put(*gloomers[1], {-7.5f, 0, 40});
+    gloomers[0]->currentHealth = gloomers[1]->currentHealth = 100;
+    Spawn("Blackhole", {0, 0, 40});
+    Step(2);
+    EXPECT_TRUE(gloomers[0]->die);
+    EXPECT_FALSE(gloomers[1]->die);
 }
 
 TEST_F(MatchExplosives, ABlackHoleDragsAndHurtsThePlayer) {

@@ -245,13 +245,15 @@ TEST_F(MatchModes, JumpscareGloomersTakeTheFixedPointsInTurn) {
     arena.monsters = 3;
     arena.gloomerPoints = {{{50, 0, 0}}, {{60, 0, 0}}};
     arena.gloomers = {7};
+    arena.monsterSize = 2;
     StartArena(GameMod::Jumpscare);
-    Game().spawnController->SpawnGBotJumpscare(1, 1, 1);
+    Game().spawnController->SpawnGBotJumpscare(1, 1, 2);
 
     std::vector<int> places;
     for (const auto& gloomer : Gloomers()) {
         places.push_back(Math::RoundToInt(gloomer->GetTransform().Position().x / 10));
         EXPECT_EQ(gloomer->IndexMonster, 7);
+        EXPECT_NEAR(gloomer->GetTransform().LocalScale().x, 2.6f, 1e-5f) << "1.3 times the map's size";
     }
     EXPECT_THAT(places, ElementsAre(5, 6, 5, 6));
 }
