@@ -133,6 +133,8 @@ TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     SkipOpening();
     const Vec3 start = Player().GetTransform().Position();
     Put(Player(), {30, 0, 0});
+    Player().HasJetPack = true;
+    Hud().JetPackActive();
     Die();
     RunFor(2);
     const float time = Hud().timeCount;
@@ -142,6 +144,7 @@ TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     RunFor(0.5);
     EXPECT_TRUE(Near(Player().GetTransform().Position(), start, 0.2f));
     EXPECT_EQ(Player().currentHealth, 100);
+    EXPECT_FALSE(Player().HasJetPack);
     EXPECT_EQ(Gloomers().size(), 3u);
     EXPECT_EQ(Camera::Main(), Game().plCam);
     EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());

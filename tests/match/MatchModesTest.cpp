@@ -166,9 +166,12 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
 
     HoldBots();
     Game().MazeEyeFunction();
+    // The overview holds for 15 s before it flies back.
     RunFor(4);
     EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
-    RunFor(14.5);
+    RunFor(10.8);
+    EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
+    RunFor(3.7);
     EXPECT_EQ(Camera::Main(), Game().plCam);
 }
 
