@@ -1,5 +1,8 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Pool.h"
+#include "match/actors/GameLayers.h"
 #include "match/bots/BotStateMachine.h"
 #include "match/driver/MatchPools.h"
 #include "match/weapons/BombThrower.h"
@@ -96,6 +99,25 @@ TEST_F(MatchExplosives, ALevelBombThrowLandsOutOfReachAndOneAtTheFeetDoesNot) {
     EXPECT_EQ(Player().currentHealth, 100);
     RunFor(0.3);
     EXPECT_EQ(Player().currentHealth, 70);
+}
+
+TEST_F(MatchExplosives, ABombLosesAQuarterOfItsSpeedOnLevelGeometry) {
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.GetTransform().SetPosition({30, 0.5f, 8});
+    crate.AddComponent<BoxCollider>().size = {6, 1, 6};
+    ASSERT_NE(crate.Layer(), GameLayers::Environment);
+    Step();
+    // The speed along the ground just after the first bounce, from the same fall onto the floor or the crate.
+    const auto bounced = [this](Vec3 from) {
+        SceneObject& bomb = Spawn("Bomb", from);
+        BulletRocket& shell = *bomb.GetComponent<BulletRocket>();
+        shell.InitializeBullet(nullptr, Math::Normalized(Vec3{0, -1, 1}), true);
+        EXPECT_TRUE(RunUntil([&] { return shell.rb->velocity.y > 0; }, 1));
+        return shell.rb->velocity.z;
+    };
+    const float onTheFloor = bounced({0, 3, 5});
+    const float onTheCrate = bounced({30, 4, 5});
+    EXPECT_NEAR(onTheFloor / onTheCrate, 0.75f, 0.01f);
 }
 
 TEST_F(MatchExplosives, ABlackHoleSwallowsGloomersAndASurvivorWalksOn) {
