@@ -48,6 +48,16 @@ TEST_F(MatchModes, EachModeStartsItsOwnClock) {
     EXPECT_GT(Hud().timeCount, 1e9f);
 }
 
+TEST_F(MatchModes, AJumpscareMapWithoutAClockNeverRunsOut) {
+    arena.timeLimit = 0;
+    arena.monsters = 1;
+    StartArena(GameMod::Jumpscare);
+    SkipOpening();
+    HoldBots();
+    RunFor(5);
+    EXPECT_FALSE(Game().isGameOver);
+}
+
 TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
     arena.humans = 3;
     arena.monsters = 4;
@@ -58,11 +68,17 @@ TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
     EXPECT_EQ(Humans().size(), 3u);
     EXPECT_EQ(Hud().textCountUnit->text, "4 Gloomers");
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
-    for (const auto& gloomer : Gloomers()) {
-        const Vec3 at = gloomer->GetTransform().Position();
-        EXPECT_LT(std::min(glm::distance(at, arena.areaA.centre), glm::distance(at, arena.areaB.centre)), 8);
-        EXPECT_GT(gloomer->Damage, 0);
+    // Each bot patrols the area that it starts in.
+    const SpawnController& spawner = *Game().spawnController;
+    std::vector<Ref<CharacterStats>> bots = Gloomers();
+    std::ranges::copy(Humans(), std::back_inserter(bots));
+    for (const auto& bot : bots) {
+        const bool inA = StandsIn(*bot, arena.areaA, 1);
+        EXPECT_TRUE(inA || StandsIn(*bot, arena.areaB, 1));
+        EXPECT_EQ(bot->botPatrollingController->CentrePoint, inA ? spawner.spawnPoint : spawner.spawnPoint2);
     }
+    for (const auto& gloomer : Gloomers())
+        EXPECT_GT(gloomer->Damage, 0);
 }
 
 TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
@@ -105,9 +121,11 @@ TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
     const float period = Game().spawnController->gBotTimeSpawn;
     ASSERT_EQ(Gloomers().size(), 6u);
 
-    Gloomers()[0]->TakenDamage(100, Player());
+    // One left standing keeps the rest away.
+    for (int i = 0; i < 5; ++i)
+        Gloomers()[0]->TakenDamage(100, Player());
     RunFor(period + 0.1);
-    EXPECT_EQ(Gloomers().size(), 5u);
+    EXPECT_EQ(Gloomers().size(), 1u);
     KillAll(CharacterType::AIMonster);
     RunFor(period);
     EXPECT_EQ(Gloomers().size(), 6u);
