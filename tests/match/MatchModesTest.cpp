@@ -161,9 +161,15 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     EXPECT_TRUE(StandsIn(*Humans()[0], arena.areaA, 1));
     EXPECT_EQ(Humans()[0]->botPatrollingController->CentrePoint, patrol);
 
-    RunFor(5.2);
-    EXPECT_EQ(Camera::Main(), Game().plCam);
+    // The view from above holds 2 s, then turns for 2 s and flies to the player for 3 s.
+    // Play starts with the end of the turn.
+    RunFor(3.8);
+    EXPECT_TRUE(Game().GamePause);
+    RunFor(0.4);
     EXPECT_FALSE(Game().GamePause);
+    EXPECT_EQ(Camera::Main(), Game().startCam);
+    RunFor(1);
+    EXPECT_EQ(Camera::Main(), Game().plCam);
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
     EXPECT_TRUE(Gloomers().empty());
 
