@@ -53,6 +53,7 @@ TEST_F(MatchPickups, AnOrdinaryGunIsFreeAndAHeavyOneCostsAnAd) {
     ads->Watch();
     RunFor(0.2);
     EXPECT_EQ(Gun().ItmType, ItemType::Gatling);
+    EXPECT_EQ(Player().Damage, Data().FindGunByName("Gatling")->Damage);
     EXPECT_FALSE(gatling.IsActiveSelf());
 }
 
