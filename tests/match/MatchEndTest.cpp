@@ -128,6 +128,21 @@ TEST_F(MatchEnd, ANormalWinComesTwoSecondsLateAndAddsToTheStoredGold) {
     EXPECT_EQ(Hud().goldTextWin->text, "+200");
 }
 
+TEST_F(MatchEnd, ADeathLooksUpBeforeItsScreenButAJumpscareClockOutDoesNot) {
+    StartArena(GameMod::Normal);
+    Die();
+    RunFor(Game().rotationTime - 0.2f);
+    EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
+    RunFor(0.4);
+    EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
+
+    StartArena(GameMod::Jumpscare);
+    SkipOpening();
+    ClockOut();
+    Step(2);
+    EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
+}
+
 TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     StartArena(GameMod::Maze);
     SkipOpening();

@@ -161,21 +161,22 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     EXPECT_TRUE(StandsIn(*Humans()[0], arena.areaA, 1));
     EXPECT_EQ(Humans()[0]->botPatrollingController->CentrePoint, patrol);
 
-    // The view from above holds 2 s, then turns for 2 s and flies to the player for 3 s.
+    // The view from above holds 2 s, then turns for two camera moves and flies to the player for three.
     // Play starts with the end of the turn.
-    RunFor(3.8);
+    const float move = Game().rotationTime;
+    RunFor(2 + 2 * move - 0.2f);
     EXPECT_TRUE(Game().GamePause);
     RunFor(0.4);
     EXPECT_FALSE(Game().GamePause);
     EXPECT_EQ(Camera::Main(), Game().startCam);
-    RunFor(1);
+    RunFor(move + 0.2f);
     EXPECT_EQ(Camera::Main(), Game().plCam);
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
     EXPECT_TRUE(Gloomers().empty());
 
     // The gloomers come 15 s after the start, in the second area.
     Put(*Humans()[0], arena.goal->position);
-    RunFor(9.6);
+    RunFor(14.8f - (2 + 3 * move + 0.4f));
     EXPECT_TRUE(Gloomers().empty());
     RunFor(0.4);
     EXPECT_EQ(Gloomers().size(), 2u);
@@ -191,11 +192,11 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     HoldBots();
     Game().MazeEyeFunction();
     // The overview holds for 15 s before it flies back.
-    RunFor(4);
+    RunFor(3 * move + 1);
     EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
-    RunFor(10.8);
+    RunFor(14.8f - (3 * move + 1));
     EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
-    RunFor(3.7);
+    RunFor(3 * move + 0.7f);
     EXPECT_EQ(Camera::Main(), Game().plCam);
 }
 
