@@ -184,6 +184,27 @@ TEST_F(MatchBots, AGloomerLeapsAtAFlyingPlayerButNotAtOneOnALedge) {
     EXPECT_TRUE(RunUntil([&] { return MachineOf(gloomer).IsGround(); }, 10));
 }
 
+TEST_F(MatchBots, AGloomerLeapsOnlyAtAPlayerMoreThanTenAboveAndNearEnough) {
+    StartArena(GameMod::InfinityMaze);
+    SkipOpening();
+    Player().currentHealth = 1e6f;
+    const auto gloomer = Gloomers()[0];
+    const Vec3 from{-40, 0, 0};
+    // The reach is the length of (dx - h, h): 14.4 for (20, 12), 49.5 for (60, 12), 61.2 for (72, 12).
+    struct Leap {
+        float ahead, above;
+        bool leaps;
+    };
+    for (const auto& [ahead, above, leaps] :
+         {Leap{20, 8, false}, Leap{20, 12, true}, Leap{60, 12, true}, Leap{72, 12, false}}) {
+        ASSERT_TRUE(RunUntil([&] { return MachineOf(gloomer).IsGround(); }, 10));
+        Put(*gloomer, from);
+        Put(Player(), from + Vec3{ahead, above, 0});
+        Step(3);
+        EXPECT_EQ(!MachineOf(gloomer).IsGround(), leaps) << ahead << " ahead, " << above << " above";
+    }
+}
+
 TEST_F(MatchBots, AGloomerThatFallsOnAnEdgeOrPastTheLevelStillLands) {
     furnishArena = [] { AddLedge({30, 5, 0}); };
     StartArena(GameMod::InfinityMaze);
@@ -328,7 +349,11 @@ TEST_F(MatchJumpscare, ACatchShowsTheFaceThenTheDeathScreenAndAReviveResetsEvery
     EXPECT_TRUE(Scare().MainCanvas->IsActiveSelf());
     EXPECT_EQ(Scare().botSpine->Skin(), "Bot4");
     EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
-    RunFor(1.6);
+    // The face shows for 1.5 s.
+    RunFor(1.4);
+    EXPECT_TRUE(Scare().MainCanvas->IsActiveSelf());
+    EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
+    RunFor(0.2);
     EXPECT_FALSE(Scare().MainCanvas->IsActiveSelf());
     EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
 

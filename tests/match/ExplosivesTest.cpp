@@ -1,7 +1,11 @@
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Pool.h"
+#include "match/actors/GameLayers.h"
 #include "match/bots/BotStateMachine.h"
 #include "match/driver/MatchPools.h"
+#include "match/weapons/BombThrower.h"
 #include "match/weapons/BulletRocket.h"
 #include "match/weapons/ExplosionEffect.h"
 #include "match/weapons/GrenadeControl.h"
@@ -36,8 +40,9 @@ public:
 
 TEST_F(MatchExplosives, ARocketAddsTheShootersDamageToItsBlastAndSparesThePlayer) {
     Put(*gloomers[0], {0, 0, 12});
-    Put(*gloomers[1], {15, 0, 12});
-    Put(*gloomers[2], {25, 0, 12});
+    // The blast reaches 20 around the hit.
+    Put(*gloomers[1], {19, 0, 12});
+    Put(*gloomers[2], {22, 0, 12});
     SceneObject& rocket = Spawn("RocketBullet", {0, 1.6f, 1});
     rocket.GetComponent<BulletRocket>()->InitializeBullet(nullptr, Axis::Forward, true);
     RunFor(0.5);
@@ -75,10 +80,17 @@ TEST_F(MatchExplosives, ALevelBombThrowLandsOutOfReachAndOneAtTheFeetDoesNot) {
     Put(*gloomers[0], {0, 0, 38});
     SceneObject& gun = Player().playerInvent->items.back()->GetObject();
     Player().OnThrowBomb();
-    RunFor(1);
+    // The bomb leaves the hand after 0.6 s, and the gun is back after 1.1 s.
+    const SceneObject& inHand = *Player().bombThrower->GetComponent<BombThrower>()->visualBomb;
+    RunFor(0.5);
+    EXPECT_TRUE(inHand.IsActiveInHierarchy());
+    RunFor(0.2);
+    EXPECT_FALSE(inHand.IsActiveInHierarchy());
+    RunFor(0.3);
     EXPECT_FALSE(gun.IsActiveSelf());
-    RunFor(3);
+    RunFor(0.2);
     EXPECT_TRUE(gun.IsActiveSelf());
+    RunFor(2.8);
     EXPECT_GT(DamageTo(0), 0);
     EXPECT_EQ(Player().currentHealth, 100);
 
@@ -87,6 +99,25 @@ TEST_F(MatchExplosives, ALevelBombThrowLandsOutOfReachAndOneAtTheFeetDoesNot) {
     EXPECT_EQ(Player().currentHealth, 100);
     RunFor(0.3);
     EXPECT_EQ(Player().currentHealth, 70);
+}
+
+TEST_F(MatchExplosives, ABombLosesAQuarterOfItsSpeedOnLevelGeometry) {
+    SceneObject& crate = SceneObject::Create("Crate");
+    crate.GetTransform().SetPosition({30, 0.5f, 8});
+    crate.AddComponent<BoxCollider>().size = {6, 1, 6};
+    ASSERT_NE(crate.Layer(), GameLayers::Environment);
+    Step();
+    // The speed along the ground just after the first bounce, from the same fall onto the floor or the crate.
+    const auto bounced = [this](Vec3 from) {
+        SceneObject& bomb = Spawn("Bomb", from);
+        BulletRocket& shell = *bomb.GetComponent<BulletRocket>();
+        shell.InitializeBullet(nullptr, Math::Normalized(Vec3{0, -1, 1}), true);
+        EXPECT_TRUE(RunUntil([&] { return shell.rb->velocity.y > 0; }, 1));
+        return shell.rb->velocity.z;
+    };
+    const float onTheFloor = bounced({0, 3, 5});
+    const float onTheCrate = bounced({30, 4, 5});
+    EXPECT_NEAR(onTheFloor / onTheCrate, 0.75f, 0.01f);
 }
 
 TEST_F(MatchExplosives, ABlackHoleSwallowsGloomersAndASurvivorWalksOn) {
@@ -102,6 +133,16 @@ TEST_F(MatchExplosives, ABlackHoleSwallowsGloomersAndASurvivorWalksOn) {
     RunFor(0.3);
     EXPECT_FALSE(IsOut(hole));
     EXPECT_TRUE(RunUntil([&] { return gloomers[1]->GetComponent<NavAgent>()->IsOnNavMesh(); }, 6));
+}
+
+TEST_F(MatchExplosives, ABlackHoleKillsAtOnceOnlyWithinSeven) {
+    Put(*gloomers[0], {6.5f, 0, 40});
+    Put(*gloomers[1], {-7.5f, 0, 40});
+    gloomers[0]->currentHealth = gloomers[1]->currentHealth = 100;
+    Spawn("Blackhole", {0, 0, 40});
+    Step(2);
+    EXPECT_TRUE(gloomers[0]->die);
+    EXPECT_FALSE(gloomers[1]->die);
 }
 
 TEST_F(MatchExplosives, ABlackHoleDragsAndHurtsThePlayer) {

@@ -87,6 +87,15 @@ TEST_P(MatchEndings, ShowTheirScreenAndSaveTheirPrize) {
     EXPECT_EQ(Hud().killedCanvas->IsActiveInHierarchy(), ending.screen == Screen::Death);
     EXPECT_EQ(Data().StoredGold() - gold, ending.gold);
     EXPECT_EQ(Data().StoredRank() - rank, ending.rank);
+    if (ending.screen == Screen::Win) {
+        EXPECT_EQ(Hud().goldTextWin->text, fmt::format("+{}", ending.gold));
+        // A Normal win's title rewrites its rank text afterwards.
+        if (ending.mode != GameMod::Normal)
+            EXPECT_EQ(Hud().rankTextWin->text, fmt::format("+{} Points", ending.rank));
+    } else if (ending.screen == Screen::Lose) {
+        EXPECT_EQ(Hud().goldTextLose->text, fmt::format("+{}", ending.gold));
+        EXPECT_EQ(Hud().rankTextLose->text, fmt::format("+{}", ending.rank));
+    }
     EXPECT_EQ(StoredAsWon(), ending.won);
     EXPECT_TRUE(Camera::Main());
     EXPECT_EQ(Gloomers().empty(), ending.mode != GameMod::Survival);
@@ -128,11 +137,28 @@ TEST_F(MatchEnd, ANormalWinComesTwoSecondsLateAndAddsToTheStoredGold) {
     EXPECT_EQ(Hud().goldTextWin->text, "+200");
 }
 
+TEST_F(MatchEnd, ADeathLooksUpBeforeItsScreenButAJumpscareClockOutDoesNot) {
+    StartArena(GameMod::Normal);
+    Die();
+    RunFor(Game().rotationTime - 0.2f);
+    EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
+    RunFor(0.4);
+    EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
+
+    StartArena(GameMod::Jumpscare);
+    SkipOpening();
+    ClockOut();
+    Step(2);
+    EXPECT_TRUE(Hud().killedCanvas->IsActiveSelf());
+}
+
 TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     StartArena(GameMod::Maze);
     SkipOpening();
     const Vec3 start = Player().GetTransform().Position();
     Put(Player(), {30, 0, 0});
+    Player().HasJetPack = true;
+    Hud().JetPackActive();
     Die();
     RunFor(2);
     const float time = Hud().timeCount;
@@ -142,6 +168,7 @@ TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     RunFor(0.5);
     EXPECT_TRUE(Near(Player().GetTransform().Position(), start, 0.2f));
     EXPECT_EQ(Player().currentHealth, 100);
+    EXPECT_FALSE(Player().HasJetPack);
     EXPECT_EQ(Gloomers().size(), 3u);
     EXPECT_EQ(Camera::Main(), Game().plCam);
     EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());

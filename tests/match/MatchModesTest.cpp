@@ -2,8 +2,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "match/bots/BotPatrollingController.h"
 #include "match/bots/BotStateMachine.h"
+#include "match/spawn/MapPatrolling.h"
 #include "match/spawn/MazeController.h"
 #include "match/spawn/SpawnController.h"
 #include "shooter/inventory/Inventory.h"
@@ -22,6 +25,39 @@ std::vector<int> BoardRows() {
     return rows;
 }
 
+/// Whether an actor stands in an area, give or take a few steps.
+bool StandsIn(const CharacterStats& actor, const BotArea& area, float margin) {
+    const Vec3 at = actor.GetTransform().Position();
+    return std::abs(at.x - area.centre.x) <= area.size.x / 2 + margin &&
+           std::abs(at.z - area.centre.z) <= area.size.y / 2 + margin;
+}
+
+TEST_F(MatchModes, EachModeStartsItsOwnClock) {
+    arena.timeLimit = 150;
+    arena.waves = {{1, 1}, 0};
+    arena.goal = Spot{{0, 0, 30}};
+    const std::pair<GameMod, float> clocks[] = {
+        {GameMod::Normal, 150}, {GameMod::DeathMatch, 180}, {GameMod::Maze, 180},
+        {GameMod::Survival, 5}, {GameMod::Jumpscare, 150},
+    };
+    for (const auto& [mode, clock] : clocks) {
+        StartArena(mode);
+        EXPECT_NEAR(Hud().timeCount, clock, 0.1f) << static_cast<int>(mode);
+    }
+    StartArena(GameMod::InfinityMaze);
+    EXPECT_GT(Hud().timeCount, 1e9f);
+}
+
+TEST_F(MatchModes, AJumpscareMapWithoutAClockNeverRunsOut) {
+    arena.timeLimit = 0;
+    arena.monsters = 1;
+    StartArena(GameMod::Jumpscare);
+    SkipOpening();
+    HoldBots();
+    RunFor(5);
+    EXPECT_FALSE(Game().isGameOver);
+}
+
 TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
     arena.humans = 3;
     arena.monsters = 4;
@@ -32,11 +68,17 @@ TEST_F(MatchModes, ThePlayerJoinsTheHumans) {
     EXPECT_EQ(Humans().size(), 3u);
     EXPECT_EQ(Hud().textCountUnit->text, "4 Gloomers");
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
-    for (const auto& gloomer : Gloomers()) {
-        const Vec3 at = gloomer->GetTransform().Position();
-        EXPECT_LT(std::min(glm::distance(at, arena.areaA.centre), glm::distance(at, arena.areaB.centre)), 8);
-        EXPECT_GT(gloomer->Damage, 0);
+    // Each bot patrols the area that it starts in.
+    const SpawnController& spawner = *Game().spawnController;
+    std::vector<Ref<CharacterStats>> bots = Gloomers();
+    std::ranges::copy(Humans(), std::back_inserter(bots));
+    for (const auto& bot : bots) {
+        const bool inA = StandsIn(*bot, arena.areaA, 1);
+        EXPECT_TRUE(inA || StandsIn(*bot, arena.areaB, 1));
+        EXPECT_EQ(bot->botPatrollingController->CentrePoint, inA ? spawner.spawnPoint : spawner.spawnPoint2);
     }
+    for (const auto& gloomer : Gloomers())
+        EXPECT_GT(gloomer->Damage, 0);
 }
 
 TEST_F(MatchModes, OnTheMonsterSideThePlayerIsAGloomerWhoBitesByItself) {
@@ -79,9 +121,11 @@ TEST_F(MatchModes, DeathMatchBringsBackOnlyASideThatIsWipedOut) {
     const float period = Game().spawnController->gBotTimeSpawn;
     ASSERT_EQ(Gloomers().size(), 6u);
 
-    Gloomers()[0]->TakenDamage(100, Player());
+    // One left standing keeps the rest away.
+    for (int i = 0; i < 5; ++i)
+        Gloomers()[0]->TakenDamage(100, Player());
     RunFor(period + 0.1);
-    EXPECT_EQ(Gloomers().size(), 5u);
+    EXPECT_EQ(Gloomers().size(), 1u);
     KillAll(CharacterType::AIMonster);
     RunFor(period);
     EXPECT_EQ(Gloomers().size(), 6u);
@@ -111,16 +155,35 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
     StartArena(GameMod::Maze);
     EXPECT_EQ(Camera::Main(), Game().startCam);
     EXPECT_TRUE(Game().GamePause);
+    // The humans start in the first area; everybody patrols the second.
+    const Ref<MapPatrolling> patrol = Game().spawnController->spawnPoint2;
+    ASSERT_EQ(Humans().size(), 1u);
+    EXPECT_TRUE(StandsIn(*Humans()[0], arena.areaA, 1));
+    EXPECT_EQ(Humans()[0]->botPatrollingController->CentrePoint, patrol);
 
-    RunFor(5.2);
-    EXPECT_EQ(Camera::Main(), Game().plCam);
+    // The view from above holds 2 s, then turns for two camera moves and flies to the player for three.
+    // Play starts with the end of the turn.
+    const float move = Game().rotationTime;
+    RunFor(2 + 2 * move - 0.2f);
+    EXPECT_TRUE(Game().GamePause);
+    RunFor(0.4);
     EXPECT_FALSE(Game().GamePause);
+    EXPECT_EQ(Camera::Main(), Game().startCam);
+    RunFor(move + 0.2f);
+    EXPECT_EQ(Camera::Main(), Game().plCam);
     EXPECT_EQ(Player().playerInvent->items.size(), 1u);
     EXPECT_TRUE(Gloomers().empty());
 
+    // The gloomers come 15 s after the start, in the second area.
     Put(*Humans()[0], arena.goal->position);
-    RunFor(10);
+    RunFor(14.8f - (2 + 3 * move + 0.4f));
+    EXPECT_TRUE(Gloomers().empty());
+    RunFor(0.4);
     EXPECT_EQ(Gloomers().size(), 2u);
+    for (const auto& gloomer : Gloomers()) {
+        EXPECT_TRUE(StandsIn(*gloomer, arena.areaB, 3));
+        EXPECT_EQ(gloomer->botPatrollingController->CentrePoint, patrol);
+    }
     EXPECT_TRUE(Humans().empty());
     EXPECT_EQ(log.TakeErrors("======> "), 1);
     EXPECT_EQ(Game().numberHuman, 2);
@@ -128,9 +191,12 @@ TEST_F(MatchModes, TheMazeOpensFromAboveAndLetsItsGloomersLooseLater) {
 
     HoldBots();
     Game().MazeEyeFunction();
-    RunFor(4);
+    // The overview holds for 15 s before it flies back.
+    RunFor(3 * move + 1);
     EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
-    RunFor(14.5);
+    RunFor(14.8f - (3 * move + 1));
+    EXPECT_TRUE(Near(Camera::Main()->GetTransform().Position(), arena.overviewCamera));
+    RunFor(3 * move + 0.7f);
     EXPECT_EQ(Camera::Main(), Game().plCam);
 }
 
@@ -138,12 +204,22 @@ TEST_F(MatchModes, SurvivalRunsFiveWavesWithBossesInTheLast) {
     arena.waves = {{1, 2, 1, 1, 2}, 1};
     const int gold = Data().StoredGold();
     StartArena(GameMod::Survival);
+    // Everybody waits 5 s for the first wave, and 3 s between waves.
+    RunFor(4.8);
+    EXPECT_TRUE(Game().GamePause);
+    ASSERT_TRUE(RunUntil([] { return !Game().GamePause; }, 0.3));
     SkipOpening();
     Player().currentHealth = 1e6f;
 
     std::vector<std::string> seen;
     for (int wave = 1; wave <= 5; ++wave) {
-        ASSERT_TRUE(RunUntil([wave] { return Game().CurrentWave == wave; }, 3.2));
+        if (wave > 1) {
+            EXPECT_FALSE(RunUntil([wave] { return Game().CurrentWave == wave; }, 2.9)) << wave;
+            ASSERT_TRUE(RunUntil([wave] { return Game().CurrentWave == wave; }, 0.2)) << wave;
+            EXPECT_EQ(Hud().waveText->text, fmt::format("Wave {}", wave));
+            // Each cleared wave fills a quarter of the wave bar.
+            EXPECT_NEAR(Hud().scaleWaveUI->fillAmount, 0.25f * static_cast<float>(wave - 1), 1e-4f);
+        }
         for (const auto& monster : Gloomers())
             seen.push_back(fmt::format("{} {}", monster->GetObject().Name(), monster->currentHealth));
         EXPECT_EQ(Hud().textCountUnit->text, fmt::format("{} Gloomers", Gloomers().size()));
@@ -171,8 +247,15 @@ TEST_F(MatchModes, TheInfiniteMazeDropsFiveEveryTenSecondsUpToThirty) {
     EXPECT_EQ(first->CurrentTarget, &Player().GetObject());
     EXPECT_EQ(first->Damage, 5);
 
-    RunFor(5.5);
+    // The first drop comes 5 s after the start, the next ones every 10 s.
+    RunFor(4.8);
+    EXPECT_EQ(Gloomers().size(), 5u);
+    RunFor(0.4);
     EXPECT_EQ(Gloomers().size(), 10u);
+    RunFor(9.4);
+    EXPECT_EQ(Gloomers().size(), 10u);
+    RunFor(0.6);
+    EXPECT_EQ(Gloomers().size(), 15u);
     RunFor(40);
     EXPECT_EQ(Gloomers().size(), 30u);
     EXPECT_TRUE(first->GetComponent<BotStateMachine>()->IsGround());
@@ -190,13 +273,15 @@ TEST_F(MatchModes, JumpscareGloomersTakeTheFixedPointsInTurn) {
     arena.monsters = 3;
     arena.gloomerPoints = {{{50, 0, 0}}, {{60, 0, 0}}};
     arena.gloomers = {7};
+    arena.monsterSize = 2;
     StartArena(GameMod::Jumpscare);
-    Game().spawnController->SpawnGBotJumpscare(1, 1, 1);
+    Game().spawnController->SpawnGBotJumpscare(1, 1, 2);
 
     std::vector<int> places;
     for (const auto& gloomer : Gloomers()) {
         places.push_back(Math::RoundToInt(gloomer->GetTransform().Position().x / 10));
         EXPECT_EQ(gloomer->IndexMonster, 7);
+        EXPECT_NEAR(gloomer->GetTransform().LocalScale().x, 2.6f, 1e-5f) << "1.3 times the map's size";
     }
     EXPECT_THAT(places, ElementsAre(5, 6, 5, 6));
 }

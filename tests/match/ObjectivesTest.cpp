@@ -44,8 +44,9 @@ public:
     static WaypointContainer& Container() { return *Game().generators; }
     static bool CanInteract() { return Hud().interactContainer->button->IsActiveInHierarchy(); }
 
-    /// Leaves by the vehicle, and gives the way that it has gone by the time of the result.
-    Vec3 RideAway(Vec3 boardAt) {
+    /// Leaves by the vehicle, whose scene lasts `seconds`, and gives the way that it has gone by the time of the
+    /// result.
+    Vec3 RideAway(Vec3 boardAt, float seconds) {
         const int gold = Data().StoredGold();
         const Transform& vehicle = *Game().cutsceneController->moveTarget;
         const Vec3 start = vehicle.Position();
@@ -54,7 +55,9 @@ public:
         RunFor(1);
         EXPECT_FALSE(Hud().GetObject().IsActiveSelf());
         EXPECT_EQ(&Camera::Main()->GetTransform(), Game().cutsceneController->cutsceneCamera.Get());
-        EXPECT_TRUE(RunUntil([] { return Hud().winCanvas->IsActiveInHierarchy(); }, 11));
+        RunFor(seconds - 1.2f);
+        EXPECT_FALSE(Hud().winCanvas->IsActiveInHierarchy());
+        EXPECT_TRUE(RunUntil([] { return Hud().winCanvas->IsActiveInHierarchy(); }, 0.4));
         EXPECT_EQ(Data().StoredGold(), gold + 100);
         return vehicle.Position() - start;
     }
@@ -103,7 +106,7 @@ TEST_F(MatchObjectives, CansAreCarriedOneAtATimeAndTheTruckDrivesOff) {
     EXPECT_FALSE(CanInteract());
     GoTo(ItemAt(1));
     GoTo(beside);
-    EXPECT_TRUE(Near(RideAway(beside), {0, 0, 50}, 0.01f));
+    EXPECT_TRUE(Near(RideAway(beside, 5.5f), {0, 0, 50}, 0.01f));
 }
 
 TEST_F(MatchObjectives, NotesGiveTheCodeWhichOpensTheChestAndTheHelicopter) {
@@ -134,7 +137,7 @@ TEST_F(MatchObjectives, NotesGiveTheCodeWhichOpensTheChestAndTheHelicopter) {
     }
     RunFor(1.2);
     EXPECT_FALSE(ui.IsShown("Locker"));
-    EXPECT_TRUE(Near(RideAway(ExitAt + Axis::Right * 3.0f), {0, 100, 0}, 0.01f));
+    EXPECT_TRUE(Near(RideAway(ExitAt + Axis::Right * 3.0f, 11), {0, 100, 0}, 0.01f));
 }
 
 TEST_F(MatchObjectives, AMapThatWasWonKeepsItsFirstList) {

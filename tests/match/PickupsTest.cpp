@@ -2,6 +2,7 @@
 #include "match/actors/PickUpItem.h"
 #include "match/driver/MatchPools.h"
 #include "match/props/PickUpRotate.h"
+#include "match/spawn/SpawnController.h"
 #include "shooter/inventory/Inventory.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
@@ -52,6 +53,7 @@ TEST_F(MatchPickups, AnOrdinaryGunIsFreeAndAHeavyOneCostsAnAd) {
     ads->Watch();
     RunFor(0.2);
     EXPECT_EQ(Gun().ItmType, ItemType::Gatling);
+    EXPECT_EQ(Player().Damage, Data().FindGunByName("Gatling")->Damage);
     EXPECT_FALSE(gatling.IsActiveSelf());
 }
 
@@ -101,6 +103,24 @@ TEST_F(MatchPickups, AmmunitionGoesToTheGunAndIsLeftByEmptyHands) {
     EXPECT_EQ(Hud().BonusAmmo->text, "Ammos +12");
     Player().AddBulletRewards();
     EXPECT_EQ(Gun().AmmoProfile->amount, stock + 24);
+    RunFor(0.2);
+    EXPECT_TRUE(Hud().BonusAmmo->GetObject().IsActiveSelf());
+    RunFor(0.2);
+    EXPECT_FALSE(Hud().BonusAmmo->GetObject().IsActiveSelf());
+
+    // A rifle's box holds 30.
+    Touch("Rifle_1_AKM");
+    const int rifleStock = Gun().AmmoProfile->amount;
+    Touch("Bullet");
+    EXPECT_EQ(Hud().BonusAmmo->text, "Ammos +30");
+    EXPECT_EQ(Gun().AmmoProfile->amount, rifleStock + 30);
+
+    // In the infinite maze the reward doubles the stock.
+    Begin(GameMod::InfinityMaze);
+    const int endless = Gun().AmmoProfile->amount;
+    ASSERT_GT(endless, 0);
+    Player().AddBulletRewards();
+    EXPECT_EQ(Gun().AmmoProfile->amount, 2 * endless);
 
     Begin(GameMod::Jumpscare);
     EXPECT_TRUE(Touch("Bullet").IsActiveSelf());
@@ -145,6 +165,44 @@ TEST_F(MatchPickups, EveryEmptiedSpotIsRefilledAndSurvivalLaysOnlyFreeGunsAndNoP
     EXPECT_EQ(filled.size(), 30u);
     EXPECT_EQ(LyingGuns().size(), 30u);
     EXPECT_EQ(untouched->GetTransform().Position(), itsSpot);
+}
+
+TEST_F(MatchPickups, EachKindOfSpotIsRefilledAtThePaceOfItsMode) {
+    const Vec3 gunSpot{0, 0, -20}, buffSpot{6, 0, -20}, jetPackSpot{12, 0, -20};
+    arena.gunSpots = {{gunSpot}};
+    arena.buffSpots = {{buffSpot}};
+    arena.jetPackSpots = {{jetPackSpot}};
+    frameTime = 0.05;
+    struct Pace {
+        GameMod mode;
+        Vec3 spot;
+        float seconds;
+    };
+    const Pace paces[] = {
+        {GameMod::Normal, gunSpot, 10}, {GameMod::Normal, buffSpot, 10},  {GameMod::Normal, jetPackSpot, 10},
+        {GameMod::Maze, gunSpot, 30},   {GameMod::Maze, jetPackSpot, 30},
+    };
+    for (const auto& [mode, spot, seconds] : paces) {
+        const auto lyingThere = [spot] {
+            for (const std::string tag : {"Weapon", "HeavyWeapon", "Item"})
+                for (const auto& pickup : FindObjectsWithTag(tag))
+                    if (glm::distance(Math::Flat(pickup->GetTransform().Position()), spot) < 0.5f)
+                        return pickup;
+            return Ref<SceneObject>();
+        };
+        Begin(mode);
+        SpawnController& spawner = *Game().spawnController;
+        spawner.spawnGunSec = spawner.spawnShieldSec = spawner.spawnJPSec = 0;
+        Step();
+        const auto taken = lyingThere();
+        ASSERT_TRUE(taken);
+        MatchPools::Return("Pickup", *taken);
+
+        RunFor(seconds - 0.2f);
+        EXPECT_FALSE(lyingThere()) << static_cast<int>(mode) << " " << spot.x;
+        RunFor(0.4);
+        EXPECT_TRUE(lyingThere()) << static_cast<int>(mode) << " " << spot.x;
+    }
 }
 
 TEST_F(MatchPickups, TheMazeLaysOnlyArmourAndPickupsTurnOnTheirSpot) {
