@@ -160,6 +160,35 @@ TEST_F(StorageChange, AStopAtAnyOperationLeavesAllOfItOrNone) {
     EXPECT_LT(all, operations);
 }
 
+TEST_F(StorageChange, AStopWhileAStartFinishesItLeavesItToTheNextStart) {
+    const int operations = Operations();
+    int stopAt = 0;
+    do
+        StopAt(stopAt++);
+    while (stopAt < operations && ReadFile("storage.journal").empty());
+    const std::filesystem::path interrupted = dataFolder.string() + "-interrupted";
+    fs::copy(dataFolder, interrupted, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+
+    for (int again = 0;; ++again) {
+        SCOPED_TRACE(again);
+        Quit();
+        fs::remove_all(dataFolder);
+        fs::copy(interrupted, dataFolder, fs::copy_options::recursive);
+        Relaunch();
+        const auto disk = std::make_shared<FaultyDisk>(again, Fault::Stop);
+        world->Provide<Disk>(disk);
+        Storage::Exists("a.json");
+        log.TakeErrors("No space left");
+        Relaunch();
+        EXPECT_TRUE(HasAll());
+        if (disk->Operations() <= again) {
+            EXPECT_GE(again, 4) << "finishing the change takes each of its steps again";
+            break;
+        }
+    }
+    fs::remove_all(interrupted);
+}
+
 TEST_F(StorageChange, AFailureAtAnyOperationIsReportedOnceAndCommitTellsTheTruth) {
     const int operations = Operations();
     for (int failAt = 0; failAt < operations; ++failAt) {
