@@ -154,6 +154,22 @@ protected:
 
     std::map<std::string, std::set<std::string>> versions;
     bool told = false;
+
+    static constexpr int GloomerSlot = 3;
+
+    /// Opens the wheel, turned so that its next spin, of about 992 degrees, ends in the middle of a gloomer's slot.
+    const std::function<void()> openWheel = [this] {
+        Tap("WheelButton");
+        ui.WaitFor("SpinAd");
+        ui.Find("Disc").GetTransform().SetLocalEulerAngles({0, 0, GloomerSlot * 45 + 22.5f - 992});
+    };
+
+    void WaitForTheWheel() {
+        const Ref<SpinController> wheel = ui.Find("Wheel").GetComponent<SpinController>();
+        ASSERT_TRUE(wheel->IsSpinning());
+        ASSERT_TRUE(RunUntil([&] { return !wheel->IsSpinning(); }, 20));
+        EXPECT_EQ(log.TakeErrors(fmt::format("Wheel stopped on slot: {}", GloomerSlot)), 1);
+    }
 };
 
 TEST_P(PlayDiskFaults, AGunPurchaseLandsWhole) {
@@ -186,24 +202,26 @@ TEST_P(PlayDiskFaults, ARankCardLandsWhole) {
     BreakEachOperation(openTrack, [&] { Tap("Card2/Take"); }); // A gloomer.
 }
 
+/// Turns the wheel by the button `spin` and waits for it to stand still on a gloomer.
 TEST_P(PlayDiskFaults, AWheelPrizeLandsWhole) {
-    constexpr int GloomerSlot = 3;
-    const auto openWheel = [&] {
-        Tap("WheelButton");
-        ui.WaitFor("SpinAd");
-        // The next spin, of about 992 degrees, ends in the middle of the slot.
-        ui.Find("Disc").GetTransform().SetLocalEulerAngles({0, 0, GloomerSlot * 45 + 22.5f - 992});
-    };
     BreakEachOperation(
         openWheel,
         [&] {
             TapAndWatch("SpinAd", "btn_watchads_freespin");
-            const Ref<SpinController> wheel = ui.Find("Wheel").GetComponent<SpinController>();
-            ASSERT_TRUE(wheel->IsSpinning());
-            ASSERT_TRUE(RunUntil([&] { return !wheel->IsSpinning(); }, 20));
-            EXPECT_EQ(log.TakeErrors(fmt::format("Wheel stopped on slot: {}", GloomerSlot)), 1);
+            WaitForTheWheel();
         },
         /*toldAtOnce=*/false); // The notice has faded when the wheel stands still.
+}
+
+TEST_P(PlayDiskFaults, APaidSpinLandsWithItsPrize) {
+    // The price, the count of paid spins and the prize land together: never gold spent for nothing.
+    BreakEachOperation(
+        openWheel,
+        [&] {
+            Tap("SpinGold");
+            WaitForTheWheel();
+        },
+        /*toldAtOnce=*/false);
 }
 
 TEST_P(PlayDiskFaults, TheEndOfAMatchLandsWhole) {

@@ -12,6 +12,7 @@
 #include "screens/tools/RewardedOffer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -36,18 +37,20 @@ void SpinController::OnDisable() {
 
 void SpinController::SpinWheelGold() {
     const Ref<DataManager> data = DataManager::Instance();
-    // The price and the count of paid spins land together, and the wheel turns only for a spin that was paid.
-    PlayerDataChange change;
-    const bool paying = !isSpinning && data->playerData.Gold >= Price();
-    if (paying)
-        data->AddGold(-Price());
+    const int price = Price();
+    const bool paying = !isSpinning && data->playerData.Gold >= price;
     data->playerModel.gachaTime = Math::TruncateToInt(data->playerModel.gachaTime + 1.0);
-    data->SaveGameData();
-    const bool paid = change.Commit() && paying;
-    if (paying)
-        homeController->ShowGoldTxt();
-    if (paid)
-        SpinWheel();
+    if (!paying) {
+        // A refused press still counts.
+        data->SaveGameData();
+        ShowPrice();
+        return;
+    }
+    // The price and the count leave the live record now, and reach the files with the prize (HandleSpinResult).
+    data->playerData.Gold -= price;
+    homeController->ShowGoldTxt();
+    paidSpin = true;
+    SpinWheel();
     ShowPrice();
 }
 
@@ -98,6 +101,10 @@ void SpinController::FinishAtOnce() {
 void SpinController::HandleSpinResult(std::size_t slot) {
     const Ref<DataManager> data = DataManager::Instance();
     PlayerDataChange change;
+    if (std::exchange(paidSpin, false)) {
+        data->SavePlayerData();
+        data->SaveGameData();
+    }
     const SpinSlotData& prize = Slots[slot]->spinData;
     switch (prize.SlotType) {
     case SpinType::Gun:

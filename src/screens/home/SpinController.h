@@ -62,6 +62,9 @@ private:
     void ShowPrice();
 
     bool isSpinning = false;
+    /// The running spin was paid for with gold. The payment is stored with the prize, so that a stop in between
+    /// costs nothing and wins nothing.
+    bool paidSpin = false;
     float speed = 0;
 };
 

@@ -65,9 +65,13 @@ TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     Tap("SpinGold");
     Tap("SpinGold");
     Tap("SpinAd");
-    EXPECT_EQ(Data().StoredGold(), 600) << "a press during the spin pays nothing";
+    EXPECT_EQ(Data().playerData.Gold, 600) << "a press during the spin pays nothing";
     EXPECT_EQ(ui.TextOf("SpinGold/Price"), "800");
     EXPECT_TRUE(ads->offers.empty());
+    EXPECT_EQ(Data().StoredGold(), 1000) << "the price is stored with the prize, not before";
+    ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Prize"); }));
+    EXPECT_EQ(Data().StoredGold(), 600);
+    EXPECT_EQ(Player().CurrentRank, 50);
 }
 
 TEST_F(HomeWheel, ASpinCutShortStillPaysOnceAndFreesTheWheel) {
