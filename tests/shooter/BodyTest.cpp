@@ -1,12 +1,19 @@
+#include "content/range/RangeParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "screens/match/JetPackBtn.h"
 #include "shooter/ShooterFixture.h"
+#include "shooter/damage/FallDamage.h"
+#include "shooter/damage/HealthSystem.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/HealthDisplay.h"
+#include "shooter/hud/UIManager.h"
 #include "shooter/input/CharacterInput.h"
 #include "shooter/input/Controls.h"
 #include "shooter/player/CharacterManager.h"
@@ -102,6 +109,30 @@ TEST_F(ShooterBody, AFallGainsNoSpeedBeyondAHundred) {
     Put({0, 2000, 0});
     RunFor(12);
     EXPECT_NEAR(body->velocity.y, -100, 0.2f);
+}
+
+TEST_F(ShooterBody, ALandingFasterThanTenCostsThreeForEachMetrePerSecondAndFlashesTheScreen) {
+    const UIManager& hud = *Template("Hud", RangeParts::BuildHud).Instantiate().GetComponent<UIManager>();
+    auto& health = body->GetObject().AddComponent<HealthSystem>();
+    health.type = HealthType::Humanoid;
+    body->GetObject().AddComponent<FallDamage>();
+    RunFor(0.5);
+    for (const float height : {2.0f, 8.0f}) {
+        SCOPED_TRACE(height);
+        const float before = health.health;
+        Put({0, 1.05f + height, 0});
+        float impact = 0;
+        ASSERT_TRUE(RunUntil([&] { return impact = std::max(impact, -body->velocity.y), landings == 1; }, 3));
+        landings = 0;
+        Step();
+        if (impact <= 10) {
+            EXPECT_EQ(health.health, before);
+            continue;
+        }
+        EXPECT_NEAR(before - health.health, 3 * impact, 0.6f);
+        EXPECT_GT(hud.DamageIndicator->GetComponent<CanvasGroup>()->alpha, 0.9f) << "a hit flashes at full strength";
+        EXPECT_EQ(hud.HealthDisplay->health, health.health);
+    }
 }
 
 TEST_F(ShooterBody, TheJetpackLaunchesCruisesSinksThrustsAndRunsOut) {

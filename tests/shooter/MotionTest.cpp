@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Surfaces.h"
+#include "shooter/input/ItemInput.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CameraShaker.h"
 #include "shooter/player/CharacterManager.h"
@@ -16,6 +17,19 @@ public:
         float peak = 0;
         (void)RunUntil([&] { return peak = std::max(peak, measure()), false; }, seconds);
         return peak;
+    }
+
+    /// The share of what is left of a layer's way that one frame covers, once the layer is under way.
+    float ShareOfAFrame(const std::function<float()>& gap) {
+        const float start = gap();
+        EXPECT_TRUE(RunUntil([&] { return gap() < start; }, 1));
+        const float before = gap();
+        Step();
+        return 1 - gap() / before;
+    }
+
+    static float Gap(const Ref<Transform>& layer, Vec3 position) {
+        return glm::distance(layer->LocalPosition(), position);
     }
 
     CameraManager& rig = *body->GetComponent<CharacterManager>()->cameraManager;
@@ -84,6 +98,73 @@ TEST_F(ShooterMotion, KicksFromTheHipAreWeakerAndAddUp) {
     rig.ApplyRecoil(0, 0, 1, true);
     rig.ApplyRecoil(0, 0, 1, false);
     EXPECT_FLOAT_EQ(rig.CurrentRecoil.x, 1.7f * rig.RecoilAmount.x);
+}
+
+TEST_F(ShooterMotion, EachLayerCoversItsShareOfTheWayInAFrame) {
+    const float dt = 1.0f / 60;
+    bool& aims = motion.GetComponent<ItemInput>()->aimInput;
+    const float aim = motion.aimSpeed * dt;
+    const float wide = rig.fieldOfView;
+    const Vec3 aimRest = motion.aimTranform->LocalPosition();
+    const Vec3 sprintRest = motion.sprintTransform->LocalPosition();
+
+    aims = true;
+    EXPECT_NEAR(ShareOfAFrame([&] { return 1 - motion.ADSAmount; }), 4 * aim, 1e-3f);
+    aims = false;
+    RunFor(1);
+    aims = true;
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.aimTranform, motion.aimOffcet); }), 2 * aim, 1e-3f);
+    aims = false;
+    RunFor(1);
+    aims = true;
+    EXPECT_NEAR(ShareOfAFrame([&] { return rig.fieldOfView - motion.aimFieldOfView; }), 4 * aim, 1e-3f);
+    RunFor(1);
+    aims = false;
+    EXPECT_NEAR(ShareOfAFrame([&] { return motion.ADSAmount; }), 2 * aim, 1e-3f);
+    aims = true;
+    RunFor(1);
+    aims = false;
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.aimTranform, aimRest); }), aim, 1e-3f);
+    aims = true;
+    RunFor(1);
+    aims = false;
+    EXPECT_NEAR(ShareOfAFrame([&] { return wide - rig.fieldOfView; }), 2 * aim, 1e-3f);
+    RunFor(1);
+
+    const float sprint = motion.sprintSpeed * dt;
+    Hold(Control::Shift);
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.sprintTransform, motion.sprintPos); }), sprint, 1e-3f);
+    RunFor(1);
+    Release(Control::Shift);
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.sprintTransform, sprintRest); }), 3 * sprint, 1e-3f);
+    RunFor(1);
+    Tap(Control::Shift);
+    Hold(Control::Shift);
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.sprintTransform, motion.tacticalSprintPos); }), 2 * sprint,
+                1e-3f);
+    Release(Control::Shift);
+    RunFor(1);
+
+    const float lowering = motion.lowerdSpeed * dt;
+    RunFor(5);
+    ASSERT_TRUE(motion.IsLowerd);
+    EXPECT_NEAR(ShareOfAFrame([&] { return Gap(motion.lowerdPosTransform, motion.lowerdPos); }), lowering, 1e-3f);
+    aims = true;
+    EXPECT_NEAR(ShareOfAFrame([&] { return glm::length(motion.lowerdPosTransform->LocalPosition()); }), 8 * lowering,
+                1e-3f);
+}
+
+TEST_F(ShooterMotion, TheHandsShakeMoreTheFasterTheBodyWalks) {
+    RunFor(0.5);
+    EXPECT_EQ(motion.currentHoldingMagnitude, motion.idleMagnitude);
+    Hold(Control::W);
+    RunFor(1);
+    const float speed = glm::length(body->GetComponent<CharacterManager>()->velocity);
+    ASSERT_GT(speed, 1);
+    EXPECT_NEAR(motion.currentHoldingMagnitude, motion.movingMagnitude * speed / body->walkSpeed, 0.01f);
+    Tap(Control::MouseRight);
+    RunFor(0.5);
+    EXPECT_EQ(motion.currentHoldingMagnitude, motion.aimingMagnitude);
 }
 
 TEST_F(ShooterMotion, TheGunTrailsATurnAndDipsOnLanding) {

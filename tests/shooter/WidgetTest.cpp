@@ -39,6 +39,11 @@ TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
     const KillFeed& feed = *Hud().KillFeed;
     auto& slot = object.AddComponent<ActorManager>();
     auto& killer = object.CreateChild("Killer").AddComponent<Actor>();
+    for (const auto& [kills, count] : {std::pair(0, "0 Kill"), std::pair(1, "1 Kill")}) {
+        slot.kills = kills;
+        feed.counter->Show(killer, "Bob");
+        EXPECT_EQ(feed.counter->message->text, count);
+    }
     slot.kills = 2;
     feed.Show(killer, "Bob", true);
     RunFor(1);
