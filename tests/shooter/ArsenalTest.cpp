@@ -209,23 +209,30 @@ TEST_F(ShooterArsenal, TheHandsWearTheSkinAndHoldACrowbarOnlyInTheInfiniteMaze) 
 TEST_F(ShooterArsenal, AGrenadeIsThrownOnReleaseWithTheForceOfItsCharge) {
     Start();
     auto& grenade = Equip<Throwable>("Grenade");
-    const auto thrownSpeed = [&](float heldSeconds) {
+    float lift = 0;
+    const auto thrown = [&](float heldSeconds) {
         const int before = grenade.AmmoProfile->amount;
         const int finger = ui.Press("Fire");
         const auto isThrown = [&] { return grenade.AmmoProfile->amount < before; };
         (void)RunUntil(isThrown, heldSeconds);
         ui.Release(finger);
-        const float speed = RunUntil(isThrown, 0.3) ? FindObjectsOfType<GrenadeControl>().back()->rb->velocity.z : 0;
+        const Vec3 velocity =
+            RunUntil(isThrown, 0.3) ? FindObjectsOfType<GrenadeControl>().back()->rb->velocity : Vec3{0};
+        // The throw goes along the hand, lifted by a tenth of its force.
+        const Transform& hand = grenade.GetTransform();
+        lift = (hand.Forward().y + 0.1f * hand.Up().y) * glm::length(velocity);
         RunFor(4);
-        return speed;
+        return velocity;
     };
-    EXPECT_NEAR(thrownSpeed(0), grenade.throwForceMin, 0.6f);
-    EXPECT_NEAR(thrownSpeed(0.5f), (grenade.throwForceMin + grenade.throwForceMax) / 2, 0.6f);
-    EXPECT_NEAR(thrownSpeed(60), grenade.throwForceMax, 0.6f) << "after three seconds it goes by itself";
+    EXPECT_NEAR(thrown(0).z, grenade.throwForceMin, 0.6f);
+    EXPECT_NEAR(thrown(0.5f).z, (grenade.throwForceMin + grenade.throwForceMax) / 2, 0.6f);
+    const Vec3 full = thrown(60);
+    EXPECT_NEAR(full.z, grenade.throwForceMax, 0.6f) << "after three seconds it goes by itself";
+    EXPECT_NEAR(full.y, lift, 0.3f);
     EXPECT_EQ(grenade.AmmoProfile->amount, 2);
 
     grenade.AmmoProfile->amount = 0;
-    EXPECT_EQ(thrownSpeed(0.5f), 0);
+    EXPECT_EQ(thrown(0.5f), Vec3{0});
     EXPECT_EQ(log.TakeErrors("Name: Floor"), 3) << "each grenade names what it hit";
 }
 

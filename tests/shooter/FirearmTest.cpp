@@ -20,18 +20,23 @@ namespace {
 
 constexpr Control Trigger = Control::MouseLeft;
 
-/// Stands for a bullet's hit, and counts how often one is shown.
+/// Stands for a bullet's hit, and counts how often one is shown and where.
 struct HitCounter : Component {
-    explicit HitCounter(int& count) : count(count) {}
-    void OnStart() override { ++count; }
+    HitCounter(int& count, std::vector<Vec3>& spots) : count(count), spots(spots) {}
+    void OnStart() override {
+        ++count;
+        spots.push_back(GetTransform().Position());
+    }
     int& count;
+    std::vector<Vec3>& spots;
 };
 
 class ShooterFirearm : public ShooterFixture {
 public:
     ShooterFirearm() {
         AddBlock({0, 0, 20}, {60, 60, 1});
-        Pools::Create("Bullets").Add({"BulletHit", [this](SceneObject& root) { root.AddComponent<HitCounter>(hits); }});
+        Pools::Create("Bullets").Add(
+            {"BulletHit", [this](SceneObject& root) { root.AddComponent<HitCounter>(hits, spots); }});
     }
 
     void HoldFor(double seconds) {
@@ -41,6 +46,7 @@ public:
     }
 
     int hits = 0;
+    std::vector<Vec3> spots;
 };
 
 TEST_F(ShooterFirearm, ASelectiveGunKeepsItsRateAndThenFiresOnceForEachPress) {
@@ -260,6 +266,22 @@ TEST_F(ShooterFirearm, TheHudWarnsOfTheLastThirdOfAMagazineAndOfAnEmptyOne) {
         if (!fill.warning.empty())
             EXPECT_EQ(alert.text->text, fill.warning);
     }
+}
+
+TEST_F(ShooterFirearm, TheGatlingSpinsItsBarrelAndItsKickThrowsItsAimAbout) {
+    auto& gun = dynamic_cast<Firearm&>(Equip("Gatling"));
+    CameraManager& rig = *body->GetComponent<CharacterManager>()->cameraManager;
+    rig.Use_CameraRecoil = rig.Use_CameraShake = false; // The view stays put: only the gun's own kick moves the aim.
+    const Vec3 eye = camera->GetTransform().Position();
+    const auto off = [&](Vec3 spot) { return glm::distance(Vec2(spot), Vec2(eye)) > 0.05f; };
+    const Quat barrel = gun.spawnBullet->LocalRotation();
+    Tap(Trigger);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_NEAR(Math::Angle(barrel, gun.spawnBullet->LocalRotation()), 20, 0.01f) << "a fifth of 100 degrees a shot";
+    EXPECT_FALSE(off(spots[0])) << "the first shot has no kick to follow";
+    HoldFor(1);
+    ASSERT_GT(spots.size(), 5u);
+    EXPECT_GT(std::ranges::count_if(spots, off), 3);
 }
 
 TEST_F(ShooterFirearm, APumpGunEjectsByItsAnimationAndCannotFireMeanwhile) {

@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Surfaces.h"
 #include "shooter/input/ItemInput.h"
@@ -79,6 +80,38 @@ TEST_F(ShooterMotion, TheHeadBobsOnTheGroundAndTheViewWidensOnlyAtSpeed) {
     Release(Control::W);
     RunFor(1.5);
     EXPECT_LT(bob(), 0.001f);
+}
+
+TEST_F(ShooterMotion, TheHeadSwingsOncePerTwoPiMetresAndNoWiderThanItsShareOfTheTopSpeed) {
+    Hold(Control::W);
+    RunFor(2);
+    const float speed = glm::length(body->GetComponent<CharacterManager>()->velocity);
+    ASSERT_GT(speed, 3);
+    // At the tactical sprint's speed at most half a hundredth of each amount, in units sideways and in degrees of
+    // roll; the layers trail their targets, the sideways one more than the roll.
+    const float share = speed / body->tacticalSprintSpeed;
+    const float widest = rig.headbobAmount / 200 * share;
+    const float steepest = rig.headbobRotationAmount / 200 * share;
+    float sideways = 0;
+    float roll = 0;
+    std::vector<double> swings;
+    float previous = rig.HeadbobPosition.x;
+    (void)RunUntil(
+        [&] {
+            sideways = std::max(sideways, std::abs(rig.HeadbobPosition.x));
+            roll = std::max(roll, std::abs(rig.HeadbobRotation.z));
+            if (previous < 0 && rig.HeadbobPosition.x >= 0)
+                swings.push_back(Time::Now());
+            previous = rig.HeadbobPosition.x;
+            return false;
+        },
+        4);
+    ASSERT_GE(swings.size(), 3u);
+    EXPECT_NEAR((swings.back() - swings.front()) / static_cast<double>(swings.size() - 1), 2 * Math::Pi / speed, 0.02);
+    EXPECT_LT(sideways, widest);
+    EXPECT_GT(sideways, widest / 2);
+    EXPECT_LT(roll, steepest);
+    EXPECT_GT(roll, 0.8f * steepest);
 }
 
 TEST_F(ShooterMotion, ASwipeTurnsLessFarThroughAScope) {

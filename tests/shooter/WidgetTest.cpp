@@ -1,10 +1,12 @@
 #include "content/range/Range.h"
 #include "content/range/RangeParts.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +20,7 @@
 #include "shooter/hud/KillFeed.h"
 #include "shooter/hud/MainMenu.h"
 #include "shooter/hud/Menu.h"
+#include "shooter/hud/PauseMenu.h"
 #include "shooter/hud/Pinger.h"
 #include "shooter/hud/SliderToGlyphon.h"
 #include "shooter/hud/UIManager.h"
@@ -126,6 +129,28 @@ TEST_F(ShooterWidgets, AnImageTakesItsPicturesAspectAndKeepsItsDiagonal) {
     RectTransform::Of(object).SetPlacement(Placement::Centered({}, {0, 50}));
     Step(3);
     EXPECT_TRUE(Near({RectTransform::Of(object).SizeDelta(), 0}, {40, 30, 0}));
+}
+
+TEST_F(ShooterWidgets, ThePauseKeyStopsTimeUntilItIsPressedAgain) {
+    RegisterRange();
+    RangeParts::AddPauseMenu();
+    const auto press = [this] {
+        Input::Current().FeedControl(Control::Escape, 1);
+        Step();
+        Input::Current().FeedControl(Control::Escape, 0);
+        Step();
+    };
+    RunFor(0.5);
+    ASSERT_EQ(Time::Scale(), 1);
+    press();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(PauseMenu::IsPaused());
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("PAUSED"));
+    EXPECT_GT(FindObject("PauseMenu")->GetComponent<CanvasGroup>()->alpha, 0.99f) << "it fades in on real time";
+    press();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ui.Shows("PAUSED"));
 }
 
 TEST_F(ShooterWidgets, AMainMenuFetchesTheLoadingScreenAndLoadsBehindIt) {
