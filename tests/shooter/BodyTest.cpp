@@ -243,6 +243,11 @@ TEST_F(ShooterBody, SprintGivesWayToBackingOffCrouchingAndAQuickSecondPress) {
     Hold(Control::Shift);
     Step();
     EXPECT_EQ(gaits(), std::pair(true, false)) << "too late for a double press";
+    Release(Control::Shift);
+    RunFor(0.35);
+    Hold(Control::Shift);
+    Step();
+    EXPECT_EQ(gaits(), std::pair(false, true)) << "still within half a second";
 }
 
 TEST_F(ShooterBody, AnAddedLookValueLastsOneFrame) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Time.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Surfaces.h"
+#include "shooter/input/CharacterInput.h"
 #include "shooter/input/ItemInput.h"
 #include "shooter/player/CameraManager.h"
 #include "shooter/player/CameraShaker.h"
@@ -215,6 +216,43 @@ TEST_F(ShooterMotion, TheGunTrailsATurnAndDipsOnLanding) {
     EXPECT_GT(fromTheHip, 0.02f);
     Tap(Control::MouseRight);
     EXPECT_NEAR(landingDip(), fromTheHip / 2, fromTheHip / 8);
+}
+
+TEST_F(ShooterMotion, TheKickOfALandingDiesAwayAtItsRates) {
+    int landings = 0;
+    body->GetComponent<CharacterManager>()->onLand.Add([&] { ++landings; });
+    Put({0, 2, 0});
+    ASSERT_TRUE(RunUntil([&] { return landings == 1; }, 2));
+    // The kick loses a fifth each physics step; the layer goes a tenth of the way to it each frame and its turn a
+    // fifth. Half a second on, the shown dip thus keeps 0.55 over six frames and the turn, tied to the kick, 0.36.
+    const auto dip = [&] { return glm::length(motion.JumpBobTranform->LocalPosition()); };
+    const auto turn = [&] { return Math::Angle(motion.JumpBobTranform->LocalRotation(), Quat{}); };
+    RunFor(0.5);
+    const float dipped = dip();
+    const float turned = turn();
+    ASSERT_GT(dipped, 1e-4f);
+    Step(6);
+    EXPECT_NEAR(dip() / dipped, 0.55f, 0.03f);
+    EXPECT_NEAR(turn() / turned, 0.36f, 0.04f);
+}
+
+TEST_F(ShooterMotion, TheGunSwaysAgainstASteadyTurnByItsAmounts) {
+    const Vec3 rest = motion.swayTransform->LocalPosition();
+    const CharacterInput& input = *body->GetComponent<CharacterInput>();
+    const int finger = ui.Press("LookPad");
+    for (int frame = 0; frame < 60; ++frame)
+        ui.MoveBy(finger, {6, 3});
+    const Vec2 look = input.lookInput;
+    ASSERT_GT(look.x, 0);
+    ASSERT_GT(look.y, 0);
+    // A hundredth of the position amount and the whole rotation amount for each unit of look, half of it in pitch.
+    EXPECT_TRUE(
+        Near(motion.swayTransform->LocalPosition(), rest + Vec3{look * motion.swayPositionAmount / 100.0f, 0}, 1e-4f));
+    const Vec2 turn = look * motion.swayRotationAmount;
+    const Quat swayed = Math::AngleAxis(turn.y / 2, Axis::Right) * Math::AngleAxis(turn.x, Axis::Up) *
+                        Math::AngleAxis(-turn.x, Axis::Forward);
+    EXPECT_LT(Math::Angle(motion.swayTransform->LocalRotation(), swayed), 0.01f);
+    ui.Release(finger);
 }
 
 TEST_F(ShooterMotion, AShotOrAWallBreaksTheSprintPose) {

@@ -36,8 +36,8 @@ TEST_F(ShooterSound, TheStoredSwitchOverridesThePlayerData) {
         bool soundOn;
         bool heard;
     };
-    for (const Case& each :
-         {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+    for (const Case& each : {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true},
+                             Case{2, true, false}}) {
         each.stored ? Preferences::SetInt("Sound", *each.stored) : Preferences::DeleteKey("Sound");
         DataManager::Instance()->playerData.SoundOn = each.soundOn;
         player.Stop();

@@ -66,7 +66,11 @@ TEST_F(ShooterWidgets, TheHitMarkerPopsUpShrinksAndFades) {
     EXPECT_EQ(cross.SizeDelta().x, marker.maxSize);
     EXPECT_EQ(marker.hitmakerObject->alpha, 1);
     EXPECT_EQ(marker.GetComponentInChildren<RawImage>()->color, marker.highlight);
-    RunFor(1);
+    RunFor(0.05);
+    EXPECT_EQ(marker.hitmakerObject->alpha, 1) << "it stays a tenth of a second";
+    RunFor(0.25);
+    EXPECT_LT(marker.hitmakerObject->alpha, 0.3f);
+    RunFor(0.7);
     EXPECT_NEAR(cross.SizeDelta().x, marker.minSize, 0.01f);
     EXPECT_LT(marker.hitmakerObject->alpha, 0.01f);
 }
