@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
@@ -183,8 +184,13 @@ TEST_F(ShooterBody, TheDeadNeitherMoveNorLook) {
 
 TEST_F(ShooterBody, CrouchingLowersTheEyesUntilTheKeyIsReleased) {
     const float standing = camera->GetTransform().Position().y;
+    EXPECT_NEAR(standing - Position().y, body->GetComponent<CharacterController>()->height / 2 + body->offset.y, 1e-4f)
+        << "the eyes sit a little below the top of the capsule";
     Hold(Control::C);
-    RunFor(1);
+    RunFor(0.3);
+    EXPECT_NEAR(camera->GetTransform().Position().y, standing - 0.5f, 0.06f)
+        << "the body folds within a fifth of a second";
+    RunFor(0.7);
     EXPECT_NEAR(camera->GetTransform().Position().y, standing - 0.5f, 0.03f);
     Release(Control::C);
     RunFor(1);

@@ -4,6 +4,7 @@
 #include "engine/scene/Pool.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/hud/Crosshair.h"
@@ -315,6 +316,9 @@ TEST_F(ShooterFirearm, TheCrosshairFollowsTheSprayAndGivesWayToTheSights) {
     ui.Tap("Aim");
     RunFor(1);
     EXPECT_LT(crosshair.dot->alpha, 0.05f);
+    EXPECT_NEAR(crosshair.holder->SizeDelta().x, gun.currentSpray * crosshair.deltaSizeMultipler * (1 - 2.5f / 60),
+                1e-5f)
+        << "each frame it is set to the spray and then shrinks by the frame's share of half its smoothness";
     EXPECT_NEAR(camera->fieldOfView, gun.Motion->aimFieldOfView, 0.1f);
     ui.Tap("Aim");
     RunFor(1.5);
