@@ -122,7 +122,12 @@ TEST_F(ShooterSound, AnExplosionShakesAndMufflesLessTheFartherAwayAndRumblesForA
             0.5);
         EXPECT_EQ(shake > 0.05f, blast.shaken);
         EXPECT_NEAR(filters.LowPassFilter->cutoffFrequency, blast.cutoff, 1);
-        RunFor(2);
+        // Shaken or not, a character in reach gets a shake that fades in for a tenth of a second and out for one.
+        RunFor(0.4);
+        EXPECT_EQ(shaker.ShakeCount(), blast.cutoff < 22000 ? 1u : 0u);
+        RunFor(0.4);
+        EXPECT_EQ(shaker.ShakeCount(), 0u);
+        RunFor(1.2);
         ASSERT_EQ(rumbles.size(), blast.cutoff < 22000 ? 2u : 0u);
         if (!rumbles.empty()) {
             EXPECT_EQ(rumbles[0].second, 1);

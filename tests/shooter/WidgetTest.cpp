@@ -15,6 +15,7 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
 #include "shooter/hud/FloatingRect.h"
+#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/ImageSizeFitter.h"
 #include "shooter/hud/KillFeed.h"
@@ -49,6 +50,8 @@ TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
     }
     slot.kills = 2;
     feed.Show(killer, "Bob", true);
+    Step();
+    EXPECT_NEAR(ui.Find("KillMessage").GetComponent<CanvasGroup>()->alpha, 1.0f / 6, 1e-3f) << "a tenth each frame";
     RunFor(1);
     EXPECT_EQ(ui.TextOf("KillCount"), "2 Kills");
     EXPECT_EQ(ui.TextOf("KillMessage"), "<color=#FFFFFF>Eliminated <color=#FFCD2E>Bob");
@@ -57,6 +60,18 @@ TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
     EXPECT_THAT(ui.TextOf("FrameRate"), testing::ContainsRegex("FPS: <color=#FFFFFF>(58|60|62)$"));
     EXPECT_FALSE(FindObject("KillMessage"));
     EXPECT_LT(feed.counter->GetComponent<CanvasGroup>()->alpha, 0.01f);
+}
+
+TEST_F(ShooterWidgets, TheHealthBarJumpsAndItsShadowTrailsByAFifthOfASecond) {
+    HealthDisplay& bar = *Hud().HealthDisplay;
+    Step();
+    bar.health = 40;
+    Step();
+    EXPECT_EQ(bar.slider->Value(), 40);
+    const float behind = std::abs(bar.backgroundSlider->Value() - 40);
+    ASSERT_GT(behind, 1);
+    Step();
+    EXPECT_NEAR(std::abs(bar.backgroundSlider->Value() - 40) / behind, 1 - bar.smoothness / 60, 1e-4f);
 }
 
 TEST_F(ShooterWidgets, TheHitMarkerPopsUpShrinksAndFades) {
