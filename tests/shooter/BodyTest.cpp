@@ -152,6 +152,8 @@ TEST_F(ShooterBody, TheJetpackLaunchesCruisesSinksThrustsAndRunsOut) {
     Hold(Control::Space);
     RunFor(0.5);
     EXPECT_NEAR(body->velocity.y - sinking, 0.5f * (7.5f + 4.905f), 0.25f);
+    RunFor(0.5);
+    EXPECT_NEAR(body->velocity.y, 5, 0.25f) << "thrust climbs no faster than 5";
 
     EXPECT_TRUE(RunUntil([&] { return !stats->HasJetPack; }, 2));
     EXPECT_TRUE(RunUntil([&] { return landings == 1; }));
