@@ -237,6 +237,13 @@ TEST_F(ShooterBody, SprintGivesWayToBackingOffCrouchingAndAQuickSecondPress) {
         EXPECT_EQ(gaits(), std::pair(false, false));
         Release(hindrance);
     }
+    Device::Current().hasGamepad = true;
+    Input::Current().FeedControl(Control::PadLeftStickY, -0.3f);
+    Step();
+    EXPECT_LT(input.moveInput.y, 0);
+    EXPECT_EQ(gaits(), std::pair(false, false)) << "any pull backwards";
+    Input::Current().FeedControl(Control::PadLeftStickY, 0);
+    Step();
 
     Release(Control::Shift);
     Hold(Control::Shift);
