@@ -11,7 +11,6 @@
 #include "match/actors/GameLayers.h"
 #include "match/weapons/GrenadeControl.h"
 #include "shooter/inventory/Inventory.h"
-#include "shooter/weapons/AmmoRules.h"
 #include "shooter/weapons/Firearm.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/Throwable.h"
@@ -19,6 +18,7 @@
 #include "support/MatchFixture.h"
 #include "support/Pictures.h"
 
+#include <map>
 #include <set>
 
 namespace gloomers::Ferrox {
@@ -55,6 +55,24 @@ public:
     }
 };
 
+/// The rounds in stock that each gun starts a match with: in every mode but the infinite maze, and in the maze.
+struct StartingStock {
+    int usual;
+    int maze;
+};
+const std::map<std::string, StartingStock>& StartingStocks() {
+    static const std::map<std::string, StartingStock> stocks{
+        {"Bazooka_RRG", {5, 16}},       {"Blackhole", {1, 4}},        {"Gatling", {100, 400}},
+        {"Grenade_Launcher", {8, 16}},  {"Lazer", {20, 80}},          {"Pistol_1_DesertEagle", {12, 48}},
+        {"Pistol_2_Glock18", {12, 48}}, {"Rifle_1_AKM", {30, 120}},   {"Rifle_2_AKR", {30, 120}},
+        {"Rifle_3_AR15", {30, 120}},    {"Rifle_4_ARS", {30, 120}},   {"Rifle_5_AR", {30, 120}},
+        {"Rifle_6_M4A1", {30, 120}},    {"Rocket_Launcher", {4, 16}}, {"SMG_1_MP5", {30, 120}},
+        {"Shotgun_1_AR", {7, 28}},      {"Smg_2_UZI1", {30, 120}},    {"Smg_3_UZI2", {30, 120}},
+        {"Sniper_1_AWM", {7, 28}},
+    };
+    return stocks;
+}
+
 class ShooterEveryGun : public ShooterArsenal, public ::testing::WithParamInterface<std::string> {};
 
 std::vector<std::string> GunNames() {
@@ -66,7 +84,7 @@ std::vector<std::string> GunNames() {
 TEST_P(ShooterEveryGun, FiresHitsRunsDryAndReloads) {
     Start();
     Firearm& gun = Equip(GetParam());
-    const int stock = AmmoRules::StartingRounds(gun.ItmType, GameMod::Normal);
+    const int stock = StartingStocks().at(GetParam()).usual;
     EXPECT_EQ(gun.reserve, gun.magazineCapacity);
     EXPECT_EQ(ui.TextOf("Rounds/Magazine"), std::to_string(gun.reserve));
     EXPECT_EQ(ui.TextOf("Rounds/Stock"), std::to_string(stock));
@@ -90,6 +108,20 @@ TEST_P(ShooterEveryGun, FiresHitsRunsDryAndReloads) {
 
 INSTANTIATE_TEST_SUITE_P(Shooter, ShooterEveryGun, ::testing::ValuesIn(GunNames()),
                          [](const auto& gun) { return gun.param; });
+
+TEST_F(ShooterArsenal, EachGunStartsWithTheStockOfItsKindAndFourTimesThatInTheMazeButForTwo) {
+    EXPECT_EQ(StartingStocks().size(), GunNames().size());
+    for (const GameMod mode : {GameMod::Normal, GameMod::InfinityMaze}) {
+        Start(mode);
+        for (const auto& [name, stock] : StartingStocks()) {
+            SCOPED_TRACE(name);
+            const int expected = mode == GameMod::InfinityMaze ? stock.maze : stock.usual;
+            Firearm& gun = Equip(name);
+            EXPECT_EQ(gun.AmmoProfile->amount, expected);
+            EXPECT_EQ(ui.TextOf("Rounds/Stock"), std::to_string(expected));
+        }
+    }
+}
 
 TEST_F(ShooterArsenal, EveryGunIsDrawnInTheHandAndAimsAlongItsSights) {
     Screen::Current().SetResolution(480, 270);
@@ -177,23 +209,30 @@ TEST_F(ShooterArsenal, TheHandsWearTheSkinAndHoldACrowbarOnlyInTheInfiniteMaze) 
 TEST_F(ShooterArsenal, AGrenadeIsThrownOnReleaseWithTheForceOfItsCharge) {
     Start();
     auto& grenade = Equip<Throwable>("Grenade");
-    const auto thrownSpeed = [&](float heldSeconds) {
+    float lift = 0;
+    const auto thrown = [&](float heldSeconds) {
         const int before = grenade.AmmoProfile->amount;
         const int finger = ui.Press("Fire");
         const auto isThrown = [&] { return grenade.AmmoProfile->amount < before; };
         (void)RunUntil(isThrown, heldSeconds);
         ui.Release(finger);
-        const float speed = RunUntil(isThrown, 0.3) ? FindObjectsOfType<GrenadeControl>().back()->rb->velocity.z : 0;
+        const Vec3 velocity =
+            RunUntil(isThrown, 0.3) ? FindObjectsOfType<GrenadeControl>().back()->rb->velocity : Vec3{0};
+        // The throw goes along the hand, lifted by a tenth of its force.
+        const Transform& hand = grenade.GetTransform();
+        lift = (hand.Forward().y + 0.1f * hand.Up().y) * glm::length(velocity);
         RunFor(4);
-        return speed;
+        return velocity;
     };
-    EXPECT_NEAR(thrownSpeed(0), grenade.throwForceMin, 0.6f);
-    EXPECT_NEAR(thrownSpeed(0.5f), (grenade.throwForceMin + grenade.throwForceMax) / 2, 0.6f);
-    EXPECT_NEAR(thrownSpeed(60), grenade.throwForceMax, 0.6f) << "after three seconds it goes by itself";
+    EXPECT_NEAR(thrown(0).z, grenade.throwForceMin, 0.6f);
+    EXPECT_NEAR(thrown(0.5f).z, (grenade.throwForceMin + grenade.throwForceMax) / 2, 0.6f);
+    const Vec3 full = thrown(60);
+    EXPECT_NEAR(full.z, grenade.throwForceMax, 0.6f) << "after three seconds it goes by itself";
+    EXPECT_NEAR(full.y, lift, 0.3f);
     EXPECT_EQ(grenade.AmmoProfile->amount, 2);
 
     grenade.AmmoProfile->amount = 0;
-    EXPECT_EQ(thrownSpeed(0.5f), 0);
+    EXPECT_EQ(thrown(0.5f), Vec3{0});
     EXPECT_EQ(log.TakeErrors("Name: Floor"), 3) << "each grenade names what it hit";
 }
 

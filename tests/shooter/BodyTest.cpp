@@ -1,12 +1,20 @@
+#include "content/range/RangeParts.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/JsonNode.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Joystick.h"
 #include "screens/match/JetPackBtn.h"
 #include "shooter/ShooterFixture.h"
+#include "shooter/damage/FallDamage.h"
+#include "shooter/damage/HealthSystem.h"
+#include "shooter/hud/DamageIndicator.h"
+#include "shooter/hud/HealthDisplay.h"
+#include "shooter/hud/UIManager.h"
 #include "shooter/input/CharacterInput.h"
 #include "shooter/input/Controls.h"
 #include "shooter/player/CharacterManager.h"
@@ -104,6 +112,30 @@ TEST_F(ShooterBody, AFallGainsNoSpeedBeyondAHundred) {
     EXPECT_NEAR(body->velocity.y, -100, 0.2f);
 }
 
+TEST_F(ShooterBody, ALandingFasterThanTenCostsThreeForEachMetrePerSecondAndFlashesTheScreen) {
+    const UIManager& hud = *Template("Hud", RangeParts::BuildHud).Instantiate().GetComponent<UIManager>();
+    auto& health = body->GetObject().AddComponent<HealthSystem>();
+    health.type = HealthType::Humanoid;
+    body->GetObject().AddComponent<FallDamage>();
+    RunFor(0.5);
+    for (const float height : {2.0f, 8.0f}) {
+        SCOPED_TRACE(height);
+        const float before = health.health;
+        Put({0, 1.05f + height, 0});
+        float impact = 0;
+        ASSERT_TRUE(RunUntil([&] { return impact = std::max(impact, -body->velocity.y), landings == 1; }, 3));
+        landings = 0;
+        Step();
+        if (impact <= 10) {
+            EXPECT_EQ(health.health, before);
+            continue;
+        }
+        EXPECT_NEAR(before - health.health, 3 * impact, 0.6f);
+        EXPECT_GT(hud.DamageIndicator->GetComponent<CanvasGroup>()->alpha, 0.9f) << "a hit flashes at full strength";
+        EXPECT_EQ(hud.HealthDisplay->health, health.health);
+    }
+}
+
 TEST_F(ShooterBody, TheJetpackLaunchesCruisesSinksThrustsAndRunsOut) {
     GiveJetpack(3);
     Hold(Control::Space);
@@ -120,6 +152,8 @@ TEST_F(ShooterBody, TheJetpackLaunchesCruisesSinksThrustsAndRunsOut) {
     Hold(Control::Space);
     RunFor(0.5);
     EXPECT_NEAR(body->velocity.y - sinking, 0.5f * (7.5f + 4.905f), 0.25f);
+    RunFor(0.5);
+    EXPECT_NEAR(body->velocity.y, 5, 0.25f) << "thrust climbs no faster than 5";
 
     EXPECT_TRUE(RunUntil([&] { return !stats->HasJetPack; }, 2));
     EXPECT_TRUE(RunUntil([&] { return landings == 1; }));
@@ -152,8 +186,13 @@ TEST_F(ShooterBody, TheDeadNeitherMoveNorLook) {
 
 TEST_F(ShooterBody, CrouchingLowersTheEyesUntilTheKeyIsReleased) {
     const float standing = camera->GetTransform().Position().y;
+    EXPECT_NEAR(standing - Position().y, body->GetComponent<CharacterController>()->height / 2 + body->offset.y, 1e-4f)
+        << "the eyes sit a little below the top of the capsule";
     Hold(Control::C);
-    RunFor(1);
+    RunFor(0.3);
+    EXPECT_NEAR(camera->GetTransform().Position().y, standing - 0.5f, 0.06f)
+        << "the body folds within a fifth of a second";
+    RunFor(0.7);
     EXPECT_NEAR(camera->GetTransform().Position().y, standing - 0.5f, 0.03f);
     Release(Control::C);
     RunFor(1);
@@ -198,6 +237,13 @@ TEST_F(ShooterBody, SprintGivesWayToBackingOffCrouchingAndAQuickSecondPress) {
         EXPECT_EQ(gaits(), std::pair(false, false));
         Release(hindrance);
     }
+    Device::Current().hasGamepad = true;
+    Input::Current().FeedControl(Control::PadLeftStickY, -0.3f);
+    Step();
+    EXPECT_LT(input.moveInput.y, 0);
+    EXPECT_EQ(gaits(), std::pair(false, false)) << "any pull backwards";
+    Input::Current().FeedControl(Control::PadLeftStickY, 0);
+    Step();
 
     Release(Control::Shift);
     Hold(Control::Shift);
@@ -212,6 +258,11 @@ TEST_F(ShooterBody, SprintGivesWayToBackingOffCrouchingAndAQuickSecondPress) {
     Hold(Control::Shift);
     Step();
     EXPECT_EQ(gaits(), std::pair(true, false)) << "too late for a double press";
+    Release(Control::Shift);
+    RunFor(0.35);
+    Hold(Control::Shift);
+    Step();
+    EXPECT_EQ(gaits(), std::pair(false, true)) << "still within half a second";
 }
 
 TEST_F(ShooterBody, AnAddedLookValueLastsOneFrame) {

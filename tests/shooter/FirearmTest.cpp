@@ -4,9 +4,13 @@
 #include "engine/scene/Pool.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/hud/Crosshair.h"
 #include "shooter/hud/WeaponHUD.h"
+#include "shooter/player/CameraManager.h"
+#include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/FPSMotion.h"
 #include "shooter/weapons/FirearmAttachmentsManager.h"
 #include "shooter/weapons/WeaponEvents.h"
@@ -17,18 +21,23 @@ namespace {
 
 constexpr Control Trigger = Control::MouseLeft;
 
-/// Stands for a bullet's hit, and counts how often one is shown.
+/// Stands for a bullet's hit, and counts how often one is shown and where.
 struct HitCounter : Component {
-    explicit HitCounter(int& count) : count(count) {}
-    void OnStart() override { ++count; }
+    HitCounter(int& count, std::vector<Vec3>& spots) : count(count), spots(spots) {}
+    void OnStart() override {
+        ++count;
+        spots.push_back(GetTransform().Position());
+    }
     int& count;
+    std::vector<Vec3>& spots;
 };
 
 class ShooterFirearm : public ShooterFixture {
 public:
     ShooterFirearm() {
         AddBlock({0, 0, 20}, {60, 60, 1});
-        Pools::Create("Bullets").Add({"BulletHit", [this](SceneObject& root) { root.AddComponent<HitCounter>(hits); }});
+        Pools::Create("Bullets").Add(
+            {"BulletHit", [this](SceneObject& root) { root.AddComponent<HitCounter>(hits, spots); }});
     }
 
     void HoldFor(double seconds) {
@@ -38,6 +47,7 @@ public:
     }
 
     int hits = 0;
+    std::vector<Vec3> spots;
 };
 
 TEST_F(ShooterFirearm, ASelectiveGunKeepsItsRateAndThenFiresOnceForEachPress) {
@@ -53,6 +63,10 @@ TEST_F(ShooterFirearm, ASelectiveGunKeepsItsRateAndThenFiresOnceForEachPress) {
     Tap(Control::X);
     EXPECT_EQ(switches, 1);
     EXPECT_TRUE(ui.Shows("Fire Mode: SemiAuto"));
+    RunFor(1.4);
+    EXPECT_TRUE(ui.Shows("Fire Mode: SemiAuto"));
+    RunFor(0.2);
+    EXPECT_FALSE(ui.Shows("Fire Mode")) << "the notice stays for a second and a half";
     RunFor(0.1);
     HoldFor(1);
     HoldFor(1);
@@ -184,6 +198,93 @@ TEST_F(ShooterFirearm, AShotKicksGunAndViewThrowsACasingAndRumbles) {
     Device::Current().rumbleRequested.Remove(motor);
 }
 
+TEST_F(ShooterFirearm, AKickSettlesAtItsRateOnTheGunAndOnTheView) {
+    Firearm& gun = EquipRifle([](FirearmData& preset) {
+        preset.fireRate = 60;
+        preset.Use_Recoil = true;
+        preset.staticRecoilRotation = {-1, 2, -10};
+        preset.RecoilRotation = {-15, 0, 0};
+        preset.RecoilRotation_Aim = {-1, 0, 3};
+        preset.RecoilKickBack = {0, 0, -0.3f};
+        preset.RecoilKickBack_Aim = {0, 0, 0.2f};
+        preset.recoilPositionRoughness = preset.recoilRotationRoughness = 10;
+        preset.cameraRecoil = 1;
+    });
+    CameraManager& rig = *body->GetComponent<CharacterManager>()->cameraManager;
+    rig.RecoilAmount = {-3, 0, 0};
+    struct Case {
+        bool aimed;
+        Vec3 turn;
+        Vec3 shift;
+        float view;
+    };
+    // Each physics step of 0.02 s keeps 30 % of a kick, and the shown pose follows it by a fifth of the way.
+    for (const Case& shot :
+         {Case{false, {-16, 2, -10}, {0, 0, -0.3f}, -2.1f}, Case{true, {-2, 2, -10}, {0, 0, 0.2f}, -3}}) {
+        SCOPED_TRACE(shot.aimed ? "aimed" : "from the hip");
+        if (shot.aimed)
+            ui.Tap("Aim");
+        RunFor(1.5);
+        Hold(Trigger);
+        ASSERT_TRUE(Near(gun.CurrentRecoilRotation, shot.turn));
+        EXPECT_TRUE(Near(gun.CurrentRecoilPosition, shot.shift));
+        EXPECT_TRUE(Near(rig.CurrentRecoil, {shot.view, 0, 0}));
+        const Vec3 kicked = gun.CurrentRecoilRotation;
+        ASSERT_TRUE(RunUntil([&] { return gun.CurrentRecoilRotation != kicked; }, 0.1));
+        EXPECT_TRUE(Near(gun.CurrentRecoilRotation, 0.3f * shot.turn));
+        EXPECT_LT(Math::Angle(gun.RecoilTranform->LocalRotation(), Math::Euler(0.06f * shot.turn)), 0.01f);
+        EXPECT_TRUE(Near(gun.RecoilTranform->LocalPosition(), 0.06f * shot.shift, 1e-4f));
+        EXPECT_TRUE(Near(rig.CurrentRecoil, {0.3f * shot.view, 0, 0}));
+        const float follows = rig.RecoilDampTime * 0.02f;
+        EXPECT_TRUE(Near(rig.ResultRecoilRotation, {follows * 0.3f * shot.view, 0, 0}));
+        Release(Trigger);
+    }
+
+    // Its padded stock takes a quarter off the gun's kick, and its suppressor a fifth off the view's.
+    auto& fitted = dynamic_cast<Firearm&>(Equip("Rifle_6_M4A1"));
+    RunFor(1.5);
+    Hold(Trigger);
+    const FirearmData& preset = *fitted.preset;
+    EXPECT_NEAR(fitted.CurrentRecoilRotation.x, preset.staticRecoilRotation.x * 0.75f + preset.RecoilRotation.x, 1e-4f);
+    EXPECT_NEAR(fitted.CurrentRecoilPosition.z, preset.RecoilKickBack.z * 0.75f, 1e-5f);
+    EXPECT_NEAR(rig.CurrentRecoil.x, -3 * 0.7f * preset.cameraRecoil * 0.8f, 1e-4f);
+}
+
+TEST_F(ShooterFirearm, TheHudWarnsOfTheLastThirdOfAMagazineAndOfAnEmptyOne) {
+    Firearm& gun = EquipRifle([](FirearmData& preset) { preset.magazineCapacity = preset.reserve = 30; });
+    const TextObject& alert = gun.HUD->ammoAlerts;
+    struct Case {
+        int loaded;
+        std::string warning; // empty: none
+    };
+    for (const Case& fill :
+         {Case{30, ""}, Case{10, ""}, Case{9, "LOW AMMO"}, Case{1, "LOW AMMO"}, Case{0, "NO AMMO"}}) {
+        SCOPED_TRACE(fill.loaded);
+        gun.reserve = fill.loaded;
+        RunFor(1);
+        EXPECT_EQ(alert.canvasGroup->alpha > 0.99f, !fill.warning.empty());
+        EXPECT_EQ(alert.canvasGroup->alpha < 0.01f, fill.warning.empty());
+        if (!fill.warning.empty())
+            EXPECT_EQ(alert.text->text, fill.warning);
+    }
+}
+
+TEST_F(ShooterFirearm, TheGatlingSpinsItsBarrelAndItsKickThrowsItsAimAbout) {
+    auto& gun = dynamic_cast<Firearm&>(Equip("Gatling"));
+    CameraManager& rig = *body->GetComponent<CharacterManager>()->cameraManager;
+    rig.Use_CameraRecoil = rig.Use_CameraShake = false; // The view stays put: only the gun's own kick moves the aim.
+    const Vec3 eye = camera->GetTransform().Position();
+    const auto off = [&](Vec3 spot) { return glm::distance(Vec2(spot), Vec2(eye)) > 0.05f; };
+    const Quat barrel = gun.spawnBullet->LocalRotation();
+    Tap(Trigger);
+    ASSERT_EQ(spots.size(), 1u);
+    EXPECT_NEAR(Math::Angle(barrel, gun.spawnBullet->LocalRotation()), 20, 0.01f) << "a fifth of 100 degrees a shot";
+    EXPECT_FALSE(off(spots[0])) << "the first shot has no kick to follow";
+    HoldFor(1);
+    ASSERT_GT(spots.size(), 5u);
+    EXPECT_GT(std::ranges::count_if(spots, off), 3);
+}
+
 TEST_F(ShooterFirearm, APumpGunEjectsByItsAnimationAndCannotFireMeanwhile) {
     auto& gun = dynamic_cast<Firearm&>(Equip("Shotgun_1_AR"));
     const Transform& casings = FindObject("Casings")->GetTransform();
@@ -215,6 +316,9 @@ TEST_F(ShooterFirearm, TheCrosshairFollowsTheSprayAndGivesWayToTheSights) {
     ui.Tap("Aim");
     RunFor(1);
     EXPECT_LT(crosshair.dot->alpha, 0.05f);
+    EXPECT_NEAR(crosshair.holder->SizeDelta().x, gun.currentSpray * crosshair.deltaSizeMultipler * (1 - 2.5f / 60),
+                1e-5f)
+        << "each frame it is set to the spray and then shrinks by the frame's share of half its smoothness";
     EXPECT_NEAR(camera->fieldOfView, gun.Motion->aimFieldOfView, 0.1f);
     ui.Tap("Aim");
     RunFor(1.5);

@@ -84,6 +84,7 @@ TEST_F(ShooterHealth, AStandardExplosionReachesItsScaledRadiusThroughWalls) {
     const HealthSystem& outside = Crate({0, 0, 18});
     auto& sheet = Box({-4, 0, 0}).AddComponent<ShootingSheet>();
     auto& loose = Box({0, 0, -4}).AddComponent<RigidBody>();
+    const auto& beyond = Box({0, 0, 12}).AddComponent<RigidBody>();
     bomb.explosion = Template("Fireball", [](SceneObject&) {});
     bomb.Explode(false);
     bomb.Explode(true);
@@ -92,7 +93,9 @@ TEST_F(ShooterHealth, AStandardExplosionReachesItsScaledRadiusThroughWalls) {
     EXPECT_EQ(outside.health, 100);
     EXPECT_EQ(wall.heard, "standard");
     EXPECT_TRUE(sheet.downed);
-    EXPECT_LT(loose.velocity.z, -1);
+    // The push weakens over the unscaled radius of 10 and is lifted by one unit.
+    EXPECT_TRUE(Near(loose.velocity, Math::Normalized(Vec3{0, 1, -4}) * 7.0f * 0.6f, 0.01f));
+    EXPECT_EQ(beyond.velocity, Vec3{0});
     EXPECT_FALSE(FindObject("Fireball"));
 }
 
@@ -146,6 +149,18 @@ TEST_F(ShooterHealth, ATimedExplosionLeavesItsEffectsAndSetsOffOnlyWhatIsDamagea
     EXPECT_TRUE(Near(FindObject("Crater")->GetTransform().Position(), {0, -1.49f, 0}));
     RunFor(1);
     EXPECT_FALSE(FindObject("Crater"));
+}
+
+TEST_F(ShooterHealth, AnExplosiveSlidingOnTheGroundLosesAHundredthOfItsSpeedEachStep) {
+    Box({0, -1, 0}).GetComponent<BoxCollider>()->size = {100, 1, 100};
+    Explosive& bomb = Bomb(ExplosionType::Standard);
+    auto& body = bomb.GetObject().AddComponent<RigidBody>();
+    body.friction = 0;
+    RunFor(0.5);
+    body.velocity = {3, 0, 0};
+    RunFor(1);
+    EXPECT_NEAR(body.velocity.x, 3 * std::pow(0.99f, 50.0f), 0.06f);
+    EXPECT_NEAR(body.velocity.z, 0, 1e-4f);
 }
 
 TEST_F(ShooterHealth, AStickyExplosiveStaysWhereItFirstTouches) {

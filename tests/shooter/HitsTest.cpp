@@ -1,6 +1,8 @@
+#include "content/range/RangeParts.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RawImage.h"
 #include "shooter/ShooterFixture.h"
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
@@ -10,6 +12,9 @@
 #include "shooter/damage/ShootingSheet.h"
 #include "shooter/damage/Surfaces.h"
 #include "shooter/damage/Turret.h"
+#include "shooter/hud/Hitmarker.h"
+#include "shooter/hud/UIManager.h"
+#include "shooter/player/CharacterManager.h"
 #include "shooter/weapons/MeleeWeapon.h"
 #include "shooter/weapons/Projectile.h"
 
@@ -110,6 +115,55 @@ TEST_F(ShooterHits, DamageFallsWithDistanceAndAHardSurfaceStopsTheShot) {
     EXPECT_NEAR(far.Lost(), 30, 0.1f);
     EXPECT_EQ(behind.Lost(), 0);
     EXPECT_EQ(near.attacker, body->GetComponent<Actor>());
+}
+
+TEST_F(ShooterHits, ABoltGrowsCarriesTheRunnersSpeedFallsAndGoesAfterFiveSeconds) {
+    Firearm& gun = EquipPiercer([](FirearmData& preset) {
+        preset.projectile = Template("Bolt", [](SceneObject& root) {
+            root.CreateChild("Effects");
+            root.AddComponent<RigidBody>().useGravity = false;
+            root.AddComponent<Projectile>();
+        });
+    });
+    Hold(Control::W);
+    RunFor(1);
+    const Vec3 run = body->GetComponent<CharacterManager>()->velocity;
+    ASSERT_GT(run.z, 3);
+    Hold(Control::MouseLeft);
+    ASSERT_EQ(gun.Projectiles.size(), 1u);
+    const Projectile& bolt = *gun.Projectiles[0];
+    Release(Control::MouseLeft);
+    EXPECT_NEAR(bolt.GetTransform().LocalScale().x, 1.0f / 6, 1e-3f) << "full size in a tenth of a second";
+    const RigidBody& flight = *bolt.GetComponent<RigidBody>();
+    EXPECT_TRUE(Near(flight.velocity, bolt.GetTransform().Forward() * 100.0f + run, 0.3f));
+    Release(Control::W);
+
+    const float rising = flight.velocity.y;
+    RunFor(0.5);
+    EXPECT_NEAR(flight.velocity.y - rising, -9.81f * 0.5f, 0.25f);
+    EXPECT_EQ(bolt.GetTransform().LocalScale().x, 1);
+    RunFor(4.3);
+    EXPECT_EQ(gun.Projectiles.size(), 1u);
+    RunFor(0.3);
+    EXPECT_TRUE(gun.Projectiles.empty());
+    RunFor(0.7);
+    EXPECT_TRUE(FindObject("Effects")) << "a second longer";
+    RunFor(0.3);
+    EXPECT_FALSE(FindObject("Effects"));
+}
+
+TEST_F(ShooterHits, TheMarkerTurnsRedWhenTheVictimIsLeftWithLessThanAThird) {
+    const Hitmarker& marker = *Template("Hud", RangeParts::BuildHud).Instantiate().GetComponent<UIManager>()->Hitmarker;
+    EquipPiercer();
+    auto& victim = AddPane(2).AddComponent<Victim>();
+    victim.MaxHealth = 1000;
+    for (const auto& [health, red] : {std::pair(430.0f, false), std::pair(370.0f, true)}) {
+        SCOPED_TRACE(health);
+        victim.health = health;
+        Shoot();
+        ASSERT_LT(victim.health, health);
+        EXPECT_EQ(marker.GetComponentInChildren<RawImage>()->color, red ? marker.highlight : marker.normal);
+    }
 }
 
 TEST_F(ShooterHits, AShotStillCountsAfterItsGunHasBeenSwapped) {
@@ -229,6 +283,21 @@ TEST_F(ShooterHits, ATurretShootsBackForTwoSecondsWhileItSeesThePlayer) {
     AddPane(6);
     RaiseAnyHit(block, {});
     EXPECT_FALSE(hurtsWithin(3));
+}
+
+TEST_F(ShooterHits, TheMalletPushesWhatItHitsTowardsItsBackAndItsDentStaysAMinute) {
+    auto& mallet = dynamic_cast<MeleeWeapon&>(Equip("Melee"));
+    mallet.decal = Template("Mark", [](SceneObject&) {});
+    SceneObject& crate = AddBlock({0, 1.5f, 2.5f}, {2, 2, 2}, {0, 90, 0});
+    auto& pushed = crate.AddComponent<RigidBody>();
+    pushed.useGravity = false;
+    ui.Tap("Fire");
+    EXPECT_TRUE(Near(pushed.velocity, -crate.GetTransform().Forward() * mallet.impactForce / pushed.mass, 0.01f));
+    pushed.isKinematic = true;
+    RunFor(59.8);
+    EXPECT_EQ(crate.GetTransform().ChildCount(), 1);
+    RunFor(0.3);
+    EXPECT_EQ(crate.GetTransform().ChildCount(), 0);
 }
 
 TEST_F(ShooterHits, TheMalletHurtsWhatIsInReachAndCountsAKillOnce) {

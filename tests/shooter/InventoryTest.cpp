@@ -173,6 +173,15 @@ TEST_F(ShooterInventory, ANearerThingOutOfViewHidesOnlyThoseBeforeIt) {
     EXPECT_EQ(hands.GetInteractable(), &later);
 }
 
+TEST_F(ShooterInventory, OnlyWhatReachesIntoTheHandsRangeCanBeTaken) {
+    auto& far = AddUsable<Interactable>({0, 0, hands.range + 0.2f});
+    far.GetComponent<SphereCollider>()->radius = 0.1f;
+    EXPECT_FALSE(hands.GetInteractable());
+    auto& near = AddUsable<Interactable>({0, 0, hands.range});
+    near.GetComponent<SphereCollider>()->radius = 0.1f;
+    EXPECT_EQ(hands.GetInteractable(), &near);
+}
+
 TEST_F(ShooterInventory, ADoorOpensAwayFromItsUser) {
     for (const float side : {1.0f, -1.0f}) {
         auto& door = AddUsable<Door>({side, 0, 0});

@@ -100,6 +100,70 @@ TEST_F(ShooterSettings, EveryMemberOfAFileIsAppliedAndWrittenBackInOrder) {
     EXPECT_EQ(ReadFile("Settings.json"), file);
 }
 
+TEST_F(ShooterSettings, EachChoiceOfASetterAppliesItsValueAndAnyOtherTheLast) {
+    Launch();
+    DefaultSettingsPreset& set = *preset;
+    const PipelineSettings& now = Pipeline();
+    struct Row {
+        const char* setter;
+        std::function<void(int)> choose;
+        std::function<float()> applied;
+        std::vector<float> values; // for the choices 0, 1, 2...; the last stands for every choice beyond
+        int beyond = 1;
+    };
+    const auto as = [](auto value) { return static_cast<float>(value); };
+    const std::vector<Row> rows{
+        {"display mode",
+         [&](int v) { set.SetDisplayMode(v); },
+         [&] { return as(Screen::Current().fullScreenMode); },
+         {0, 1, 2, 3},
+         0},
+        {"vertical sync",
+         [&](int v) { set.SetVerticalSync(v); },
+         [&] { return as(Screen::Current().vSyncCount); },
+         {2, 1, 0, 0}},
+        {"samples", [&](int v) { set.SetMSAA(v); }, [&] { return as(now.msaaSampleCount); }, {8, 4, 2, 1, 0}},
+        {"filtering",
+         [&](int v) { set.SetTextureFiltering(v); },
+         [&] { return as(Quality::Get().anisotropicFiltering); },
+         {as(AnisotropicFiltering::ForcedOn), as(AnisotropicFiltering::On), as(AnisotropicFiltering::Off),
+          as(AnisotropicFiltering::Off)}},
+        {"shadow map",
+         [&](int v) { set.SetShadowResolution(v); },
+         [&] { return as(now.mainLightShadowResolution) * (now.mainLightShadows ? 1 : -1); },
+         {4096, 2048, 1024, 512, 256, -256, -256}},
+        {"other lights' shadow map",
+         [&](int v) { set.SetShadowResolution(v); },
+         [&] { return as(now.additionalLightShadowResolution) * (now.additionalLightShadows ? 1 : -1); },
+         {4096, 2048, 1024, 512, 256, -256}},
+        {"shadow distance",
+         [&](int v) { set.SetShadowDistance(v); },
+         [&] { return now.shadowDistance; },
+         {200, 150, 100, 50, 30, 0}},
+        {"cascades",
+         [&](int v) { set.SetShadowCascade(v); },
+         [&] { return as(now.shadowCascadeCount); },
+         {4, 3, 2, 1, 0}},
+        {"soft shadows", [&](int v) { set.SetSoftShadow(v); }, [&] { return as(now.softShadows); }, {1, 0}},
+        {"high dynamic range", [&](int v) { set.SetHDR(v); }, [&] { return as(now.hdr); }, {1, 0}},
+        {"grading",
+         [&](int v) { set.SetGradingMode(v); },
+         [&] { return as(now.gradingLutSize) * (now.hdrGrading ? 1 : -1); },
+         {65, -16, 0}},
+        {"post-processing",
+         [&](int v) { set.SetPostProcssing(v); },
+         [&] { return volume->IsEnabled() ? volume->weight : -1 - volume->weight; },
+         {1, 0.7f, 0.5f, 0.3f, 0.1f, -1, 1}},
+    };
+    for (const Row& row : rows) {
+        for (int choice = 0; choice < std::ssize(row.values) + row.beyond; ++choice) {
+            SCOPED_TRACE(fmt::format("{} {}", row.setter, choice));
+            row.choose(choice);
+            EXPECT_FLOAT_EQ(row.applied(), row.values[std::min<std::size_t>(choice, row.values.size() - 1)]);
+        }
+    }
+}
+
 TEST_F(ShooterSettings, AnApplierReachesItsSetterOrSaysWhyNot) {
     Launch();
     Apply("Video/Scale", 75.0f);

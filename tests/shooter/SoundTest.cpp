@@ -1,3 +1,4 @@
+#include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "engine/storage/Preferences.h"
 #include "match/actors/GameLayers.h"
@@ -7,6 +8,9 @@
 #include "shooter/audio/AudioFiltersManager.h"
 #include "shooter/audio/AudioProfile.h"
 #include "shooter/damage/Explosive.h"
+#include "shooter/player/CameraManager.h"
+#include "shooter/player/CameraShaker.h"
+#include "shooter/player/CharacterManager.h"
 
 namespace gloomers::Ferrox {
 namespace {
@@ -32,8 +36,8 @@ TEST_F(ShooterSound, TheStoredSwitchOverridesThePlayerData) {
         bool soundOn;
         bool heard;
     };
-    for (const Case& each :
-         {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true}}) {
+    for (const Case& each : {Case{{}, true, true}, Case{{}, false, false}, Case{0, true, false}, Case{1, false, true},
+                             Case{2, true, false}}) {
         each.stored ? Preferences::SetInt("Sound", *each.stored) : Preferences::DeleteKey("Sound");
         DataManager::Instance()->playerData.SoundOn = each.soundOn;
         player.Stop();
@@ -87,6 +91,51 @@ TEST_F(ShooterSound, ZonesSetTheFiltersWhileThePlayerIsInside) {
     EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 12000);
     RunFor(2.1);
     EXPECT_EQ(filters.LowPassFilter->cutoffFrequency, 22000);
+}
+
+TEST_F(ShooterSound, AnExplosionShakesAndMufflesLessTheFartherAwayAndRumblesForAMoment) {
+    Device::Current().hasGamepad = true;
+    std::vector<std::pair<double, float>> rumbles;
+    const Subscription motor =
+        Device::Current().rumbleRequested.Add([&](float low, float) { rumbles.emplace_back(Time::Now(), low); });
+    const CameraShaker& shaker = *body->GetComponent<CharacterManager>()->cameraManager->mainCameraShaker;
+    struct Case {
+        float distance;
+        bool shaken;
+        float cutoff;
+    };
+    // Damage reaches 10 units times the length of the bomb's scale, the rest 20 times it; the shake and the
+    // muffling weaken over the unscaled 20.
+    for (const Case& blast : {Case{5, true, 375}, Case{25, false, 1875}, Case{36, false, 22000}}) {
+        SCOPED_TRACE(blast.distance);
+        auto& bomb = SceneObject::Create("Bomb").AddComponent<Explosive>();
+        bomb.GetTransform().SetPosition(Position() + Axis::Forward * blast.distance);
+        bomb.layerMask = GameLayers::Mask(GameLayers::Human);
+        bomb.audioLowPassFilter = true;
+        bomb.lowPassSmoothness = 60;
+        rumbles.clear();
+        const double start = Time::Now();
+        bomb.DoExplode();
+        float shake = 0;
+        (void)RunUntil(
+            [&] { return shake = std::max(shake, Math::Angle(shaker.GetTransform().LocalRotation(), Quat{})), false; },
+            0.5);
+        EXPECT_EQ(shake > 0.05f, blast.shaken);
+        EXPECT_NEAR(filters.LowPassFilter->cutoffFrequency, blast.cutoff, 1);
+        // Shaken or not, a character in reach gets a shake that fades in for a tenth of a second and out for one.
+        RunFor(0.4);
+        EXPECT_EQ(shaker.ShakeCount(), blast.cutoff < 22000 ? 1u : 0u);
+        RunFor(0.4);
+        EXPECT_EQ(shaker.ShakeCount(), 0u);
+        RunFor(1.2);
+        ASSERT_EQ(rumbles.size(), blast.cutoff < 22000 ? 2u : 0u);
+        if (!rumbles.empty()) {
+            EXPECT_EQ(rumbles[0].second, 1);
+            EXPECT_EQ(rumbles[1].second, 0);
+            EXPECT_NEAR(rumbles[1].first - start, 0.8, 0.02);
+        }
+    }
+    Device::Current().rumbleRequested.Remove(motor);
 }
 
 TEST_F(ShooterSound, ANearbyExplosionMufflesTheEarsForAWhile) {

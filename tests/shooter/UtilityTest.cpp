@@ -59,9 +59,11 @@ TEST_F(ShooterUtility, TheLimiterTakesTheFrameRateBack) {
 }
 
 TEST_F(ShooterUtility, OnlyLargeResolutionsAtTheHighestRateAreOffered) {
-    Screen::Current().resolutions = {{640, 480, 120}, {1280, 720, 120}, {1920, 1080, 60}, {1920, 1080, 120}};
-    EXPECT_THAT(FerroxUtility::GetResolutions(),
-                ::testing::ElementsAre(Resolution{1920, 1080, 120}, Resolution{1280, 720, 120}));
+    Screen::Current().resolutions = {{640, 480, 120},  {799, 600, 120},  {800, 599, 120},  {800, 600, 120},
+                                     {1280, 720, 120}, {1920, 1080, 60}, {1920, 1080, 120}};
+    EXPECT_THAT(
+        FerroxUtility::GetResolutions(),
+        ::testing::ElementsAre(Resolution{1920, 1080, 120}, Resolution{1280, 720, 120}, Resolution{800, 600, 120}));
 }
 
 TEST_F(ShooterUtility, ASpinnerTurnsByTheSquareOfItsSpeedAndACopyFollows) {

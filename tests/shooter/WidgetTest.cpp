@@ -1,10 +1,12 @@
 #include "content/range/Range.h"
 #include "content/range/RangeParts.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -13,11 +15,13 @@
 #include "shooter/damage/Actor.h"
 #include "shooter/damage/ActorManager.h"
 #include "shooter/hud/FloatingRect.h"
+#include "shooter/hud/HealthDisplay.h"
 #include "shooter/hud/Hitmarker.h"
 #include "shooter/hud/ImageSizeFitter.h"
 #include "shooter/hud/KillFeed.h"
 #include "shooter/hud/MainMenu.h"
 #include "shooter/hud/Menu.h"
+#include "shooter/hud/PauseMenu.h"
 #include "shooter/hud/Pinger.h"
 #include "shooter/hud/SliderToGlyphon.h"
 #include "shooter/hud/UIManager.h"
@@ -39,8 +43,15 @@ TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
     const KillFeed& feed = *Hud().KillFeed;
     auto& slot = object.AddComponent<ActorManager>();
     auto& killer = object.CreateChild("Killer").AddComponent<Actor>();
+    for (const auto& [kills, count] : {std::pair(0, "0 Kill"), std::pair(1, "1 Kill")}) {
+        slot.kills = kills;
+        feed.counter->Show(killer, "Bob");
+        EXPECT_EQ(feed.counter->message->text, count);
+    }
     slot.kills = 2;
     feed.Show(killer, "Bob", true);
+    Step();
+    EXPECT_NEAR(ui.Find("KillMessage").GetComponent<CanvasGroup>()->alpha, 1.0f / 6, 1e-3f) << "a tenth each frame";
     RunFor(1);
     EXPECT_EQ(ui.TextOf("KillCount"), "2 Kills");
     EXPECT_EQ(ui.TextOf("KillMessage"), "<color=#FFFFFF>Eliminated <color=#FFCD2E>Bob");
@@ -51,6 +62,18 @@ TEST_F(ShooterWidgets, TheKillFeedCountsAndItsMessagesLeave) {
     EXPECT_LT(feed.counter->GetComponent<CanvasGroup>()->alpha, 0.01f);
 }
 
+TEST_F(ShooterWidgets, TheHealthBarJumpsAndItsShadowTrailsByAFifthOfASecond) {
+    HealthDisplay& bar = *Hud().HealthDisplay;
+    Step();
+    bar.health = 40;
+    Step();
+    EXPECT_EQ(bar.slider->Value(), 40);
+    const float behind = std::abs(bar.backgroundSlider->Value() - 40);
+    ASSERT_GT(behind, 1);
+    Step();
+    EXPECT_NEAR(std::abs(bar.backgroundSlider->Value() - 40) / behind, 1 - bar.smoothness / 60, 1e-4f);
+}
+
 TEST_F(ShooterWidgets, TheHitMarkerPopsUpShrinksAndFades) {
     Hitmarker& marker = *Hud().Hitmarker;
     const RectTransform& cross = RectTransform::Of(marker.hitmakerObject->GetObject());
@@ -58,7 +81,11 @@ TEST_F(ShooterWidgets, TheHitMarkerPopsUpShrinksAndFades) {
     EXPECT_EQ(cross.SizeDelta().x, marker.maxSize);
     EXPECT_EQ(marker.hitmakerObject->alpha, 1);
     EXPECT_EQ(marker.GetComponentInChildren<RawImage>()->color, marker.highlight);
-    RunFor(1);
+    RunFor(0.05);
+    EXPECT_EQ(marker.hitmakerObject->alpha, 1) << "it stays a tenth of a second";
+    RunFor(0.25);
+    EXPECT_LT(marker.hitmakerObject->alpha, 0.3f);
+    RunFor(0.7);
     EXPECT_NEAR(cross.SizeDelta().x, marker.minSize, 0.01f);
     EXPECT_LT(marker.hitmakerObject->alpha, 0.01f);
 }
@@ -121,6 +148,28 @@ TEST_F(ShooterWidgets, AnImageTakesItsPicturesAspectAndKeepsItsDiagonal) {
     RectTransform::Of(object).SetPlacement(Placement::Centered({}, {0, 50}));
     Step(3);
     EXPECT_TRUE(Near({RectTransform::Of(object).SizeDelta(), 0}, {40, 30, 0}));
+}
+
+TEST_F(ShooterWidgets, ThePauseKeyStopsTimeUntilItIsPressedAgain) {
+    RegisterRange();
+    RangeParts::AddPauseMenu();
+    const auto press = [this] {
+        Input::Current().FeedControl(Control::Escape, 1);
+        Step();
+        Input::Current().FeedControl(Control::Escape, 0);
+        Step();
+    };
+    RunFor(0.5);
+    ASSERT_EQ(Time::Scale(), 1);
+    press();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(PauseMenu::IsPaused());
+    RunFor(0.5);
+    EXPECT_TRUE(ui.Shows("PAUSED"));
+    EXPECT_GT(FindObject("PauseMenu")->GetComponent<CanvasGroup>()->alpha, 0.99f) << "it fades in on real time";
+    press();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(ui.Shows("PAUSED"));
 }
 
 TEST_F(ShooterWidgets, AMainMenuFetchesTheLoadingScreenAndLoadsBehindIt) {
