@@ -120,6 +120,18 @@ TEST_F(HomeScreen, TheGunOfferCyclesPaysTheGunThatWasPressedAndEndsWithItsCandid
     EXPECT_FALSE(ui.IsShown("GunOffer"));
 }
 
+TEST_F(HomeScreen, TheGunOfferShowsEachGunForSixSeconds) {
+    const auto offered = [&] { return ui.Find("GunOffer/Picture").GetComponent<Image>()->sprite; };
+    OpenHome();
+    const Sprite first = offered();
+    ASSERT_TRUE(RunUntil([&] { return offered() != first; }));
+    const Sprite second = offered();
+    RunFor(5.9);
+    EXPECT_EQ(offered(), second);
+    RunFor(0.2);
+    EXPECT_NE(offered(), second);
+}
+
 class HomeRateUs : public HomeFixture {
 protected:
     HomeRateUs() {

@@ -52,6 +52,16 @@ TEST_F(HomeWheel, EachSlotPaysThePrizeUnderThePointer) {
     EXPECT_TRUE(Data().FindGloomer(6)->Unlock && Data().FindSkin(4)->Unlock);
 }
 
+TEST_F(HomeWheel, ThePrizeStaysForFourSecondsAndTheWheelWaitsForIt) {
+    OpenWheel(0);
+    SpinByAd(RankSlot);
+    const SpinController& wheel = *ui.Find("Wheel").GetComponent<SpinController>();
+    RunFor(3.9);
+    EXPECT_TRUE(ui.IsShown("Prize") && wheel.IsSpinning());
+    RunFor(0.2);
+    EXPECT_FALSE(ui.IsShown("Prize") || wheel.IsSpinning());
+}
+
 TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     OpenWheel(199);
     EXPECT_EQ(ui.TextOf("SpinGold/Price"), "200");

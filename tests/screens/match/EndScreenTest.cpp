@@ -47,6 +47,13 @@ TEST_F(HudEnd, TheDeathOfferDependsOnModeAndSide) {
     }
 }
 
+TEST_F(HudEnd, ASurvivorsDeathCountsTheWavesOutOfFive) {
+    Play(GameMod::Survival);
+    Game().CurrentWave = 3;
+    Die();
+    EXPECT_TRUE(ui.Shows("SURVIVED WAVES: 3/5"));
+}
+
 TEST_F(HudEnd, TheGunOfferRestartsTheMapWithTheGatling) {
     Play(GameMod::Normal);
     Die();

@@ -79,6 +79,18 @@ TEST_F(HudTouch, ThreeBombsAreThrownApartAndAnAdRefillsThem) {
     EXPECT_FALSE(ui.IsShown("Bomb/AdBadge"));
 }
 
+TEST_F(HudTouch, TheNextBombIsReadyAfterOneAndAThirdSeconds) {
+    Play(GameMod::Normal);
+    Player().ArmorBuff = true;
+    ui.Tap("Bomb");
+    RunFor(1.25);
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "2/3");
+    RunFor(0.1);
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "1/3");
+}
+
 TEST_F(HudTouch, InteractingShowsTheRingAndEndsItsLesson) {
     UseLevers();
     Data().playerModel.interactTutorial = false;
