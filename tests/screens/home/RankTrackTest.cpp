@@ -49,6 +49,15 @@ TEST_F(HomeRankTrack, AnAdSkipsToTheCardAfterTheLastTakenOneAndNeverLowersTheRan
     EXPECT_TRUE(ui.IsShown("Card2/Claim"));
 }
 
+TEST_F(HomeRankTrack, ANewPlayerCanSkipToTheFirstCardOnly) {
+    OpenTrack(0);
+    EXPECT_TRUE(ui.IsShown("Card0/Skip"));
+    EXPECT_FALSE(ui.IsShown("Card1/Skip"));
+    TapAndWatch("Card0/Skip", "btn_watchads_trophy");
+    EXPECT_EQ(Data().StoredRank(), 25);
+    EXPECT_TRUE(ui.IsShown("Card0/Claim"));
+}
+
 TEST_F(HomeRankTrack, OpensAtThePlayersRankAndWritesOnlyChanges) {
     for (const auto& [rank, card] :
          {std::pair{800.0f, "Card8/Take"}, {1700.0f, "Card15/Take"}, {2300.0f, "Card17/Take"}}) {

@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/home/SpinController.h"
 #include "support/HomeFixture.h"
 
@@ -60,6 +62,19 @@ TEST_F(HomeWheel, ThePrizeStaysForFourSecondsAndTheWheelWaitsForIt) {
     EXPECT_TRUE(ui.IsShown("Prize") && wheel.IsSpinning());
     RunFor(0.2);
     EXPECT_FALSE(ui.IsShown("Prize") || wheel.IsSpinning());
+}
+
+TEST_F(HomeWheel, EachKindOfPrizeHasItsPictureSize) {
+    OpenWheel(0);
+    const SpinController& wheel = *ui.Find("Wheel").GetComponent<SpinController>();
+    // Gold, a gun, rank points, a gloomer, gold, a gun, gold, a skin; then the first gun again.
+    const std::pair<int, float> spins[] = {{0, 300},  {1, 1000}, {2, 300}, {3, 500}, {4, 300},
+                                           {5, 1000}, {6, 300},  {7, 500}, {1, 300}};
+    for (const auto& [slot, size] : spins) {
+        SpinByAd(slot);
+        EXPECT_EQ(wheel.itemSprite->GetRect().SizeDelta(), Vec2(size)) << slot;
+    }
+    EXPECT_EQ(wheel.itemSprite->sprite, wheel.spriteCoin);
 }
 
 TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
