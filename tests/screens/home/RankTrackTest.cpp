@@ -58,6 +58,19 @@ TEST_F(HomeRankTrack, ANewPlayerCanSkipToTheFirstCardOnly) {
     EXPECT_TRUE(ui.IsShown("Card0/Claim"));
 }
 
+TEST_F(HomeRankTrack, CardsShowTheirPointsAndAGunCardArmsThePlayer) {
+    OpenTrack(100);
+    const std::tuple<const char*, const char*, const char*> cards[] = {
+        {"Card0", "25", "x200"}, {"Card1", "100", "GUN"}, {"Card2", "175", "GLOOMER"}, {"Card3", "275", "x300"}};
+    for (const auto& [card, points, caption] : cards) {
+        EXPECT_EQ(ui.TextOf(std::string(card) + "/Points"), points) << card;
+        EXPECT_EQ(ui.TextOf(std::string(card) + "/Caption"), caption) << card;
+    }
+    Tap("Card1/Take");
+    ASSERT_TRUE(Player().PlayerGunSelected);
+    EXPECT_EQ(Player().PlayerGunSelected->Id, 5) << "the gun won is the one taken into the next match";
+}
+
 TEST_F(HomeRankTrack, OpensAtThePlayersRankAndWritesOnlyChanges) {
     for (const auto& [rank, card] :
          {std::pair{800.0f, "Card8/Take"}, {1700.0f, "Card15/Take"}, {2300.0f, "Card17/Take"}}) {
