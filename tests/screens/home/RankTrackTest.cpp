@@ -66,6 +66,7 @@ TEST_F(HomeRankTrack, CardsShowTheirPointsAndAGunCardArmsThePlayer) {
         EXPECT_EQ(ui.TextOf(std::string(card) + "/Points"), points) << card;
         EXPECT_EQ(ui.TextOf(std::string(card) + "/Caption"), caption) << card;
     }
+    EXPECT_EQ(FillOf("Card2"), 0) << "the cards after the next one to reach are left alone";
     Tap("Card1/Take");
     ASSERT_TRUE(Player().PlayerGunSelected);
     EXPECT_EQ(Player().PlayerGunSelected->Id, 5) << "the gun won is the one taken into the next match";

@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/JetPackBtn.h"
 #include "screens/match/UIFollow.h"
@@ -101,7 +102,7 @@ TEST_F(HudTouch, InteractingShowsTheRingAndEndsItsLesson) {
     ui.Tap("Interact");
     RunFor(0.5);
     EXPECT_TRUE(ui.IsShown("Holding") && !ui.IsShown("Interact"));
-    EXPECT_TRUE(Data().playerModel.interactTutorial);
+    EXPECT_TRUE(SaveUtility::LoadGameData().interactTutorial);
     RunFor(5);
     EXPECT_FALSE(ui.IsShown("Holding"));
     EXPECT_EQ(ui.TextOf("Objectives"), "1/2");
