@@ -79,6 +79,16 @@ TEST_F(HudEnd, SurvivalGoesOnArmedOrUnarmed) {
     EXPECT_EQ(ads->interstitials, 1);
 }
 
+TEST_F(HudEnd, ARevivePlaysOnWithTheSoundBack) {
+    Play(GameMod::Maze);
+    Die();
+    ui.Tap("Death/Accept");
+    EXPECT_FALSE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Game().isGameOver || ui.IsShown("Death"));
+}
+
 TEST_F(HudEnd, TheWaysOutOfDeathAppearAfterThreeSecondsAndDropTheLoadout) {
     Data().playerData.PlayerGunSelected = Data().FindGun(6);
     Play(GameMod::Normal);

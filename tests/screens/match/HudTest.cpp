@@ -216,6 +216,13 @@ TEST_F(HudMatch, TheShieldOfferProtectsForAMinute) {
     EXPECT_FALSE(Player().ArmorBuff || ui.IsShown("Armor"));
     EXPECT_EQ(Hud().currentCd, 15);
 
+    Player().ArmorBuff = true; // As a respawn gives it.
+    RunFor(7.5);
+    // The bar eases after its target, and so lags a little behind it.
+    EXPECT_NEAR(Hud().imageFill->fillAmount, 0.5f, 0.06f) << "the usual armour lasts fifteen seconds";
+    RunFor(7.6);
+    EXPECT_FALSE(Player().ArmorBuff);
+
     Game().GamePause = true;
     ui.Tap("ShieldOffer");
     EXPECT_THAT(ads->offers, ElementsAre("btn_shield_ingame"));

@@ -83,6 +83,10 @@ TEST_F(HudTouch, ThreeBombsAreThrownApartAndAnAdRefillsThem) {
 TEST_F(HudTouch, TheNextBombIsReadyAfterOneAndAThirdSeconds) {
     Play(GameMod::Normal);
     Player().ArmorBuff = true;
+    Game().GamePause = true;
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "3/3") << "no bomb while the game is paused";
+    Game().GamePause = false;
     ui.Tap("Bomb");
     RunFor(1.25);
     ui.Tap("Bomb");
