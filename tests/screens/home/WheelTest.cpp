@@ -95,6 +95,14 @@ TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     EXPECT_TRUE(ads->offers.empty());
 }
 
+TEST_F(HomeWheel, TheSpinCountOfARefusedPressIsKeptForTheNextLaunch) {
+    OpenWheel(199);
+    Tap("SpinGold");
+    Restart();
+    Tap("WheelButton");
+    EXPECT_EQ(ui.TextOf("SpinGold/Price"), "400");
+}
+
 TEST_F(HomeWheel, ASpinCutShortStillPaysOnceAndFreesTheWheel) {
     OpenWheel(200);
     AimAt(JackpotSlot);

@@ -1,5 +1,6 @@
 #include "engine/scene/GameTimeHold.h"
 #include "engine/ui/Slider.h"
+#include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/UISlider.h"
 
@@ -134,7 +135,7 @@ TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
 
     EXPECT_EQ(Data().StoredGold(), before + 600);
     EXPECT_EQ(ui.TextOf("Win/Gold"), "+700");
-    EXPECT_TRUE(ads->offers.empty() && Data().playerModel.endLevelCoinTutorial);
+    EXPECT_TRUE(ads->offers.empty() && SaveUtility::LoadGameData().endLevelCoinTutorial);
     RunFor(0.9);
     EXPECT_FALSE(IsGoingHome() || ui.IsShown("Win/NoThanks"));
     RunFor(0.2);
