@@ -168,6 +168,15 @@ TEST_F(HomeRateUs, ComesOnEvenPlaysUntilItIsAnswered) {
     EXPECT_FALSE(IsOfferedAfter(6));
 }
 
+TEST_F(HomeRateUs, GivesWayToTheShopHandOnceTheGoldIsThere) {
+    Data().playerModel.shopTutorial = false;
+    SetGold(999);
+    ASSERT_TRUE(IsOfferedAfter(2));
+    SetGold(1000);
+    Step();
+    EXPECT_FALSE(ui.IsShown("RateUs"));
+}
+
 TEST_F(HomeRateUs, OnlyFourStarsOrMoreOpenTheStore) {
     ASSERT_TRUE(IsOfferedAfter(2));
     EXPECT_EQ(LitStars(), 4);
