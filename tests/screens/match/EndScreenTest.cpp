@@ -2,6 +2,7 @@
 #include "engine/ui/Slider.h"
 #include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
+#include "screens/match/UIKilledCanvas.h"
 #include "screens/match/UISlider.h"
 
 namespace gloomers {
@@ -88,6 +89,27 @@ TEST_F(HudEnd, ARevivePlaysOnWithTheSoundBack) {
     EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(Game().isGameOver || ui.IsShown("Death"));
+}
+
+TEST_F(HudEnd, TheGloomerOfferBringsBackTheChosenGloomer) {
+    Data().playerData.PlayerSelectedGBot = Data().FindGloomer(3);
+    Play(GameMod::Normal, "Monster");
+    Die();
+    const UIKilledCanvas& death = *Hud().killedCanvas->GetComponent<UIKilledCanvas>();
+    EXPECT_EQ(death.gBotImg->sprite, Data().FindGloomer(3)->Img);
+    ui.Tap("Death/Accept");
+    EXPECT_TRUE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(Data().playerData.PlayerSelectedGBot->Id, 3);
+}
+
+TEST_F(HudEnd, ARestartAfterDeathReplaysTheMapEvenInSurvivalInTheFirstSkin) {
+    Data().playerData.PlayerSelectedSkin = Data().FindSkin(3);
+    Play(GameMod::Survival);
+    Die();
+    ui.WaitFor("Death/Restart");
+    EXPECT_TRUE(Restarts([&] { ui.Tap("Death/Restart"); }));
+    EXPECT_EQ(Data().playerData.PlayerSelectedSkin, Data().listHumanSkins.SkinList.at(0));
+    EXPECT_EQ(ads->interstitials, 1);
 }
 
 TEST_F(HudEnd, TheWaysOutOfDeathAppearAfterThreeSecondsAndDropTheLoadout) {
