@@ -148,6 +148,7 @@ TEST_F(HudEnd, TheBandsIncludeTheirUpperEnds) {
 TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
     Play(GameMod::DeathMatch);
     RunOutTheClock();
+    EXPECT_EQ(log.Count("Sound: WinSound"), 1);
     RunFor(3.5);
     EXPECT_FALSE(ui.IsShown("Win/NoThanks") || ui.IsShown("Claim/AdBadge"));
     const int before = Data().StoredGold();
@@ -169,6 +170,7 @@ TEST_F(HudEnd, ALaterClaimPaysOnceAndOnlyForAWatchedAd) {
     Data().playerModel.endLevelCoinTutorial = true;
     Play(GameMod::Maze);
     RunOutTheClock();
+    EXPECT_EQ(log.Count("Sound: WinSound"), 0) << "a lost match has its own jingle";
     const int before = Data().StoredGold();
     ui.Tap("Claim");
     EXPECT_THAT(ads->offers, ElementsAre("popupwin_Xreward_btn_ads"));
