@@ -120,6 +120,18 @@ TEST_F(HomeScreen, TheGunOfferCyclesPaysTheGunThatWasPressedAndEndsWithItsCandid
     EXPECT_FALSE(ui.IsShown("GunOffer"));
 }
 
+TEST_F(HomeScreen, TheGunOfferShowsEachGunForSixSeconds) {
+    const auto offered = [&] { return ui.Find("GunOffer/Picture").GetComponent<Image>()->sprite; };
+    OpenHome();
+    const Sprite first = offered();
+    ASSERT_TRUE(RunUntil([&] { return offered() != first; }));
+    const Sprite second = offered();
+    RunFor(5.9);
+    EXPECT_EQ(offered(), second);
+    RunFor(0.2);
+    EXPECT_NE(offered(), second);
+}
+
 class HomeRateUs : public HomeFixture {
 protected:
     HomeRateUs() {
@@ -154,6 +166,15 @@ TEST_F(HomeRateUs, ComesOnEvenPlaysUntilItIsAnswered) {
     Tap("RateUs/Later");
     EXPECT_TRUE(ui.CanTap("Maps/Play"));
     EXPECT_FALSE(IsOfferedAfter(6));
+}
+
+TEST_F(HomeRateUs, GivesWayToTheShopHandOnceTheGoldIsThere) {
+    Data().playerModel.shopTutorial = false;
+    SetGold(999);
+    ASSERT_TRUE(IsOfferedAfter(2));
+    SetGold(1000);
+    Step();
+    EXPECT_FALSE(ui.IsShown("RateUs"));
 }
 
 TEST_F(HomeRateUs, OnlyFourStarsOrMoreOpenTheStore) {

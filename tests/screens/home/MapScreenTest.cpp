@@ -78,6 +78,15 @@ TEST_F(HomeMaps, TheRemoteListLocksMapsUntilTheirAdIsWatched) {
     EXPECT_THAT(LockedMaps(), ElementsAre(4));
 }
 
+TEST_F(HomeMaps, OnlyTheNewMapsWearABadge) {
+    OpenMaps();
+    std::vector<std::string> marked;
+    for (const MapData& map : Data().mapDataList.DataMaps)
+        if (ui.IsShown("NormalList/" + map.MapName + "/New"))
+            marked.push_back(map.MapName);
+    EXPECT_THAT(marked, ElementsAre("CandyCanyon", "FoggyDocks"));
+}
+
 TEST_F(HomeMaps, EachTabPreselectsItsFirstMap) {
     OpenMaps();
     const std::tuple<const char*, const char*, GameMod> tabs[] = {{"Mission", "NeonArcade", GameMod::DeathMatch},

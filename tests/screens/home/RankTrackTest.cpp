@@ -49,6 +49,29 @@ TEST_F(HomeRankTrack, AnAdSkipsToTheCardAfterTheLastTakenOneAndNeverLowersTheRan
     EXPECT_TRUE(ui.IsShown("Card2/Claim"));
 }
 
+TEST_F(HomeRankTrack, ANewPlayerCanSkipToTheFirstCardOnly) {
+    OpenTrack(0);
+    EXPECT_TRUE(ui.IsShown("Card0/Skip"));
+    EXPECT_FALSE(ui.IsShown("Card1/Skip"));
+    TapAndWatch("Card0/Skip", "btn_watchads_trophy");
+    EXPECT_EQ(Data().StoredRank(), 25);
+    EXPECT_TRUE(ui.IsShown("Card0/Claim"));
+}
+
+TEST_F(HomeRankTrack, CardsShowTheirPointsAndAGunCardArmsThePlayer) {
+    OpenTrack(100);
+    const std::tuple<const char*, const char*, const char*> cards[] = {
+        {"Card0", "25", "x200"}, {"Card1", "100", "GUN"}, {"Card2", "175", "GLOOMER"}, {"Card3", "275", "x300"}};
+    for (const auto& [card, points, caption] : cards) {
+        EXPECT_EQ(ui.TextOf(std::string(card) + "/Points"), points) << card;
+        EXPECT_EQ(ui.TextOf(std::string(card) + "/Caption"), caption) << card;
+    }
+    EXPECT_EQ(FillOf("Card2"), 0) << "the cards after the next one to reach are left alone";
+    Tap("Card1/Take");
+    ASSERT_TRUE(Player().PlayerGunSelected);
+    EXPECT_EQ(Player().PlayerGunSelected->Id, 5) << "the gun won is the one taken into the next match";
+}
+
 TEST_F(HomeRankTrack, OpensAtThePlayersRankAndWritesOnlyChanges) {
     for (const auto& [rank, card] :
          {std::pair{800.0f, "Card8/Take"}, {1700.0f, "Card15/Take"}, {2300.0f, "Card17/Take"}}) {

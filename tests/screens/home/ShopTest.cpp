@@ -67,6 +67,17 @@ TEST_F(HomeShop, EachKindOfOfferHasItsOwnSlot) {
     EXPECT_EQ(ui.Find("Owl Eye/Buy").GetComponent<Image>()->sprite.Path(), "sprites/home/slot_sniper");
 }
 
+TEST_F(HomeShop, EachGunFamilyHasItsOwnSlotLook) {
+    OpenShop(0);
+    const std::pair<const char*, const char*> cases[] = {{"Big Bark", "plain"}, {"Scatterpop", "plain"},
+                                                         {"Zipper", "plain"},   {"Woodpecker", "rifle"},
+                                                         {"Owl Eye", "sniper"}, {"Fireworks", "heavy"}};
+    for (const auto& [gun, look] : cases)
+        EXPECT_EQ(ui.Find(std::string(gun) + "/Buy").GetComponent<Image>()->sprite.Path(),
+                  std::string("sprites/home/slot_") + look)
+            << gun;
+}
+
 TEST_F(HomeShop, AdsEarnAGunAndFreeGold) {
     OpenShop(0);
     for (const char* counter : {"0/2", "1/2"}) {

@@ -1,3 +1,5 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/home/SpinController.h"
 #include "support/HomeFixture.h"
 
@@ -52,6 +54,29 @@ TEST_F(HomeWheel, EachSlotPaysThePrizeUnderThePointer) {
     EXPECT_TRUE(Data().FindGloomer(6)->Unlock && Data().FindSkin(4)->Unlock);
 }
 
+TEST_F(HomeWheel, ThePrizeStaysForFourSecondsAndTheWheelWaitsForIt) {
+    OpenWheel(0);
+    SpinByAd(RankSlot);
+    const SpinController& wheel = *ui.Find("Wheel").GetComponent<SpinController>();
+    RunFor(3.9);
+    EXPECT_TRUE(ui.IsShown("Prize") && wheel.IsSpinning());
+    RunFor(0.2);
+    EXPECT_FALSE(ui.IsShown("Prize") || wheel.IsSpinning());
+}
+
+TEST_F(HomeWheel, EachKindOfPrizeHasItsPictureSize) {
+    OpenWheel(0);
+    const SpinController& wheel = *ui.Find("Wheel").GetComponent<SpinController>();
+    // Gold, a gun, rank points, a gloomer, gold, a gun, gold, a skin; then the first gun again.
+    const std::pair<int, float> spins[] = {{0, 300},  {1, 1000}, {2, 300}, {3, 500}, {4, 300},
+                                           {5, 1000}, {6, 300},  {7, 500}, {1, 300}};
+    for (const auto& [slot, size] : spins) {
+        SpinByAd(slot);
+        EXPECT_EQ(wheel.itemSprite->GetRect().SizeDelta(), Vec2(size)) << slot;
+    }
+    EXPECT_EQ(wheel.itemSprite->sprite, wheel.spriteCoin);
+}
+
 TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     OpenWheel(199);
     EXPECT_EQ(ui.TextOf("SpinGold/Price"), "200");
@@ -72,6 +97,14 @@ TEST_F(HomeWheel, EveryPressRaisesThePriceThatTheLabelShows) {
     ASSERT_TRUE(RunUntil([&] { return ui.IsShown("Prize"); }));
     EXPECT_EQ(Data().StoredGold(), 600);
     EXPECT_EQ(Player().CurrentRank, 50);
+}
+
+TEST_F(HomeWheel, TheSpinCountOfARefusedPressIsKeptForTheNextLaunch) {
+    OpenWheel(199);
+    Tap("SpinGold");
+    Restart();
+    Tap("WheelButton");
+    EXPECT_EQ(ui.TextOf("SpinGold/Price"), "400");
 }
 
 TEST_F(HomeWheel, ASpinCutShortStillPaysOnceAndFreesTheWheel) {

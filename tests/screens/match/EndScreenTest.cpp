@@ -1,6 +1,8 @@
 #include "engine/scene/GameTimeHold.h"
 #include "engine/ui/Slider.h"
+#include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
+#include "screens/match/UIKilledCanvas.h"
 #include "screens/match/UISlider.h"
 
 namespace gloomers {
@@ -47,6 +49,13 @@ TEST_F(HudEnd, TheDeathOfferDependsOnModeAndSide) {
     }
 }
 
+TEST_F(HudEnd, ASurvivorsDeathCountsTheWavesOutOfFive) {
+    Play(GameMod::Survival);
+    Game().CurrentWave = 3;
+    Die();
+    EXPECT_TRUE(ui.Shows("SURVIVED WAVES: 3/5"));
+}
+
 TEST_F(HudEnd, TheGunOfferRestartsTheMapWithTheGatling) {
     Play(GameMod::Normal);
     Die();
@@ -69,6 +78,37 @@ TEST_F(HudEnd, SurvivalGoesOnArmedOrUnarmed) {
     EXPECT_FALSE(Restarts([&] { ui.Tap("Death/PlayOn"); }));
     EXPECT_EQ(HeldKind(), ItemType::Hand);
     EXPECT_FALSE(Game().isGameOver);
+    EXPECT_EQ(ads->interstitials, 1);
+}
+
+TEST_F(HudEnd, ARevivePlaysOnWithTheSoundBack) {
+    Play(GameMod::Maze);
+    Die();
+    ui.Tap("Death/Accept");
+    EXPECT_FALSE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(Game().isGameOver || ui.IsShown("Death"));
+}
+
+TEST_F(HudEnd, TheGloomerOfferBringsBackTheChosenGloomer) {
+    Data().playerData.PlayerSelectedGBot = Data().FindGloomer(3);
+    Play(GameMod::Normal, "Monster");
+    Die();
+    const UIKilledCanvas& death = *Hud().killedCanvas->GetComponent<UIKilledCanvas>();
+    EXPECT_EQ(death.gBotImg->sprite, Data().FindGloomer(3)->Img);
+    ui.Tap("Death/Accept");
+    EXPECT_TRUE(Restarts([&] { ads->Watch(); }));
+    EXPECT_EQ(Data().playerData.PlayerSelectedGBot->Id, 3);
+}
+
+TEST_F(HudEnd, ARestartAfterDeathReplaysTheMapEvenInSurvivalInTheFirstSkin) {
+    Data().playerData.PlayerSelectedSkin = Data().FindSkin(3);
+    Play(GameMod::Survival);
+    Die();
+    ui.WaitFor("Death/Restart");
+    EXPECT_TRUE(Restarts([&] { ui.Tap("Death/Restart"); }));
+    EXPECT_EQ(Data().playerData.PlayerSelectedSkin, Data().listHumanSkins.SkinList.at(0));
     EXPECT_EQ(ads->interstitials, 1);
 }
 
@@ -108,6 +148,7 @@ TEST_F(HudEnd, TheBandsIncludeTheirUpperEnds) {
 TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
     Play(GameMod::DeathMatch);
     RunOutTheClock();
+    EXPECT_EQ(log.Count("Sound: WinSound"), 1);
     RunFor(3.5);
     EXPECT_FALSE(ui.IsShown("Win/NoThanks") || ui.IsShown("Claim/AdBadge"));
     const int before = Data().StoredGold();
@@ -117,7 +158,7 @@ TEST_F(HudEnd, TheFirstClaimIsFreeAndCannotBeSkipped) {
 
     EXPECT_EQ(Data().StoredGold(), before + 600);
     EXPECT_EQ(ui.TextOf("Win/Gold"), "+700");
-    EXPECT_TRUE(ads->offers.empty() && Data().playerModel.endLevelCoinTutorial);
+    EXPECT_TRUE(ads->offers.empty() && SaveUtility::LoadGameData().endLevelCoinTutorial);
     RunFor(0.9);
     EXPECT_FALSE(IsGoingHome() || ui.IsShown("Win/NoThanks"));
     RunFor(0.2);
@@ -129,6 +170,7 @@ TEST_F(HudEnd, ALaterClaimPaysOnceAndOnlyForAWatchedAd) {
     Data().playerModel.endLevelCoinTutorial = true;
     Play(GameMod::Maze);
     RunOutTheClock();
+    EXPECT_EQ(log.Count("Sound: WinSound"), 0) << "a lost match has its own jingle";
     const int before = Data().StoredGold();
     ui.Tap("Claim");
     EXPECT_THAT(ads->offers, ElementsAre("popupwin_Xreward_btn_ads"));

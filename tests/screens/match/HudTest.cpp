@@ -4,7 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/WorldText.h"
+#include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
+#include "screens/match/JetPackBtn.h"
 #include "screens/match/StatsController.h"
 #include "screens/match/UIScoreBoard.h"
 
@@ -76,12 +78,16 @@ TEST_F(HudMatch, AFirstHintHoldsTheClockUntilItIsDismissed) {
         GameMod mode;
         std::string team;
         std::vector<std::string> taps;
+        std::vector<bool PlayerModel::*> remembered;
     };
     const Case cases[] = {
-        {GameMod::Normal, "Human", {"Fire"}},
-        {GameMod::Normal, "Monster", {"MoveHint/Card"}},
-        {GameMod::Maze, "Human", {"Briefing/Go", "ShootHint/Card"}},
-        {GameMod::Jumpscare, "Human", {"Briefing/Go", "MoveHint/Card"}},
+        {GameMod::Normal, "Human", {"Fire"}, {&PlayerModel::ingameTutorial}},
+        {GameMod::Normal, "Monster", {"MoveHint/Card"}, {&PlayerModel::ingameTutorial}},
+        {GameMod::Maze,
+         "Human",
+         {"Briefing/Go", "ShootHint/Card"},
+         {&PlayerModel::mazeTutorial, &PlayerModel::ingameTutorial}},
+        {GameMod::Jumpscare, "Human", {"Briefing/Go", "MoveHint/Card"}, {&PlayerModel::ingameTutorialLess}},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.taps.back());
@@ -92,6 +98,7 @@ TEST_F(HudMatch, AFirstHintHoldsTheClockUntilItIsDismissed) {
         StartArena(each.mode, each.team);
         for (const std::string& tap : each.taps) {
             ui.WaitFor(tap);
+            EXPECT_EQ(Game().startCount, 0.5f) << "the bots wait half a second once the hint has gone";
             const float before = Hud().timeCount;
             RunFor(0.5);
             EXPECT_EQ(Hud().timeCount, before);
@@ -100,7 +107,101 @@ TEST_F(HudMatch, AFirstHintHoldsTheClockUntilItIsDismissed) {
         const float before = Hud().timeCount;
         RunFor(1);
         EXPECT_NEAR(Hud().timeCount, before - 1, 0.05f);
+        const PlayerModel stored = SaveUtility::LoadGameData();
+        for (const bool PlayerModel::*flag :
+             {&PlayerModel::ingameTutorial, &PlayerModel::ingameTutorialLess, &PlayerModel::mazeTutorial})
+            EXPECT_EQ(stored.*flag, std::ranges::find(each.remembered, flag) != each.remembered.end())
+                << "only the hints that were shown are remembered";
     }
+}
+
+TEST_F(HudMatch, ADarkMapBriefsEveryMatch) {
+    UseLevers();
+    PlayerModel& seen = Data().playerModel;
+    seen.ingameTutorial = seen.ingameTutorialLess = seen.mazeTutorial = true;
+    StartArena(GameMod::Jumpscare);
+    ui.WaitFor("Briefing/Go");
+    const float before = Hud().timeCount;
+    RunFor(0.5);
+    EXPECT_EQ(Hud().timeCount, before);
+    ui.Tap("Briefing/Go");
+    RunFor(0.5);
+    EXPECT_LT(Hud().timeCount, before - 0.4f) << "the hint after it has been seen";
+}
+
+TEST_F(HudMatch, AGloomersStaminaFillsToFifteenAndTiresBelowOne) {
+    Play(GameMod::Normal, "Monster");
+    RunFor(10);
+    EXPECT_NEAR(Hud().staminaTotal, 15, 0.01f);
+    EXPECT_LE(Hud().staminaTotal, 15);
+    EXPECT_EQ(Hud().imageStmFill->fillAmount, 1) << "the bar is full from ten on";
+
+    Hud().staminaTotal = 4;
+    Step();
+    EXPECT_FLOAT_EQ(Hud().imageStmFill->fillAmount, Hud().staminaTotal / 10);
+
+    // At exactly one the gloomer is tired: resting lifts it above, running drains it below.
+    Hud().staminaTotal = 1;
+    Step();
+    EXPECT_EQ(Player().walkSpeed, 15);
+    const int finger = ui.Press("MoveStick");
+    ui.MoveBy(finger, {0, 150});
+    Hud().staminaTotal = 1;
+    Step();
+    EXPECT_EQ(Player().walkSpeed, 10);
+}
+
+TEST_F(HudMatch, NoticesShowForTheirOwnTime) {
+    Play(GameMod::Normal);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        float seconds;
+    };
+    const Case cases[] = {
+        {"HitFlash", [] { Player().TakenDamage(1, nullptr); }, 0.1f},
+        {"HumanKill", [] { Hud().ShowKillHumanText(); }, 0.5f},
+        {"BonusAmmo",
+         [] {
+             Hud().BonusAmmo->GetObject().SetActive(true);
+             Hud().DeactiveBonusTxt();
+         },
+         0.5f},
+    };
+    for (const Case& each : cases) {
+        each.show();
+        RunFor(each.seconds - 0.04f);
+        EXPECT_TRUE(ui.IsShown(each.name)) << each.name;
+        RunFor(0.08);
+        EXPECT_FALSE(ui.IsShown(each.name)) << each.name;
+    }
+}
+
+TEST_F(HudMatch, AJetpackPickupFillsTheTankOfTheMode) {
+    const std::tuple<GameMod, float, float> cases[] = {
+        {GameMod::Normal, 10, 10}, {GameMod::Maze, 0.5f, 1}, {GameMod::InfinityMaze, 50, 50}};
+    for (const auto& [mode, seconds, capacity] : cases) {
+        Play(mode);
+        JetPackBtn& jump = *Hud().jetPackBtn;
+        Hud().JetPackActive();
+        EXPECT_EQ(jump.StartTime, seconds) << static_cast<int>(mode);
+        EXPECT_FALSE(jump.NoTime);
+        if (mode != GameMod::Normal)
+            EXPECT_EQ(jump.totalTime, capacity) << static_cast<int>(mode);
+        Hud().JetPackDeactive();
+        EXPECT_TRUE(jump.NoTime && jump.StartTime == 0 && jump.circleFill->fillAmount == 0);
+    }
+}
+
+TEST_F(HudMatch, TheWinTitleTakesTheColourOfTheWinningSide) {
+    Play(GameMod::Normal);
+    std::vector<Ref<CharacterStats>> team{Ref(Player())};
+    const std::pair<const char*, Color> cases[] = {{"Monster", Color::Hex(0x9b0909)}, {"Human", Color::Hex(0x287bbb)}};
+    for (const auto& [side, color] : cases) {
+        Hud().SwitchTitleWin(team, Ref(Player()), side);
+        EXPECT_EQ(Hud().Bg->color, color) << side;
+    }
+    EXPECT_TRUE(Hud().gloomerTitle->IsActiveSelf() && Hud().humanTitle->IsActiveSelf());
 }
 
 TEST_F(HudMatch, TheShieldOfferProtectsForAMinute) {
@@ -114,6 +215,13 @@ TEST_F(HudMatch, TheShieldOfferProtectsForAMinute) {
     RunFor(30.1);
     EXPECT_FALSE(Player().ArmorBuff || ui.IsShown("Armor"));
     EXPECT_EQ(Hud().currentCd, 15);
+
+    Player().ArmorBuff = true; // As a respawn gives it.
+    RunFor(7.5);
+    // The bar eases after its target, and so lags a little behind it.
+    EXPECT_NEAR(Hud().imageFill->fillAmount, 0.5f, 0.06f) << "the usual armour lasts fifteen seconds";
+    RunFor(7.6);
+    EXPECT_FALSE(Player().ArmorBuff);
 
     Game().GamePause = true;
     ui.Tap("ShieldOffer");

@@ -1,5 +1,8 @@
 #include "ads/bridge/AdBridge.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "screens/match/HudFixture.h"
+#include "screens/match/UIPopupOption.h"
 #include "screens/match/UIRewardIngame.h"
 
 namespace gloomers {
@@ -15,13 +18,24 @@ protected:
     }
 
     void Run() { ui.MoveBy(ui.Press("MoveStick"), {0, 150}); }
+
+    static void ExpectPicture(Vec2 size, float tilt) {
+        const Image& picture = *Hud().rewardIngame->normal->image;
+        EXPECT_EQ(picture.GetRect().SizeDelta(), size);
+        EXPECT_NEAR(picture.GetTransform().LocalEulerAngles().z, tilt, 1e-3f);
+    }
 };
 
 TEST_F(HudPresent, ItStopsAndSilencesTheMatchUntilAChoiceIsMade) {
     Preferences::SetInt("Music", 0);
     Play(GameMod::Normal);
     Player().TakenDamage(40, nullptr);
-    Open();
+    Hud().rewardIngame->ShowPopup();
+    const Transform& card = *Hud().rewardIngame->normal->content;
+    RunFor(0.2);
+    EXPECT_LT(card.LocalScale().x, 1) << "it grows in over 0.3 s";
+    RunFor(0.15);
+    EXPECT_EQ(card.LocalScale(), Vec3(1));
     EXPECT_EQ(Time::Scale(), 0);
     EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), -80);
 
@@ -41,6 +55,7 @@ TEST_F(HudPresent, TheOfferedGunIsNeverTheOneInHand) {
         const ItemType before = HeldKind();
         Open();
         EXPECT_EQ(ui.TextOf("Prize"), "NEW GUN");
+        ExpectPicture({404, 500}, 37);
         ui.Tap("Prize/Take");
         EXPECT_EQ(ads->offers.back(), "popup_item_offer_weapon");
         ads->Watch();
@@ -92,6 +107,7 @@ TEST_F(HudPresent, TheStaminaPrizeMakesRunningFreeForFifteenSeconds) {
     Play(GameMod::Normal, "Monster");
     Open();
     EXPECT_EQ(ui.TextOf("Prize"), "MORE STAMINA");
+    ExpectPicture({194, 190}, 0);
     ui.Tap("Prize/Take");
     ads->Watch();
     EXPECT_THAT(ads->offers, ElementsAre("popup_item_offer_stamina"));

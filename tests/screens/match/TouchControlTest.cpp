@@ -1,5 +1,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/JetPackBtn.h"
 #include "screens/match/UIFollow.h"
@@ -79,6 +80,22 @@ TEST_F(HudTouch, ThreeBombsAreThrownApartAndAnAdRefillsThem) {
     EXPECT_FALSE(ui.IsShown("Bomb/AdBadge"));
 }
 
+TEST_F(HudTouch, TheNextBombIsReadyAfterOneAndAThirdSeconds) {
+    Play(GameMod::Normal);
+    Player().ArmorBuff = true;
+    Game().GamePause = true;
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "3/3") << "no bomb while the game is paused";
+    Game().GamePause = false;
+    ui.Tap("Bomb");
+    RunFor(1.25);
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "2/3");
+    RunFor(0.1);
+    ui.Tap("Bomb");
+    EXPECT_EQ(ui.TextOf("Bomb/Count"), "1/3");
+}
+
 TEST_F(HudTouch, InteractingShowsTheRingAndEndsItsLesson) {
     UseLevers();
     Data().playerModel.interactTutorial = false;
@@ -89,7 +106,7 @@ TEST_F(HudTouch, InteractingShowsTheRingAndEndsItsLesson) {
     ui.Tap("Interact");
     RunFor(0.5);
     EXPECT_TRUE(ui.IsShown("Holding") && !ui.IsShown("Interact"));
-    EXPECT_TRUE(Data().playerModel.interactTutorial);
+    EXPECT_TRUE(SaveUtility::LoadGameData().interactTutorial);
     RunFor(5);
     EXPECT_FALSE(ui.IsShown("Holding"));
     EXPECT_EQ(ui.TextOf("Objectives"), "1/2");

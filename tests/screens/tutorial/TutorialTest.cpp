@@ -53,7 +53,14 @@ TEST_F(HomeHands, PointAtTheShopFromAThousandGoldOnTheFirstPanel) {
 
 TEST_F(HomeHands, PointAtTheFirstRewardUntilItIsTaken) {
     Data().playerModel.trophyTutorial = false;
+    Data().playerModel.startTutorial = false;
     SetRank(25);
+    OpenHome();
+    Tap("RewardsButton");
+    EXPECT_FALSE(HandIsOn("Card0/Take") || Data().playerModel.trophyTutorial) << "not before the first match";
+    Tap("RankTrack/Back");
+
+    Data().playerModel.startTutorial = true;
     OpenHome();
     Tap("RewardsButton");
     EXPECT_TRUE(HandIsOn("Card0/Take"));
