@@ -170,13 +170,13 @@ TEST_F(HudEnd, ALostMatchCanBeRestartedWithoutTheBonus) {
     EXPECT_TRUE(ads->offers.empty());
 }
 
-TEST_F(HudEnd, ANewMatchGoesHomeBehindAnInterstitial) {
+TEST_F(HudEnd, TheWinnersWayOnGoesHomeBehindAnInterstitial) {
     Data().playerModel.endLevelCoinTutorial = true;
     Play(GameMod::Normal, "Monster");
     KillAll(CharacterType::AIHuman);
-    ui.WaitFor("Win/NewMatch");
+    ui.WaitFor("Win/Home");
     EXPECT_TRUE(ui.IsShown("GloomersWin") && !ui.IsShown("HumansWin"));
-    ui.Tap("Win/NewMatch");
+    ui.Tap("Win/Home");
     EXPECT_TRUE(IsGoingHome());
     EXPECT_EQ(ads->interstitials, 1);
     EXPECT_FALSE(Preferences::HasKey("BackMenu"));
