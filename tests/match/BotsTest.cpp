@@ -96,13 +96,17 @@ TEST_F(MatchBots, TouchingAGloomerKillsAHumanBotAndHurtsThePlayerOnce) {
     StartArena(GameMod::Normal);
     HoldBots();
     const auto gloomer = Gloomers()[0];
+    const std::string human = Humans()[0]->GetObject().Name();
     Put(*Humans()[0], Where(gloomer));
     Step(3);
     EXPECT_TRUE(Humans().empty());
+    // The teeth name whatever they touch, at the error level.
+    EXPECT_GE(log.TakeErrors("Bitten: " + human), 1);
 
     Put(Player(), Where(gloomer));
     RunFor(1);
     EXPECT_EQ(Player().currentHealth, 100 - gloomer->Damage);
+    EXPECT_EQ(log.TakeErrors("Bitten: " + Player().GetObject().Name()), 1);
 }
 
 TEST_F(MatchBots, ThePlayersBoltsHurtGloomersButNotHumans) {

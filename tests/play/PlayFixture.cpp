@@ -19,7 +19,9 @@ constexpr std::string_view WaysOut[] = {
 
 PlayFixture::~PlayFixture() {
     Quit();
-    log.TakeErrors("Wheel stopped on slot"); // Written at the error level when nothing is wrong.
+    // Written at the error level when nothing is wrong.
+    log.TakeErrors("Wheel stopped on slot");
+    log.TakeErrors("Bitten: ");
 }
 
 void PlayFixture::Launch(const std::function<void()>& prepare) {

@@ -71,6 +71,10 @@ MatchFixture::MatchFixture() {
     });
 }
 
+MatchFixture::~MatchFixture() {
+    log.TakeErrors("Bitten: "); // A gloomer's teeth name what they touch at the error level, when nothing is wrong.
+}
+
 void MatchFixture::StartMap(const std::string& sceneName, const std::string& team) {
     Data().playerData.Team = team;
     Scenes::Current().LoadNow(sceneName);

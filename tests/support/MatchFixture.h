@@ -37,6 +37,7 @@ private:
 class MatchFixture : public WorldFixture {
 public:
     MatchFixture();
+    ~MatchFixture() override;
 
     /// Loads one of the game's maps, and runs its first frames.
     void StartMap(const std::string& sceneName, const std::string& team = "Human");

@@ -18,6 +18,11 @@ Routine RunAfter(float seconds, Job step) {
     step();
 }
 
+Routine RunAfterRealTime(float seconds, Job step) {
+    co_await RealSeconds{seconds};
+    step();
+}
+
 } // namespace
 
 AdUnitModule& AdUnitModule::Init(Init_& owner, AD_TYPE adType, const std::vector<std::string>& unitIDs) {
@@ -112,6 +117,10 @@ float AdUnitModule::CountFailure(int ID) {
 
 RoutineId AdUnitModule::After(float seconds, Job step) {
     return StartRoutine(RunAfter(seconds, std::move(step)));
+}
+
+RoutineId AdUnitModule::AfterRealTime(float seconds, Job step) {
+    return StartRoutine(RunAfterRealTime(seconds, std::move(step)));
 }
 
 RoutineId AdUnitModule::LoadAfter(int ID, float seconds) {

@@ -65,7 +65,10 @@ protected:
     /// Counts a failed load, and returns the back-off that follows it.
     float CountFailure(int ID);
     void ResetFailures(int ID) { failures[ID] = 0; }
+    /// Game seconds, which stand still while the game is paused.
     RoutineId After(float seconds, KEVO::Job step);
+    /// Real seconds: for what the end of a show owes, which a paused game must still get.
+    RoutineId AfterRealTime(float seconds, KEVO::Job step);
     RoutineId LoadAfter(int ID, float seconds);
     /// The same, with a wait that starts in a queued job.
     void QueueLoadAfter(int ID, float seconds);

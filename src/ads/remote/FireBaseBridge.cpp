@@ -125,16 +125,20 @@ void FireBaseBridge::GetValueRemoteAsync(std::string key, ValueCallback waitOnDo
     StartRoutine(GetValueRemote(std::move(key), std::move(waitOnDone)));
 }
 
-Routine FireBaseBridge::GetConfigValueRemote(std::string key, ZovConfigValue& result) {
+RemoteLookup FireBaseBridge::GetConfigValueRemote(std::string key) {
+    auto result = std::make_shared<ZovConfigValue>();
+    return {LookUpConfigValue(std::move(key), result), result};
+}
+
+Routine FireBaseBridge::LookUpConfigValue(std::string key, std::shared_ptr<ZovConfigValue> result) {
     bool timedOut = false;
     co_await WaitForFetch(LongWaitSeconds, timedOut);
-    result = {};
     if (timedOut)
         AdLog::Error("==>Fetch data {} fail, becuz time out! Check your network please!<==", key);
     else if (std::ranges::count(activeKeys, key) == 0)
         AdLog::Error("==>Remote dont have key {} !<==", key);
     else
-        result = GetValueRemote(key);
+        *result = GetValueRemote(key);
 }
 
 Routine FireBaseBridge::OnInitDoneAsync(std::function<void()> callback) {

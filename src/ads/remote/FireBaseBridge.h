@@ -6,6 +6,7 @@
 #include "services/RemoteConfig.h"
 
 #include <atomic>
+#include <memory>
 
 namespace gloomers {
 class Text;
@@ -20,6 +21,22 @@ using EventTable = std::vector<std::pair<std::string, std::string>>;
 /// Typed parameters, sent as they are.
 using EventParameters = std::vector<services::AnalyticsParameter>;
 
+/// A remote value that is waited for. The value travels with the lookup and not through a caller's variable, so a
+/// caller that is gone before the wait ends is never written to.
+class RemoteLookup {
+public:
+    RemoteLookup(Routine wait, std::shared_ptr<const ZovConfigValue> value)
+        : wait(std::move(wait)), value(std::move(value)) {}
+
+    /// Start it, or await it in another routine; the value is in once it has ended.
+    Routine wait;
+    /// Without data until then, and afterwards too unless the fetched set has the key.
+    const ZovConfigValue& Value() const { return *value; }
+
+private:
+    std::shared_ptr<const ZovConfigValue> value;
+};
+
 /// The bridge to remote values and analytics. Creating it overlays the configuration's defaults with the values of the
 /// last launch, and starts a fetch. No call blocks, and every wait runs on real time. Main thread only.
 class FireBaseBridge : public LastingSingleton<FireBaseBridge> {
@@ -31,8 +48,8 @@ public:
     /// Waits for the first fetch, 180 s at most, then queues the callback with the value in force.
     Routine GetValueRemote(std::string key, ValueCallback waitOnDone);
     void GetValueRemoteAsync(std::string key, ValueCallback waitOnDone);
-    /// Waits for the first fetch, 360 s at most. `result` is left without data unless the fetched set has the key.
-    Routine GetConfigValueRemote(std::string key, ZovConfigValue& result);
+    /// Waits for the first fetch, 360 s at most. The value is left without data unless the fetched set has the key.
+    RemoteLookup GetConfigValueRemote(std::string key);
     /// Waits for the first fetch without a limit, then queues the callback.
     Routine OnInitDoneAsync(std::function<void()> callback);
     void OnInitDone(std::function<void()> callback);
@@ -72,6 +89,7 @@ private:
     void ActivationComplete();
     /// Looks once a second, and calls `eachSecond` with the milliseconds that it will have waited.
     Routine WaitForFetch(int limitSeconds, bool& timedOut, std::function<void(int)> eachSecond = {});
+    Routine LookUpConfigValue(std::string key, std::shared_ptr<ZovConfigValue> result);
     Routine ShowDataDebugger();
 
     std::atomic<bool> isFetchDone = false;

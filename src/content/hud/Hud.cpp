@@ -71,6 +71,11 @@ Hud BuildHud(CharacterStats& player, Ferrox::FirstPersonController& body, const 
     const HudParts::Context context{
         hud, controls.keys, player, settings, choice.PlayerModSelected, choice.Team == ConstantString::MONSTER_TAG};
     HudParts::AddIndicator(context, behindControls);
+    // The pointers keep off what the thumbs are on: the stick's disc, the gun's buttons and the jump.
+    std::vector<Ref<SceneObject>>& keepClear = hud.Indicator->GetComponent<ObjectiveIndicator>()->keepClear;
+    keepClear = {body.flStick->background->GetObject(), controls.jump.GetObject()};
+    for (const Transform* button : controls.weaponGroup.GetTransform().Children())
+        keepClear.emplace_back(button->GetObject());
     HudParts::AddReadouts(context, behindControls);
     HudParts::AddNotices(context, behindControls);
     HudParts::AddActionButtons(context, controls.layer);

@@ -68,9 +68,10 @@ void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
     BindKeys(context.keys, home, {Control::Escape, Control::PadEast}, "ESC");
     Kit::PopIn(home);
 
-    Button& next = Kit::TextButton(skips, bonus.IsLose ? "Restart" : "NewMatch",
-                                   Placement::At(Anchor::BottomRight, {-40, 60}, size),
-                                   bonus.IsLose ? "RESTART" : "NEW MATCH", Palette::Blue, {}, fontSize);
+    // The winner's way on leads home, where the next match is chosen.
+    Button& next =
+        Kit::TextButton(skips, bonus.IsLose ? "Restart" : "Home", Placement::At(Anchor::BottomRight, {-40, 60}, size),
+                        bonus.IsLose ? "RESTART" : "HOME", Palette::Blue, bonus.IsLose ? "" : "home", fontSize);
     if (bonus.IsLose)
         next.onClick.Add(&*context.hud.killedCanvas->GetComponent<UIKilledCanvas>(), &UIKilledCanvas::HandlerRestart);
     else

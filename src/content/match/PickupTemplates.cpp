@@ -72,9 +72,13 @@ Template Buff(const std::string& name, ItemType type, Color glow) {
 
 } // namespace
 
+Template GunPickup(std::string name) {
+    return {std::move(name), BuildGunPickup};
+}
+
 void StockPickups(Pool& pool) {
     for (const std::string& name : ConstantString::NAMEGUNS)
-        pool.Add(Template(name, BuildGunPickup));
+        pool.Add(GunPickup(name));
     pool.Add(Buff("Bullet", ItemType::Bullet, AmmoGlow));
     pool.Add(Buff("Shield", ItemType::Armor, ShieldGlow));
     pool.Add(Buff(ConstantString::JETPACK, ItemType::JetPack, JetPackGlow));

@@ -20,7 +20,7 @@ Ref<CharacterStats> HumanOfKind(const Collider& collider, CharacterType kind) {
 } // namespace
 
 void VisualBotAttack::OnTriggerEnter(Collider& other) {
-    Log::Info("{}", other.GetObject().Name());
+    Log::Error("Bitten: {}", other.GetObject().Name());
     if (const auto player = HumanOfKind(other, CharacterType::Player))
         player->TakenDamage(characterStats->Damage, characterStats);
 }

@@ -6,7 +6,8 @@ namespace gloomers {
 
 class CharacterStats;
 
-/// A trigger on a gloomer that hits the human player once for each time they run into it.
+/// A trigger on a gloomer that hits the human player once for each time they run into it. It names whatever enters it
+/// in the log, at the error level.
 class VisualBotAttack : public Component {
 public:
     Ref<CharacterStats> characterStats; ///< The gloomer's.

@@ -19,8 +19,12 @@ void GunSpawner::OnFixedUpdate() {
 void GunSpawner::ReplaceMissing() {
     spawnTimer = RespawnSeconds;
     for (std::size_t k = 0; k < pickableGun.size(); ++k) {
-        if (pickableGun[k])
+        // A gun that is taken is hidden, or given back to a pool, rather than destroyed.
+        const Ref<SceneObject>& laid = pickableGun[k];
+        if (laid && laid->IsActiveSelf())
             continue;
+        if (laid)
+            Destroy(*laid);
         const Transform& point = *gunsTransform.at(k);
         pickableGun[k] = guns.at(k).Instantiate(point.Position(), point.Rotation());
         pickableGun[k]->SetActive(true);

@@ -7,7 +7,7 @@
 
 namespace gloomers {
 
-/// Lays a gun on each of its points, and every two minutes replaces those that no longer exist.
+/// Lays a gun on each of its points, and every two minutes lays again those that were taken.
 class GunSpawner : public Component {
 public:
     static constexpr float RespawnSeconds = 120;

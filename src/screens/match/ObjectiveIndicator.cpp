@@ -43,9 +43,23 @@ void ObjectiveIndicator::Aim(ObjectivePointer& pointer, Vec3 target, const Camer
         place = area.Center() + direction / std::max({reach.x, reach.y, 1e-6f});
         turn = std::atan2(direction.x, -direction.y) * Math::Rad2Deg;
     }
-    pointer.GetTransform().SetPosition({place, 0});
+    pointer.GetTransform().SetPosition({OffTheControls(place, pointer), 0});
     pointer.arrow->SetLocalEulerAngles({0, 0, turn});
     pointer.distance->text = fmt::format("{:.0f} m", glm::distance(target, camera.GetTransform().Position()));
+}
+
+Vec2 ObjectiveIndicator::OffTheControls(Vec2 place, const ObjectivePointer& pointer) const {
+    // The pointer's own half size, and its distance and arrow, which stand out of it.
+    const Vec2 reach = RectTransform::Of(pointer.GetObject()).ScreenRect().Size() * 0.5f + Vec2(16, 48);
+    for (const Ref<SceneObject>& control : keepClear) {
+        if (!control || !control->IsActiveInHierarchy())
+            continue;
+        const Rect covered = RectTransform::Of(*control).ScreenRect();
+        const Rect near{covered.min - reach, covered.max + reach};
+        if (near.Contains(place))
+            place.y = near.max.y;
+    }
+    return place;
 }
 
 } // namespace gloomers

@@ -32,11 +32,15 @@ class ObjectiveIndicator : public Component {
 public:
     /// With an ObjectivePointer at its root.
     Template pointerTemplate;
+    /// The controls that a pointer must not sit over: one that would is moved up, clear of it.
+    std::vector<Ref<SceneObject>> keepClear;
 
     void OnLateUpdate() override;
 
 private:
     void Aim(ObjectivePointer& pointer, Vec3 target, const Camera& camera) const;
+    /// `place` moved above every shown control that a pointer there would cover.
+    Vec2 OffTheControls(Vec2 place, const ObjectivePointer& pointer) const;
 
     std::vector<Ref<ObjectivePointer>> pointers;
 };

@@ -66,10 +66,12 @@ bool ShowDueHint(GameMod mod, const DataManager& data) {
     return true;
 }
 
-/// Coming back to the game does not set a match going behind the popup that has paused it.
+/// Coming back to the game does not set a match going behind the popup or the death screen that has paused it.
 void FollowApplication(bool inFront) {
     const Ref<GameManager> game = GameManager::Existing();
-    Time::SetScale(inFront && !(game && game->isPause) ? 1 : 0);
+    const Ref<UIController> hud = UIController::Existing();
+    const bool held = (game && game->isPause) || (hud && hud->killedCanvas && hud->killedCanvas->IsActiveSelf());
+    Time::SetScale(inFront && !held ? 1 : 0);
 }
 
 } // namespace
@@ -225,7 +227,12 @@ void UIController::OpenSetting() {
 }
 
 void UIController::HideMrecUI() {
-    setting->SetActive(false);
+    // Each panel gives back only the pause that it took, so that a screen that holds the match stays held.
+    if (setting->IsActiveSelf()) {
+        setting->SetActive(false);
+        GameManager::Ins().isPause = false;
+        Time::SetScale(1);
+    }
     rewardIngame->HideAllPopup();
 }
 

@@ -104,7 +104,8 @@ public:
     Ref<Text> goldTextLose;
     Ref<Text> rankTextLose;
 
-    /// Closes the settings and the present popup, which also restores the sound levels and the time scale.
+    /// Closes the settings and the present popup. Only a panel that was open gives back the pause, and the popup the
+    /// sound, that it took: the end screens keep theirs.
     void HideMrecUI();
     void CountStartWave();
     void TextKillWaveUpdate(int current, int total);

@@ -25,6 +25,7 @@
 #include "shooter/weapons/Firearm.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -109,6 +110,7 @@ void UIRewardIngame::ShowPopup() {
     if (NothingLeftToHintAt())
         HideJumpscareOption();
     SetPaused(true);
+    isOpen = true;
 
     const bool isJumpscare = GameManager::Ins().Mod == GameMod::Jumpscare;
     const UIPopupOption& popup = isJumpscare ? *jumpscare : *normal;
@@ -120,11 +122,14 @@ void UIRewardIngame::ShowPopup() {
 }
 
 void UIRewardIngame::HideAllPopup() {
+    ShowIfSet(jumpscare, false);
+    ShowIfSet(normal, false);
+    // Only what the popup itself paused and silenced is given back: the end of the match pauses and silences too.
+    if (!std::exchange(isOpen, false))
+        return;
     AudioManager& audio = *AudioManager::Instance();
     audio.SetMusicAudible(Preferences::GetInt("Music") == 1);
     audio.SetSoundAudible(DataManager::Instance()->playerData.SoundOn);
-    ShowIfSet(jumpscare, false);
-    ShowIfSet(normal, false);
     SetPaused(false);
 }
 

@@ -37,7 +37,8 @@ public:
     Ref<Image> speedFill;
 
     void ShowPopup();
-    /// Also resumes the match, and sets the sound levels by the player's switches.
+    /// When a popup is open, also resumes the match and sets the sound levels by the player's switches; otherwise it
+    /// leaves time and sound alone.
     void HideAllPopup();
     void HideJumpscareOption();
     void DisplayNormal();
@@ -60,6 +61,8 @@ private:
     void UpdateBoost();
 
     std::optional<RewardGunIngame> gun;
+    /// A popup is up, and the match is paused and silenced for it.
+    bool isOpen = false;
     Ref<Ferrox::FirstPersonController> playerController;
     float originalSpeed = 0;
     /// Seconds of boost left.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Rect.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
@@ -7,7 +8,10 @@
 
 namespace gloomers {
 
-/// Keeps a pointing hand on the first of its targets that a finger could reach, and hides it while there is none.
+class Text;
+
+/// Keeps a pointing hand on the first of its targets that a finger could reach, clear of the target's labels where it
+/// can be, and hides it while there is none.
 class TutorialHand : public Component {
 public:
     /// A function, because cards are built after the scene.
@@ -16,6 +20,15 @@ public:
 
     void OnEnable() override;
     void OnLateUpdate() override;
+
+    /// Where a label's words stand on the screen, which is less than its rectangle.
+    static Rect WordsOf(Text& label);
+    /// Whether the hand, where it stands, covers some of that area of the screen.
+    bool Covers(const Rect& area) const;
+
+private:
+    /// Puts the fingertip on the target, off its labels where it can. False when no finger could reach it.
+    bool PointAt(SceneObject& target);
 };
 
 } // namespace gloomers

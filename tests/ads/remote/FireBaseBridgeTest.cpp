@@ -6,6 +6,7 @@
 #include "support/WorldFixture.h"
 
 #include <climits>
+#include <memory>
 
 namespace gloomers::KEVO {
 namespace {
@@ -75,17 +76,23 @@ TEST_F(AdsRemote, WaitingLookupsSeeTheFetchedSet) {
     WriteFile("remote.json", R"({"map_id_ads":"3"})");
     FireBaseBridge& bridge = FireBaseBridge::Instant();
     std::vector<std::string> heard;
-    ZovConfigValue fetched;
-    ZovConfigValue onlyADefault;
     bridge.GetValueRemoteAsync("map_id_ads",
                                [&](const ZovConfigValue& value) { heard.push_back(value.StringValue()); });
     bridge.OnInitDone([&] { heard.emplace_back("done"); });
-    world->StartRoutine(bridge.GetConfigValueRemote("map_id_ads", fetched));
-    world->StartRoutine(bridge.GetConfigValueRemote("mrec_spin", onlyADefault));
+    RemoteLookup fetched = bridge.GetConfigValueRemote("map_id_ads");
+    RemoteLookup onlyADefault = bridge.GetConfigValueRemote("mrec_spin");
+    world->StartRoutine(std::move(fetched.wait));
+    world->StartRoutine(std::move(onlyADefault.wait));
+    {
+        // Its caller is gone long before the fetch: nothing is written to where it was.
+        auto forgotten = std::make_unique<RemoteLookup>(bridge.GetConfigValueRemote("map_id_ads"));
+        world->StartRoutine(std::move(forgotten->wait));
+    }
+    EXPECT_EQ(fetched.Value().Name(), "");
     RunFor(1.1);
     EXPECT_THAT(heard, ElementsAre("done", "3"));
-    EXPECT_EQ(fetched.StringValue(), "3");
-    EXPECT_EQ(onlyADefault.Name(), "");
+    EXPECT_EQ(fetched.Value().StringValue(), "3");
+    EXPECT_EQ(onlyADefault.Value().Name(), "");
     EXPECT_EQ(log.TakeErrors("Remote dont have key mrec_spin"), 1);
 }
 

@@ -1,3 +1,4 @@
+#include "content/match/MatchTemplates.h"
 #include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Quality.h"
@@ -14,6 +15,8 @@
 #include "match/props/ShadowController.h"
 #include "match/props/TriggerPlayer.h"
 #include "match/props/VelkoStudioAnimateTexture.h"
+#include "shooter/inventory/Inventory.h"
+#include "shooter/weapons/Firearm.h"
 #include "support/MatchFixture.h"
 
 namespace gloomers {
@@ -47,22 +50,36 @@ TEST_F(PropsInMatch, AHurtingTriggerBitesHumansOnceForEachEntryAndSparesMonsters
     EXPECT_EQ(Gloomers().front()->currentHealth, 100);
 }
 
-TEST_F(Props, TakenGunsComeBackEveryTwoMinutesAndOthersAreLeftAlone) {
-    frameTime = 0.25;
-    auto& spawner = object.AddComponent<GunSpawner>();
-    for (const float x : {1.0f, 2.0f}) {
-        spawner.guns.emplace_back(fmt::format("Gun{}", x), [](SceneObject& gun) { gun.SetActive(false); });
-        spawner.gunsTransform.emplace_back(object.CreateChild("Point", {x, 0, 0}).GetTransform());
+TEST_F(PropsInMatch, TakenGunsComeBackEveryTwoMinutesAndOthersAreLeftAlone) {
+    StartArena(GameMod::Normal);
+    SkipOpening();
+    HoldBots();
+    SceneObject& holder = SceneObject::Create("Spawner");
+    auto& spawner = holder.AddComponent<GunSpawner>();
+    const Vec3 inReach =
+        Math::Flat(Player().GetTransform().Position()) + Axis::Forward * 1.2f + Axis::Up * PickupHeight;
+    const std::pair<std::string, Vec3> points[] = {{"Rifle_1_AKM", inReach}, {"SMG_1_MP5", {30, PickupHeight, 30}}};
+    for (const auto& [gun, at] : points) {
+        spawner.guns.push_back(GunPickup(gun));
+        spawner.gunsTransform.emplace_back(holder.CreateChild("Point", at).GetTransform());
     }
-    Step();
-    const Ref<SceneObject> untouched = FindObject("Gun1");
-    Destroy(*FindObject("Gun2"));
+    RunFor(0.5);
+    const Ref<SceneObject> taken = spawner.pickableGun.at(0);
+    const Ref<SceneObject> untouched = spawner.pickableGun.at(1);
+    ASSERT_FALSE(taken->IsActiveSelf()) << "the player takes the gun in reach";
+    EXPECT_EQ(Player().playerInvent->items.back().As<Ferrox::Firearm>()->ItmType, ItemType::Rifle_1_AKM);
+    Put(Player(), {-30, 0, -30});
 
-    RunFor(119);
-    EXPECT_FALSE(FindObject("Gun2"));
-    RunFor(1.5);
-    EXPECT_TRUE(Near(FindObject("Gun2")->GetTransform().Position(), {2, 0, 0}));
-    EXPECT_EQ(spawner.pickableGun.front(), untouched);
+    frameTime = 0.25;
+    RunFor(118);
+    EXPECT_FALSE(spawner.pickableGun.at(0)->IsActiveSelf());
+    RunFor(2);
+    const Ref<SceneObject> again = spawner.pickableGun.at(0);
+    EXPECT_TRUE(again->IsActiveSelf());
+    EXPECT_EQ(again->Name(), "Rifle_1_AKM");
+    EXPECT_TRUE(Near(again->GetTransform().Position(), inReach));
+    EXPECT_EQ(spawner.pickableGun.at(1), untouched);
+    EXPECT_TRUE(untouched->IsActiveSelf());
 }
 
 TEST_F(Props, TurnersTurnAboutTheirOwnAxisAndWatchersFaceTheirTarget) {

@@ -87,6 +87,29 @@ TEST_F(HomeMaps, OnlyTheNewMapsWearABadge) {
     EXPECT_THAT(marked, ElementsAre("CandyCanyon", "FoggyDocks"));
 }
 
+TEST_F(HomeMaps, ALockedMapThatATabFramesIsPlayedOnlyAfterItsAd) {
+    SetRemote("map_id_ads", "1-3-7");
+    OpenMaps();
+    const std::string open = Player().MapSelected;
+    const std::pair<const char*, const char*> tabs[] = {
+        {"Mission", "NeonArcade"}, {"Jumpscare", "NightSchool"}, {"Normal", "ToyTown"}};
+    for (const auto& [tab, map] : tabs) {
+        Tap(std::string(tab) + "Tab");
+        EXPECT_TRUE(ui.IsShown(std::string(tab) + "List/" + map + "/Selected")) << map;
+        EXPECT_EQ(Player().MapSelected, open) << map;
+        ads->offers.clear();
+        Tap("Maps/Play");
+        EXPECT_THAT(ads->offers, ElementsAre("select_map_ads")) << map;
+        EXPECT_NE(RequestedScene(), map);
+        EXPECT_FALSE(ui.IsShown("Sides/Next"));
+    }
+    ads->Watch();
+    Step();
+    EXPECT_EQ(Player().MapSelected, "ToyTown");
+    Tap("Maps/Play");
+    EXPECT_TRUE(ui.IsShown("Sides/Next"));
+}
+
 TEST_F(HomeMaps, EachTabPreselectsItsFirstMap) {
     OpenMaps();
     const std::tuple<const char*, const char*, GameMod> tabs[] = {{"Mission", "NeonArcade", GameMod::DeathMatch},

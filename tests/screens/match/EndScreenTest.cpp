@@ -1,5 +1,6 @@
 #include "engine/scene/GameTimeHold.h"
 #include "engine/ui/Slider.h"
+#include "match/audio/AudioManager.h"
 #include "match/data/SaveUtility.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/UIKilledCanvas.h"
@@ -131,6 +132,30 @@ TEST_F(HudEnd, TheWaysOutOfDeathAppearAfterThreeSecondsAndDropTheLoadout) {
     EXPECT_THAT(Reported("level_end"), HasSubstr("lose"));
 }
 
+TEST_F(HudEnd, TheDeathScreenHoldsATimedMatchUntilTheRevive) {
+    for (const GameMod mode : {GameMod::Maze, GameMod::Jumpscare}) {
+        Play(mode);
+        Die();
+        const float clock = Hud().timeCount;
+        RunFor(2);
+        EXPECT_EQ(Time::Scale(), 0) << static_cast<int>(mode);
+        EXPECT_EQ(Hud().timeCount, clock);
+        EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), -80);
+        world->SetFocused(false);
+        world->SetFocused(true);
+        RunFor(1);
+        EXPECT_EQ(Hud().timeCount, clock) << "coming back to the game";
+
+        ui.Tap("Death/Accept");
+        ads->Watch();
+        Step(2);
+        EXPECT_FALSE(Game().isGameOver);
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_NEAR(Hud().timeCount, clock + 90, 0.5f);
+        EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
+    }
+}
+
 TEST_F(HudEnd, TheBandsIncludeTheirUpperEnds) {
     Play(GameMod::Normal);
     RunOutTheClock();
@@ -212,13 +237,13 @@ TEST_F(HudEnd, ALostMatchCanBeRestartedWithoutTheBonus) {
     EXPECT_TRUE(ads->offers.empty());
 }
 
-TEST_F(HudEnd, ANewMatchGoesHomeBehindAnInterstitial) {
+TEST_F(HudEnd, TheWinnersWayOnGoesHomeBehindAnInterstitial) {
     Data().playerModel.endLevelCoinTutorial = true;
     Play(GameMod::Normal, "Monster");
     KillAll(CharacterType::AIHuman);
-    ui.WaitFor("Win/NewMatch");
+    ui.WaitFor("Win/Home");
     EXPECT_TRUE(ui.IsShown("GloomersWin") && !ui.IsShown("HumansWin"));
-    ui.Tap("Win/NewMatch");
+    ui.Tap("Win/Home");
     EXPECT_TRUE(IsGoingHome());
     EXPECT_EQ(ads->interstitials, 1);
     EXPECT_FALSE(Preferences::HasKey("BackMenu"));
@@ -227,6 +252,9 @@ TEST_F(HudEnd, ANewMatchGoesHomeBehindAnInterstitial) {
 TEST_F(HudEnd, TheEndLeavesSwitchedOffSoundOff) {
     Preferences::SetInt("Music", 0);
     Data().playerData.SoundOn = false;
+    // As the switches do when they are turned off.
+    AudioManager::Instance()->SetMusicAudible(false);
+    AudioManager::Instance()->SetSoundAudible(false);
     Play(GameMod::Normal);
     RunOutTheClock();
     EXPECT_EQ(AudioMixer::Get().Volume("Music"), -80);

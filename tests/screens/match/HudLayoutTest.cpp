@@ -82,7 +82,7 @@ TEST_P(HudLayout, PopupsAndEndScreensFit) {
     Play(GameMod::DeathMatch);
     Hud().timeCount = 0;
     ui.WaitFor("Win/NoThanks");
-    ExpectTidy("win", {"Banner", "Prizes", "Bands", "Claim", "NoThanks", "NewMatch"});
+    ExpectTidy("win", {"Banner", "Prizes", "Bands", "Claim", "NoThanks", "Home"});
     Play(GameMod::Normal);
     ui.Tap("OpenSettings");
     ExpectTidy("paused", {"Banner", "Switches", "Leave", "Resume"});

@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "match/data/SaveUtility.h"
 #include "screens/tutorial/IngameTutorial.h"
+#include "screens/tutorial/TutorialHand.h"
 #include "support/HomeFixture.h"
 
 namespace gloomers {
@@ -8,9 +10,20 @@ namespace {
 
 class HomeHands : public HomeFixture {
 protected:
+    /// The fingertip is on the button, and the hand leaves the button's words readable.
     bool HandIsOn(std::string_view path) {
         const Ref<SceneObject> hand = ui.TryFind("Tutorial/Hand");
-        return hand && RectTransform::Of(ui.Find(path)).ContainsScreenPoint(Vec2(hand->GetTransform().Position()));
+        SceneObject& button = ui.Find(path);
+        if (!hand || !RectTransform::Of(button).ContainsScreenPoint(Vec2(hand->GetTransform().Position())))
+            return false;
+        const TutorialHand& pointer = *hand->GetTransform().Parent()->GetObject().GetComponent<TutorialHand>();
+        for (const Ref<Text>& label : button.GetComponentsInChildren<Text>()) {
+            if (!label->text.empty() && pointer.Covers(TutorialHand::WordsOf(*label))) {
+                ADD_FAILURE() << "the hand covers \"" << label->text << "\" on " << path;
+                return false;
+            }
+        }
+        return true;
     }
 };
 

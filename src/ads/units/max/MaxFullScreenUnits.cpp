@@ -71,7 +71,7 @@ void AdUnitmoduleReward_Max::AfterDisplayFailed(int ID) {
 
 void AdUnitmoduleReward_Max::AfterHidden(int ID, const max::AdInfo& info) {
     Load(ID);
-    After(CloseDelay, [this, ID, info] {
+    AfterRealTime(CloseDelay, [this, ID, info] {
         InvokeCallback(ID, AdUnitState::Closed);
         if (!isRewarded)
             return;
@@ -99,7 +99,7 @@ void AdUnitModuleInter_Max::AfterDisplayFailed(int ID) {
 }
 
 void AdUnitModuleInter_Max::AfterHidden(int ID, const max::AdInfo&) {
-    After(CloseDelay, [this, ID] {
+    AfterRealTime(CloseDelay, [this, ID] {
         InvokeCallback(ID, AdUnitState::Closed);
         InvokeCallback(ID, AdUnitState::Watched);
     });

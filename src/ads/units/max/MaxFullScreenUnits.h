@@ -14,7 +14,8 @@ public:
     void Show(int ID, const AdCallback& callback, const AdPlacement& requestPlacement) override;
 
 protected:
-    /// Game seconds between the ad's end and `Closed`, in which a late reward notice still counts.
+    /// Real seconds between the ad's end and `Closed`, in which a late reward notice still counts. Not game seconds:
+    /// an ad shown while the game is paused must still report its end and pay.
     static constexpr float CloseDelay = 0.2f;
 };
 

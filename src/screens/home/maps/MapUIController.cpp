@@ -88,6 +88,7 @@ void MapUIController::AddShortcut(MapElement& card) {
 void MapUIController::OnSelectMap(int index, GameMod mode) {
     ClearAllSelected();
     mapButtons.at(static_cast<std::size_t>(index))->SelectedBorder->SetActive(true);
+    framedCard = index;
     HandleSideOnMod(static_cast<int>(mode));
     if (homeTutorial->IsActiveAndEnabled())
         homeTutorial->ShowTutorial(HomeTutorialType::humanTutorial);
@@ -96,6 +97,17 @@ void MapUIController::OnSelectMap(int index, GameMod mode) {
 void MapUIController::ClearAllSelected() {
     for (const Ref<MapElement>& card : mapButtons)
         card->SelectedBorder->SetActive(false);
+    framedCard = -1;
+}
+
+bool MapUIController::AskForFramedLock() {
+    if (framedCard < 0)
+        return false;
+    MapElement& card = *mapButtons.at(static_cast<std::size_t>(framedCard));
+    if (card.Unlock)
+        return false;
+    card.OnSelectedHandler();
+    return true;
 }
 
 void MapUIController::HandlerTabClick(int tab) {
@@ -128,11 +140,16 @@ void MapUIController::Preselect(int index, GameMod mode) {
     const MapElement& card = *mapButtons.at(static_cast<std::size_t>(index));
     ClearAllSelected();
     card.SelectedBorder->SetActive(true);
-    HandOverMap(card.MapName, mode);
+    framedCard = index;
+    // A locked map is only shown: it is handed over once its ad has been watched.
+    if (card.Unlock)
+        HandOverMap(card.MapName, mode);
     HandleSideOnMod(static_cast<int>(mode));
 }
 
 void MapUIController::OnPlay() {
+    if (AskForFramedLock())
+        return;
     if (Player().PlayerModSelected == GameMod::Normal)
         TeamContainer->SetActive(true);
     else
@@ -145,6 +162,8 @@ void MapUIController::OnSelectTeam() {
 }
 
 void MapUIController::HandlerPlayAfterMap() {
+    if (AskForFramedLock())
+        return;
     if (Player().Team == ConstantString::HUMAN_TAG && Player().PlayerModSelected != GameMod::Normal)
         homeController->PlayGame();
     else

@@ -39,7 +39,7 @@ public:
     const std::vector<Ref<MapElement>>& MapButtons() const { return mapButtons; }
 
     void HandlerTabClick(int tab);
-    /// Starts the match, or in mode Normal opens the chooser of sides.
+    /// Starts the match, or in mode Normal opens the chooser of sides. On a locked card it asks for the card's ad.
     void OnPlay();
     /// Goes from the chooser to the chosen side's loadout.
     void OnSelectTeam();
@@ -59,8 +59,11 @@ private:
     void SelecInit(int tab);
     void Preselect(int index, GameMod mode);
     void OpenLoadout();
+    /// When the framed card is locked, asks for its ad and returns true.
+    bool AskForFramedLock();
 
     std::vector<Ref<MapElement>> mapButtons; ///< In catalogue order.
+    int framedCard = -1;                     ///< The card whose frame is shown, or -1.
 };
 
 } // namespace gloomers
