@@ -1,4 +1,4 @@
-// Puts the 3D picture on the screen. Options: BLUR, BLOOM, GRADING.
+// Puts the 3D picture on the screen. Options: SMOOTH, BLUR, BLOOM, GRADING.
 uniform sampler2D uScene;
 uniform sampler2D uBlurred;
 uniform sampler2D uBloom;
@@ -11,8 +11,45 @@ uniform vec3 uGradingMap; // 1 / the brightest colour in the table; scale and of
 in vec2 vUv;
 out vec4 fragment;
 
+#ifdef SMOOTH
+uniform vec2 uTexel; // one pixel of the scene
+
+float Luma(vec3 color) {
+    return dot(color, vec3(0.299, 0.587, 0.114));
+}
+
+// Where the brightness steps sharply, blends along the edge rather than across it. The four corner taps fall between
+// pixels, so that each averages four of them.
+vec3 Smoothed() {
+    vec3 middle = texture(uScene, vUv).rgb;
+    float m = Luma(middle);
+    float sw = Luma(texture(uScene, vUv - 0.5 * uTexel).rgb);
+    float ne = Luma(texture(uScene, vUv + 0.5 * uTexel).rgb);
+    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
+    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
+    float lowest = min(m, min(min(sw, ne), min(nw, se)));
+    float highest = max(m, max(max(sw, ne), max(nw, se)));
+    if (highest - lowest < max(0.05, highest * 0.125))
+        return middle;
+
+    // At right angles to the slope of the brightness, stretched until its shorter side is a pixel long.
+    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float slack = max((sw + ne + nw + se) * 0.03125, 1.0 / 128.0);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + slack), -8.0, 8.0) * uTexel;
+    vec3 near = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
+    vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
+    float farLuma = Luma(far);
+    // Reaching further may cross another edge; then the nearer blend is the safer.
+    return farLuma < lowest || farLuma > highest ? near : far;
+}
+#endif
+
 void main() {
+#ifdef SMOOTH
+    vec3 color = Smoothed();
+#else
     vec3 color = texture(uScene, vUv).rgb;
+#endif
 #ifdef BLUR
     color = mix(color, texture(uBlurred, vUv).rgb, uBlurShare);
 #endif
