@@ -18,23 +18,25 @@ float Luma(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-// Where the brightness steps sharply, blends along the edge rather than across it. The four corner taps fall between
-// pixels, so that each averages four of them.
+// Where the brightness steps sharply, blends along the edge rather than across it. The neighbours are read as they
+// are, unfiltered; only the blend reads between pixels.
 vec3 Smoothed() {
-    vec3 middle = texture(uScene, vUv).rgb;
+    ivec2 last = textureSize(uScene, 0) - 1;
+    ivec2 pixel = min(ivec2(vUv * vec2(last + 1)), last);
+    vec3 middle = texelFetch(uScene, pixel, 0).rgb;
     float m = Luma(middle);
-    float sw = Luma(texture(uScene, vUv - 0.5 * uTexel).rgb);
-    float ne = Luma(texture(uScene, vUv + 0.5 * uTexel).rgb);
-    float nw = Luma(texture(uScene, vUv + vec2(-0.5, 0.5) * uTexel).rgb);
-    float se = Luma(texture(uScene, vUv + vec2(0.5, -0.5) * uTexel).rgb);
-    float lowest = min(m, min(min(sw, ne), min(nw, se)));
-    float highest = max(m, max(max(sw, ne), max(nw, se)));
+    float w = Luma(texelFetch(uScene, max(pixel - ivec2(1, 0), 0), 0).rgb);
+    float e = Luma(texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0).rgb);
+    float s = Luma(texelFetch(uScene, max(pixel - ivec2(0, 1), 0), 0).rgb);
+    float n = Luma(texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0).rgb);
+    float lowest = min(m, min(min(w, e), min(s, n)));
+    float highest = max(m, max(max(w, e), max(s, n)));
     if (highest - lowest < max(0.05, highest * 0.125))
         return middle;
 
     // At right angles to the slope of the brightness, stretched until its shorter side is a pixel long.
-    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
-    float slack = max((sw + ne + nw + se) * 0.03125, 1.0 / 128.0);
+    vec2 along = vec2(s - n, e - w);
+    float slack = max((w + e + s + n) * 0.03125, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + slack), -8.0, 8.0) * uTexel;
     vec3 near = 0.5 * (texture(uScene, vUv - along / 6.0).rgb + texture(uScene, vUv + along / 6.0).rgb);
     vec3 far = 0.5 * near + 0.25 * (texture(uScene, vUv - along * 0.5).rgb + texture(uScene, vUv + along * 0.5).rgb);
