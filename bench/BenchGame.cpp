@@ -1,5 +1,6 @@
 #include "BenchGame.h"
 
+#include "Usage.h"
 #include "content/Content.h"
 #include "content/boot/BootContent.h"
 #include "engine/input/Input.h"
@@ -67,15 +68,18 @@ bool BenchGame::IsMatchOver() {
 }
 
 void Samples::Time(const std::function<void()>& work) {
+    const double processorStart = ProcessorSeconds();
     const auto start = std::chrono::steady_clock::now();
     work();
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    processorSeconds += ProcessorSeconds() - processorStart;
 }
 
 void Samples::Report(benchmark::State& state) {
     std::ranges::sort(seconds);
     state.SetIterationTime(seconds[seconds.size() / 2]);
     state.counters["p90_ms"] = seconds[seconds.size() * 9 / 10] * 1000;
+    state.counters["cpu_ms"] = processorSeconds * 1000 / static_cast<double>(seconds.size());
 }
 
 void RegisterCase(const std::string& name, std::function<void(benchmark::State&)> run) {

@@ -27,7 +27,8 @@ private:
     int frame = 0;
 };
 
-/// The timings of one case. These machines are noisy, so the case's time is their median.
+/// The timings of one case. These machines are noisy, so the case's time is their median; its `cpu_ms` is the mean
+/// processor time over all threads, which barely moves with the machine's load.
 class Samples {
 public:
     void Time(const std::function<void()>& work);
@@ -36,6 +37,7 @@ public:
 
 private:
     std::vector<double> seconds;
+    double processorSeconds = 0;
 };
 
 void RegisterCase(const std::string& name, std::function<void(benchmark::State&)> run);

@@ -1,6 +1,8 @@
-// Whole frames and loads of the real game, on the real maps. Each case's time is the median of its samples.
+// Whole frames, loads and played matches of the real game, on the real maps. Each case's time is the median of its
+// samples.
 
 #include "BenchGame.h"
+#include "Usage.h"
 #include "engine/platform/Process.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Find.h"
@@ -56,6 +58,8 @@ void MeasureTick(benchmark::State& state, const std::string& scene, int gloomers
     }
     samples.Report(state);
     state.counters["gloomers"] = CountGloomers();
+    // A tick that grows linearly with the crowd keeps this flat from 30 gloomers to 240.
+    state.counters["cpu_us_per_gloomer"] = state.counters["cpu_ms"] * 1000 / gloomers;
     if (BenchGame::IsMatchOver())
         state.SkipWithError("the match ended");
 }
@@ -158,13 +162,16 @@ void RegisterCases() {
     for (const MapData& map : DataManager::Existing()->GetMapData()) {
         const std::string scene = map.MapName;
         if (map.MapMod == GameMod::InfinityMaze)
-            for (const int count : {30, 120})
+            for (const int count : {30, 120, 240})
                 RegisterCase(fmt::format("Tick/InfinityMaze/{}", count),
                              [=](auto& state) { MeasureTick(state, scene, count); });
         for (const int level : {0, 3})
             RegisterCase(fmt::format("Frame/{}/{}", scene, level),
                          [=](auto& state) { MeasureFrame(state, scene, level); });
         RegisterCase("Load/" + scene, [=](auto& state) { MeasureLoad(state, scene); });
+        for (const int level : {0, 3})
+            RegisterCase(fmt::format("Match/{}/{}", scene, level),
+                         [=](auto& state) { MeasurePlayedMatch(state, scene, level); });
     }
 }
 
@@ -173,6 +180,8 @@ void RegisterCases() {
 
 int main(int argc, char** argv) {
     gloomers::KeepHeapWarm();
+    if (argc == 4 && std::string_view(argv[1]) == gloomers::PlayedMatchOption)
+        return gloomers::PlayMatchAndReport(argv[2], std::stoi(argv[3]));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

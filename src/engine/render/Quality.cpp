@@ -10,7 +10,7 @@ Quality::Quality()
     : pipelines{{.pixelLightCount = 1, .lodBias = 0.7f},
                 {.lodBias = 0.85f},
                 {.mainLightShadows = true, .shadowDistance = 24},
-                {.msaaSampleCount = 4, .mainLightShadows = true, .shadowDistance = 30, .lodBias = 1.2f}} {}
+                {.smoothEdges = true, .mainLightShadows = true, .shadowDistance = 30, .lodBias = 1.2f}} {}
 
 Quality& Quality::Get() {
     return World::Current().Slot<Quality>();

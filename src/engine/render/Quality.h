@@ -14,6 +14,9 @@ struct PipelineSettings {
     float renderScale = 1;
     /// Zero and one both mean no multisampling.
     int msaaSampleCount = 1;
+    /// Without multisampling, blends across the edges of the 3D picture in one pass after it is drawn: most of what
+    /// four samples give, at a small part of their cost in memory and, when the processor draws, in time.
+    bool smoothEdges = false;
 
     /// Shadows of moving things, cast by the sun. Where there are none, blob shadows stand in.
     bool mainLightShadows = false;

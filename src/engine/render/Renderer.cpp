@@ -26,6 +26,7 @@ void RaiseQualityForGpu(Quality& quality) {
     quality.anisotropicFiltering = AnisotropicFiltering::On;
     quality.SetLevel(Quality::LevelCount - 1);
     PipelineSettings& highest = quality.Pipeline();
+    highest.msaaSampleCount = 4;
     highest.mainLightShadowResolution = 4096;
     highest.shadowCascadeCount = 2;
     highest.shadowDistance = 70;
@@ -91,7 +92,8 @@ struct Renderer::State : Tracked {
             cameras.empty() ? PostEffects{} : PostEffects::At(cameras.front()->GetTransform().Position());
         // Even without a camera: the target is large, and made behind a menu it does not hold up a map's first frame.
         const RenderTarget::Format format = SceneFormat(output, pipeline, effects);
-        if (effects.ChangeNothing() && format == RenderTarget::Format{output.width, output.height})
+        if (effects.ChangeNothing() && !PostPass::SmoothsEdges(format, pipeline) &&
+            format == RenderTarget::Format{output.width, output.height})
             sceneTarget.reset();
         else
             RenderTarget::Ensure(sceneTarget, format);

@@ -113,6 +113,32 @@ TEST_F(NavigationYard, AgentsPassEachOtherAndAPackSpreadsOut) {
     EXPECT_GT(smallestGap, 1.0f);
 }
 
+TEST_F(NavigationYard, OverlappingAgentsPartWhereverTheyStandAndHoweverLarge) {
+    NavMesh::Bake();
+    struct Pair {
+        Vec3 one;
+        Vec3 two;
+        float radius; ///< Of the first; the second keeps the default.
+    };
+    // Side by side, one behind the other, across the origin and at negative places; and a large agent east of a small
+    // one, which the small one's reach alone would not find.
+    const Pair pairs[] = {{{-0.15f, 0, 5}, {0.15f, 0, 5}, 0.7f},
+                          {{12, 0, -10}, {12, 0, -9.7f}, 0.7f},
+                          {{-6.3f, 0, -6}, {-6, 0, -6.3f}, 0.7f},
+                          {{-14, 0, 12}, {-14, 0, 12}, 0.7f},
+                          {{7.4f, 0, -15}, {4, 0, -15}, 3}};
+    std::vector<std::pair<NavAgent*, NavAgent*>> agents;
+    for (const Pair& pair : pairs) {
+        agents.emplace_back(&AddAgent(pair.one), &AddAgent(pair.two));
+        agents.back().first->radius = pair.radius;
+    }
+
+    RunFor(1);
+    for (const auto& [one, two] : agents)
+        EXPECT_GT(glm::distance(PositionOf(*one), PositionOf(*two)), 0.95f * (one->radius + two->radius))
+            << PositionOf(*one).x << ", " << PositionOf(*one).z;
+}
+
 TEST_F(NavigationYard, AnAgentLeapsAlongALinkAndNamesItsArea) {
     AddBox({0, 2, -12}, {8, 4, 8});
     auto& link = Add<NavLink>("Link", {7, 0, -12});

@@ -207,6 +207,7 @@ TEST_F(RenderPicture, EverySettingChangesThePicture) {
         {"lamp shadows", [&] { pipeline.additionalLightShadows = false; }},
         {"more samples than there are", [&] { pipeline.msaaSampleCount = 64; }},
         {"no samples", [&] { pipeline.msaaSampleCount = 0; }},
+        {"smoothed edges", [&] { pipeline.smoothEdges = true; }},
         {"anisotropy", [&] { quality.anisotropicFiltering = AnisotropicFiltering::ForcedOn; }},
         {"no anisotropy", [&] { quality.anisotropicFiltering = AnisotropicFiltering::Off; }},
         {"mipmap limit", [&] { quality.textureMipmapLimit = 4; }},
@@ -229,6 +230,38 @@ TEST_F(RenderPicture, EverySettingChangesThePicture) {
         EXPECT_GT(Pictures::CountDifferences(before, after), 40) << name;
         before = std::move(after);
     }
+}
+
+TEST_F(RenderPicture, SmoothingBlendsOnlyWhereTheBrightnessSteps) {
+    AddBall({3, 1, 2}, Colors::Red);
+    const Bitmap sharp = Pictures::Take();
+    Quality::Get().Pipeline().smoothEdges = true;
+    const Bitmap smooth = Pictures::Take();
+    const auto luma = [&](int x, int y) {
+        const std::uint8_t* pixel = sharp.At(std::clamp(x, 0, sharp.width - 1), std::clamp(y, 0, sharp.height - 1));
+        return (0.299f * float(pixel[0]) + 0.587f * float(pixel[1]) + 0.114f * float(pixel[2])) / 255;
+    };
+
+    int changed = 0;
+    for (int y = 0; y < sharp.height; ++y) {
+        for (int x = 0; x < sharp.width; ++x) {
+            if (std::equal(sharp.At(x, y), sharp.At(x, y) + 3, smooth.At(x, y)))
+                continue;
+            ++changed;
+            float lowest = 1;
+            float highest = 0;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    lowest = std::min(lowest, luma(x + dx, y + dy));
+                    highest = std::max(highest, luma(x + dx, y + dy));
+                }
+            }
+            ASSERT_GT(highest - lowest, 0.04f) << "a flat pixel changed at " << x << ", " << y;
+        }
+    }
+    // The ball's outline, the wall's and the horizon.
+    EXPECT_GT(changed, 300);
+    EXPECT_LT(changed, sharp.width * sharp.height / 20);
 }
 
 TEST_F(RenderPicture, AScreenshotIsSavedAtItsFactorOrReported) {

@@ -21,9 +21,14 @@ void DrawScreen() {
 
 } // namespace
 
+bool PostPass::SmoothsEdges(const RenderTarget::Format& format, const PipelineSettings& pipeline) {
+    return pipeline.smoothEdges && format.samples <= 1;
+}
+
 void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects& effects,
                     const PipelineSettings& pipeline) {
-    if (effects.ChangeNothing() && scene.ResolveTo(output))
+    const bool smooths = SmoothsEdges(scene.GetFormat(), pipeline);
+    if (effects.ChangeNothing() && !smooths && scene.ResolveTo(output))
         return;
     scene.Resolve();
     for (const GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
@@ -36,7 +41,7 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
     const bool grades = tableSize >= 2 && effects.grading != PostEffects::Grading{};
 
     const ShaderProgram& shader =
-        programs.Get({{"BLUR", blurred != 0}, {"BLOOM", glow != 0}, {"GRADING", grades}}).shader;
+        programs.Get({{"BLUR", blurred != 0}, {"BLOOM", glow != 0}, {"GRADING", grades}, {"SMOOTH", smooths}}).shader;
     shader.Use();
     const auto bind = [&](const char* name, Unit unit, GLuint texture) {
         Gl::BindPlain(unit, texture);
@@ -52,6 +57,7 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
         glUniform1i(shader.Uniform("uGrading"), GradingUnit);
         Gl::Set(shader.Uniform("uGradingMap"), Vec3(1 / brightest, (size - 1) / size, 0.5f / size));
     }
+    Gl::Set(shader.Uniform("uTexel"), 1.0f / Vec2(scene.GetFormat().width, scene.GetFormat().height));
     Gl::Set(shader.Uniform("uBlurShare"), std::min(effects.blur, 1.0f));
     Gl::Set(shader.Uniform("uBloomIntensity"), effects.bloomIntensity);
     Gl::Set(shader.Uniform("uVignette"), effects.vignette);

@@ -18,6 +18,8 @@ struct PipelineSettings;
 class PostPass {
 public:
     void Draw(RenderTarget& scene, const Output& output, const PostEffects& effects, const PipelineSettings& pipeline);
+    /// Whether a picture drawn in `format` has its edges smoothed on the way to the output.
+    static bool SmoothsEdges(const RenderTarget::Format& format, const PipelineSettings& pipeline);
 
 private:
     struct Program {
