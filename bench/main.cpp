@@ -1,6 +1,7 @@
 // Whole frames and loads of the real game, on the real maps. Each case's time is the median of its samples.
 
 #include "BenchGame.h"
+#include "Launch.h"
 #include "engine/platform/Process.h"
 #include "engine/render/Quality.h"
 #include "engine/scene/Find.h"
@@ -131,6 +132,7 @@ void RegisterCases() {
             RegisterCase(fmt::format("Frame/{}/{}", scene, level),
                          [=](auto& state) { MeasureFrame(state, scene, level); });
         RegisterCase("Load/" + scene, [=](auto& state) { MeasureLoad(state, scene); });
+        RegisterCase("Launch/" + scene, [=](auto& state) { MeasureLaunch(state, scene); });
     }
 }
 

@@ -13,6 +13,8 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <array>
+
 namespace gloomers {
 namespace {
 
@@ -21,13 +23,14 @@ namespace fs = std::filesystem;
 constexpr int Failure = 1;
 constexpr int BadUsage = 2;
 
-/// The terminal gets warnings and errors only; the debug console has the whole log.
-Log::Listener LogToTerminal() {
+/// The terminal gets warnings and errors only, unless it is to be `verbose`; the debug console has the whole log.
+Log::Listener LogToTerminal(bool verbose) {
     const auto terminal = spdlog::stderr_color_mt("terminal");
     terminal->set_pattern("%^%l%$: %v");
-    return Log::Listener([terminal](const Log::Line& line) {
-        if (line.level != Log::Level::Info)
-            terminal->log(line.level == Log::Level::Error ? spdlog::level::err : spdlog::level::warn, line.text);
+    return Log::Listener([terminal, verbose](const Log::Line& line) {
+        static constexpr std::array Levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+        if (verbose || line.level != Log::Level::Info)
+            terminal->log(Levels.at(static_cast<std::size_t>(line.level)), line.text);
     });
 }
 
@@ -73,9 +76,10 @@ int main(int argc, char** argv) {
     using namespace gloomers;
     try {
         KeepHeapWarm();
-        const Log::Listener terminal = LogToTerminal();
-        if (const auto options = ParseCommandLine(argc, argv))
+        if (const auto options = ParseCommandLine(argc, argv)) {
+            const Log::Listener terminal = LogToTerminal(options->verbose);
             Play(*options);
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
