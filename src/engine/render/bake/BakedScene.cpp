@@ -41,12 +41,14 @@ struct Piece {
     }
 };
 
-std::vector<Piece> PlacePieces(const BakeInput& input) {
+/// `withFaces` is false where only the shadows are wanted.
+std::vector<Piece> PlacePieces(const BakeInput& input, bool withFaces) {
     std::vector<Piece> pieces(input.pieces.size());
     ParallelFor(pieces.size(), [&](std::size_t i) {
         pieces[i].source = &input.pieces[i];
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
-        pieces[i].faces = FindFaces(pieces[i].mesh);
+        if (withFaces)
+            pieces[i].faces = FindFaces(pieces[i].mesh);
     });
     return pieces;
 }
@@ -221,7 +223,7 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 
 BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings)
     : lighting(std::move(lightingNow)), settings(settings) {
-    std::vector<Piece> pieces = PlacePieces(input);
+    std::vector<Piece> pieces = PlacePieces(input, true);
     rays = CollectCasters(pieces);
     const LightSampler sampler{rays, lighting, settings};
     Lightmap lightmap = Lightmap::Bake(ChooseCharts(pieces, rays), sampler);
@@ -234,6 +236,11 @@ BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSetting
     merged->lightmap = std::move(lightmap.bitmap);
     mesh = std::move(merged);
 }
+
+BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings,
+                       std::shared_ptr<StaticMesh> bakedBefore)
+    : lighting(std::move(lightingNow)), settings(settings), rays(CollectCasters(PlacePieces(input, false))),
+      mesh(std::move(bakedBefore)) {}
 
 LightProbe BakedScene::Probe(Vec3 point) const {
     const LightSampler sampler{rays, lighting, settings};

@@ -14,6 +14,9 @@ namespace gloomers {
 class BakedScene {
 public:
     BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings);
+    /// The same input with the mesh that an earlier bake of it made: only the shadow casters are gathered again.
+    BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings,
+               std::shared_ptr<StaticMesh> bakedBefore);
 
     const std::shared_ptr<StaticMesh>& GetMesh() const { return mesh; }
     const BakeSettings& Settings() const { return settings; }
