@@ -72,9 +72,13 @@ void Samples::Time(const std::function<void()>& work) {
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-void Samples::Report(benchmark::State& state) {
+double Samples::Median() {
     std::ranges::sort(seconds);
-    state.SetIterationTime(seconds[seconds.size() / 2]);
+    return seconds[seconds.size() / 2];
+}
+
+void Samples::Report(benchmark::State& state) {
+    state.SetIterationTime(Median());
     state.counters["p90_ms"] = seconds[seconds.size() * 9 / 10] * 1000;
 }
 

@@ -1,4 +1,5 @@
-# Lays out the "assets" folder beside the programs: each SVG as a PNG, the fonts, and everything else as it is.
+# Lays out the "assets" folder beside the programs: each SVG as a PNG and as a prepared texture, the fonts, and
+# everything else as it is.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(source_root ${PROJECT_SOURCE_DIR}/assets)
@@ -26,6 +27,17 @@ function(gloomers_svg_includes result source)
     set(${result} ${all} PARENT_SCOPE)
 endfunction()
 
+# Prepares a PNG for the GPU (src/engine/render/PreparedTexture.h), so that the game loads it without decoding.
+add_executable(gloomers-texture tools/texture/main.cpp src/engine/render/PreparedTexture.cpp)
+target_include_directories(gloomers-texture PRIVATE ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(gloomers-texture PRIVATE PkgConfig::Stb)
+
+macro(gloomers_prepared png)
+    set(prepared ${png})
+    cmake_path(REPLACE_EXTENSION prepared .tex)
+    gloomers_asset("${png};gloomers-texture" ${prepared} gloomers-texture ${png} ${prepared})
+endmacro()
+
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${source_root} ${source_root}/*)
 foreach(file IN LISTS asset_files)
     set(source ${source_root}/${file})
@@ -33,10 +45,12 @@ foreach(file IN LISTS asset_files)
         set(built ${built_root}/${CMAKE_MATCH_1}.png)
         gloomers_svg_includes(included ${source})
         gloomers_asset("${source};${included}" ${built} ${RSVG_CONVERT} --output ${built} ${source})
+        gloomers_prepared(${built})
         # A flip-book sheet is large, and mostly seen from afar: it gets a small copy, which SpriteRenderer picks.
         if(file MATCHES "^(.*-frames)\\.svg$")
             set(small ${built_root}/${CMAKE_MATCH_1}-small.png)
             gloomers_asset("${source};${included}" ${small} ${RSVG_CONVERT} --zoom 0.3333 --output ${small} ${source})
+            gloomers_prepared(${small})
         endif()
     elseif(NOT file MATCHES "\\.xml$")
         gloomers_asset(${source} ${built_root}/${file} cp ${source} ${built_root}/${file})

@@ -1,12 +1,15 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PreparedTexture.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 
 namespace gloomers {
 namespace {
@@ -36,13 +39,28 @@ void Upload(Bitmap bitmap, bool withMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
-Bitmap ReadOrWhite(const Texture& texture) {
-    try {
-        if (texture)
-            return Bitmap::LoadPng(texture.File());
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
-    }
+std::string ReadWhole(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream)
+        throw std::runtime_error("it is missing");
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    stream.seekg(0);
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw std::runtime_error("it cannot be read");
+    return bytes;
+}
+
+/// Fills the bound texture with a prepared asset's levels, all of them or only the largest.
+void UploadPrepared(const std::vector<PreparedTexture::LevelView>& levels, bool withMipmaps) {
+    const std::size_t count = withMipmaps ? levels.size() : 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < count; ++i)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[i].rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
+}
+
+Bitmap White() {
     Bitmap white(1, 1);
     std::ranges::fill(white.bytes, 255);
     return white;
@@ -101,11 +119,22 @@ void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
     const auto [entry, isNew] = assets.try_emplace(texture.Id());
     entry->second.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, entry->second.texture);
-    if (isNew) {
-        Bitmap bitmap = ReadOrWhite(texture);
-        entry->second.isLarge = bitmap.width * bitmap.height > LargePixelCount;
+    if (!isNew)
+        return;
+    if (!texture) {
+        Upload(White(), true);
+        return;
+    }
+    try {
+        const std::string bytes = ReadWhole(texture.PreparedFile());
+        const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(bytes);
+        entry->second.isLarge = levels[0].width * levels[0].height > LargePixelCount;
         // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
-        Upload(std::move(bitmap), !entry->second.isLarge || sampling != Sampling::Clamped);
+        UploadPrepared(levels, !entry->second.isLarge || sampling != Sampling::Clamped);
+    } catch (const std::exception& error) {
+        Log::Error("{}{}: the picture is missing or broken: {}", texture.Path(), PreparedTexture::Extension,
+                   error.what());
+        Upload(White(), true);
     }
 }
 
