@@ -1,5 +1,5 @@
-# Lays out the "assets" folder beside the programs: each SVG as a PNG and as a prepared texture, the fonts, and
-# everything else as it is.
+# Lays out the "assets" folder beside the programs: each SVG as a PNG and as a prepared texture, the fonts with their
+# glyphs, and everything else as it is.
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(source_root ${PROJECT_SOURCE_DIR}/assets)
@@ -60,6 +60,9 @@ endforeach()
 foreach(font Play-Regular.ttf Play-Bold.ttf BebasNeue-Bold.otf)
     find_file(FONT_${font} ${font} PATHS /usr/share/fonts PATH_SUFFIXES truetype/play opentype/bebas-neue REQUIRED)
     gloomers_asset(${FONT_${font}} ${built_root}/fonts/${font} cp ${FONT_${font}} ${built_root}/fonts/${font})
+    # Its glyphs, rasterised as the game would, so that it need not (Font::TakeGlyphs).
+    gloomers_asset("${FONT_${font}};gloomers-glyphs" ${built_root}/fonts/${font}.glyphs
+                   gloomers-glyphs ${FONT_${font}} ${built_root}/fonts/${font}.glyphs)
 endforeach()
 
 # An asset that was deleted or renamed must not live on in the build.

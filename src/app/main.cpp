@@ -13,7 +13,12 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
 
 namespace gloomers {
 namespace {
@@ -52,11 +57,36 @@ void RequireKnownScene(const std::string& name) {
             fmt::format("there is no scene \"{}\"; the scenes are {}", name, fmt::join(scenes.Names(), ", ")));
 }
 
+/// A file that was edited into nonsense is reported now, and not when some screen first needs it. The files are read
+/// on a few threads; what is reported is the first bad one by name, as if they had been read in turn.
+void CheckJsonFiles() {
+    constexpr unsigned MostThreads = 4;
+    const std::vector<std::string> files = Assets::List("", ".json");
+    std::vector<std::exception_ptr> failures(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto check = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                Assets::LoadJson(files[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads); ++i)
+            helpers.emplace_back(check);
+        check();
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 void Play(const Options& options) {
     PrepareDataFolder(options.dataFolder);
-    // A file that was edited into nonsense is reported now, and not when some screen first needs it.
-    for (const std::string& file : Assets::List("", ".json"))
-        Assets::LoadJson(file);
+    CheckJsonFiles();
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
