@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <bit>
 #include <fstream>
-#include <sstream>
 
 namespace gloomers::CacheFiles {
 namespace {
@@ -100,16 +99,14 @@ fs::path FileOf(std::string_view kind, std::uint64_t key) {
 
 std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
     const fs::path file = FileOf(kind, key);
-    std::ifstream stream(file, std::ios::binary);
-    if (file.empty() || !stream)
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (file.empty() || !stream || stream.tellg() < std::streamoff(sizeof(Header)))
         return std::nullopt;
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    const std::string bytes = std::move(contents).str();
+    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
+    if (!stream.seekg(0) || !stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
 
     Header header;
-    if (bytes.size() < sizeof(Header))
-        return std::nullopt;
     std::memcpy(&header, bytes.data(), sizeof(Header));
     const std::string_view payload = std::string_view(bytes).substr(sizeof(Header));
     if (header.magic != Magic || header.key != WithProgram(key) || header.size != payload.size() ||
@@ -117,7 +114,8 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
         return std::nullopt;
     std::error_code ignored;
     fs::last_write_time(file, fs::file_time_type::clock::now(), ignored); // Recently used: the last to be pruned.
-    return std::string(payload);
+    bytes.erase(0, sizeof(Header));
+    return bytes;
 }
 
 void Write(std::string_view kind, std::uint64_t key, std::string_view bytes) {

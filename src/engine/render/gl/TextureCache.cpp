@@ -6,9 +6,12 @@
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 namespace gloomers {
@@ -39,16 +42,36 @@ void Upload(Bitmap bitmap, bool withMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
-std::string ReadWhole(const std::string& file) {
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    if (!stream)
-        throw std::runtime_error("it is missing");
-    std::string bytes(static_cast<std::size_t>(stream.tellg()), '\0');
-    stream.seekg(0);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw std::runtime_error("it cannot be read");
-    return bytes;
-}
+/// A file's bytes, mapped rather than copied: the upload is then their only copy.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+            throw std::runtime_error("it is missing");
+        }
+        size = static_cast<std::size_t>(status.st_size);
+        address = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : nullptr;
+        ::close(descriptor);
+        if (address == MAP_FAILED)
+            throw std::runtime_error("it cannot be read");
+    }
+    ~MappedFile() {
+        if (address)
+            ::munmap(address, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(address), size}; }
+
+private:
+    void* address = nullptr;
+    std::size_t size = 0;
+};
 
 /// Fills the bound texture with a prepared asset's levels, all of them or only the largest.
 void UploadPrepared(const std::vector<PreparedTexture::LevelView>& levels, bool withMipmaps) {
@@ -126,8 +149,8 @@ void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
         return;
     }
     try {
-        const std::string bytes = ReadWhole(texture.PreparedFile());
-        const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(bytes);
+        const MappedFile file(texture.PreparedFile());
+        const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(file.Bytes());
         entry->second.isLarge = levels[0].width * levels[0].height > LargePixelCount;
         // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
         UploadPrepared(levels, !entry->second.isLarge || sampling != Sampling::Clamped);
