@@ -13,7 +13,7 @@ using CacheFiles::Writer;
 
 constexpr std::string_view Kind = "light";
 /// Raise it whenever the bake or what is stored of it changes, so that older files count as stale.
-constexpr std::uint32_t Format = 1;
+constexpr std::uint32_t Format = 2;
 
 /// False for a run-time texture, whose pixels are not in the key.
 bool WriteMaterial(Writer& out, const Material& material) {
@@ -80,8 +80,10 @@ std::optional<std::uint64_t> KeyOf(const BakeInput& input, const Lighting& light
     return CacheFiles::Hash(key.bytes);
 }
 
-std::string Write(const StaticMesh& mesh) {
+std::string Write(const BakedScene& scene) {
+    const StaticMesh& mesh = *scene.GetMesh();
     Writer out;
+    scene.Rays().Write(out);
     out.Array(mesh.vertices);
     out.Array(mesh.indices);
     out.Value(mesh.batches.size());
@@ -99,9 +101,12 @@ std::string Write(const StaticMesh& mesh) {
     return std::move(out.bytes);
 }
 
-/// Null unless the bytes make a whole mesh whose indices all lie within it.
-std::shared_ptr<StaticMesh> Read(std::string_view bytes) {
+/// Null unless the bytes make a sound tree of shadow casters and a whole mesh whose indices all lie within it.
+std::unique_ptr<BakedScene> Read(std::string_view bytes, Lighting& lighting, const BakeSettings& settings) {
     Reader in(bytes);
+    std::optional<RayScene> rays = RayScene::Read(in);
+    if (!rays)
+        return nullptr;
     auto mesh = std::make_shared<StaticMesh>();
     mesh->vertices = in.Array<StaticVertex>();
     mesh->indices = in.Array<std::uint32_t>();
@@ -126,7 +131,9 @@ std::shared_ptr<StaticMesh> Read(std::string_view bytes) {
                        lightmap.bytes.size() == std::size_t(lightmap.width) * lightmap.height * lightmap.Channels();
     const bool inside =
         std::ranges::all_of(mesh->indices, [&](std::uint32_t index) { return index < mesh->vertices.size(); });
-    return whole && inside ? mesh : nullptr;
+    if (!whole || !inside)
+        return nullptr;
+    return std::make_unique<BakedScene>(std::move(lighting), settings, std::move(*rays), std::move(mesh));
 }
 
 } // namespace
@@ -137,14 +144,14 @@ std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lightin
         return std::make_unique<BakedScene>(input, std::move(lighting), settings);
     if (const std::optional<std::string> stored = CacheFiles::Read(Kind, *key)) {
         try {
-            if (auto mesh = Read(*stored))
-                return std::make_unique<BakedScene>(input, std::move(lighting), settings, std::move(mesh));
+            if (auto scene = Read(*stored, lighting, settings))
+                return scene;
         } catch (const std::out_of_range&) {
             // Baked again below, and stored anew.
         }
     }
     auto baked = std::make_unique<BakedScene>(input, std::move(lighting), settings);
-    CacheFiles::Write(Kind, *key, Write(*baked->GetMesh()));
+    CacheFiles::Write(Kind, *key, Write(*baked));
     return baked;
 }
 

@@ -41,14 +41,12 @@ struct Piece {
     }
 };
 
-/// `withFaces` is false where only the shadows are wanted.
-std::vector<Piece> PlacePieces(const BakeInput& input, bool withFaces) {
+std::vector<Piece> PlacePieces(const BakeInput& input) {
     std::vector<Piece> pieces(input.pieces.size());
     ParallelFor(pieces.size(), [&](std::size_t i) {
         pieces[i].source = &input.pieces[i];
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
-        if (withFaces)
-            pieces[i].faces = FindFaces(pieces[i].mesh);
+        pieces[i].faces = FindFaces(pieces[i].mesh);
     });
     return pieces;
 }
@@ -223,7 +221,7 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 
 BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings)
     : lighting(std::move(lightingNow)), settings(settings) {
-    std::vector<Piece> pieces = PlacePieces(input, true);
+    std::vector<Piece> pieces = PlacePieces(input);
     rays = CollectCasters(pieces);
     const LightSampler sampler{rays, lighting, settings};
     Lightmap lightmap = Lightmap::Bake(ChooseCharts(pieces, rays), sampler);
@@ -237,10 +235,8 @@ BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSetting
     mesh = std::move(merged);
 }
 
-BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings,
-                       std::shared_ptr<StaticMesh> bakedBefore)
-    : lighting(std::move(lightingNow)), settings(settings), rays(CollectCasters(PlacePieces(input, false))),
-      mesh(std::move(bakedBefore)) {}
+BakedScene::BakedScene(Lighting lighting, BakeSettings settings, RayScene rays, std::shared_ptr<StaticMesh> mesh)
+    : lighting(std::move(lighting)), settings(settings), rays(std::move(rays)), mesh(std::move(mesh)) {}
 
 LightProbe BakedScene::Probe(Vec3 point) const {
     const LightSampler sampler{rays, lighting, settings};

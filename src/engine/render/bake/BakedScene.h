@@ -14,9 +14,8 @@ namespace gloomers {
 class BakedScene {
 public:
     BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings);
-    /// The same input with the mesh that an earlier bake of it made: only the shadow casters are gathered again.
-    BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings,
-               std::shared_ptr<StaticMesh> bakedBefore);
+    /// What an earlier bake of the same input made.
+    BakedScene(Lighting lighting, BakeSettings settings, RayScene rays, std::shared_ptr<StaticMesh> mesh);
 
     const std::shared_ptr<StaticMesh>& GetMesh() const { return mesh; }
     const BakeSettings& Settings() const { return settings; }
