@@ -27,6 +27,9 @@ function(gloomers_svg_includes result source)
     set(${result} ${all} PARENT_SCOPE)
 endfunction()
 
+# The build's own tools run as they are built, with the sanitizers too; what they hold at exit is no leak to report.
+set(run_tool ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
+
 # Prepares a PNG for the GPU (src/engine/render/PreparedTexture.h), so that the game loads it without decoding.
 add_executable(gloomers-texture tools/texture/main.cpp src/engine/render/PreparedTexture.cpp)
 target_include_directories(gloomers-texture PRIVATE ${PROJECT_SOURCE_DIR}/src)
@@ -35,7 +38,7 @@ target_link_libraries(gloomers-texture PRIVATE PkgConfig::Stb)
 macro(gloomers_prepared png)
     set(prepared ${png})
     cmake_path(REPLACE_EXTENSION prepared .tex)
-    gloomers_asset("${png};gloomers-texture" ${prepared} gloomers-texture ${png} ${prepared})
+    gloomers_asset("${png};gloomers-texture" ${prepared} ${run_tool} $<TARGET_FILE:gloomers-texture> ${png} ${prepared})
 endmacro()
 
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS RELATIVE ${source_root} ${source_root}/*)
@@ -62,7 +65,7 @@ foreach(font Play-Regular.ttf Play-Bold.ttf BebasNeue-Bold.otf)
     gloomers_asset(${FONT_${font}} ${built_root}/fonts/${font} cp ${FONT_${font}} ${built_root}/fonts/${font})
     # Its glyphs, rasterised as the game would, so that it need not (Font::TakeGlyphs).
     gloomers_asset("${FONT_${font}};gloomers-glyphs" ${built_root}/fonts/${font}.glyphs
-                   gloomers-glyphs ${FONT_${font}} ${built_root}/fonts/${font}.glyphs)
+                   ${run_tool} $<TARGET_FILE:gloomers-glyphs> ${FONT_${font}} ${built_root}/fonts/${font}.glyphs)
 endforeach()
 
 # An asset that was deleted or renamed must not live on in the build.
