@@ -105,8 +105,8 @@ std::optional<double> LaunchOnce(const fs::path& folder, const std::string& scen
 } // namespace
 
 void MeasureLaunch(benchmark::State& state, const std::string& scene) {
-    char pattern[] = "/tmp/gloomers-launch-XXXXXX";
-    if (!::mkdtemp(pattern)) {
+    std::string pattern = (fs::temp_directory_path() / "gloomers-launch-XXXXXX").string();
+    if (!::mkdtemp(pattern.data())) {
         state.SkipWithError("cannot make a data folder");
         return;
     }
