@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Files of one kind beyond this many lose the oldest: enough for every map at a few quality levels.
-constexpr std::size_t FilesOfAKind = 32;
+/// Files of one kind beyond this many lose the oldest: every map at two quality levels. A map's light takes a few MB.
+constexpr std::size_t FilesOfAKind = 20;
 constexpr std::uint64_t Magic = 0x31656863'6d6f6f6c; // "loomche1"
 
 struct Header {

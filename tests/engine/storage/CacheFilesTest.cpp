@@ -31,16 +31,16 @@ TEST_F(CacheFilesTest, ADamagedOrForeignFileReadsAsNone) {
 }
 
 TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKept) {
-    for (std::uint64_t key = 0; key < 40; ++key)
+    for (std::uint64_t key = 0; key < 30; ++key)
         CacheFiles::Write("light", key, "x");
     CacheFiles::Write("navigation", 0, "x");
     EXPECT_FALSE(CacheFiles::Read("light", 0));
-    EXPECT_TRUE(CacheFiles::Read("light", 39));
+    EXPECT_TRUE(CacheFiles::Read("light", 29));
     EXPECT_TRUE(CacheFiles::Read("navigation", 0));
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "cache"))
         files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
-    EXPECT_EQ(files, 32);
+    EXPECT_EQ(files, 20);
 }
 
 TEST(CacheReader, RefusesToRunPastTheEnd) {
