@@ -75,9 +75,13 @@ void Samples::Time(const std::function<void()>& work) {
     processorSeconds += ProcessorSeconds() - processorStart;
 }
 
-void Samples::Report(benchmark::State& state) {
+double Samples::Median() {
     std::ranges::sort(seconds);
-    state.SetIterationTime(seconds[seconds.size() / 2]);
+    return seconds[seconds.size() / 2];
+}
+
+void Samples::Report(benchmark::State& state) {
+    state.SetIterationTime(Median());
     state.counters["p90_ms"] = seconds[seconds.size() * 9 / 10] * 1000;
     state.counters["cpu_ms"] = processorSeconds * 1000 / static_cast<double>(seconds.size());
 }

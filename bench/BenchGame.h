@@ -32,6 +32,8 @@ private:
 class Samples {
 public:
     void Time(const std::function<void()>& work);
+    void Record(double seconds) { this->seconds.push_back(seconds); }
+    double Median();
     /// Call it inside the loop of a case registered with RegisterCase.
     void Report(benchmark::State& state);
 

@@ -2,6 +2,7 @@
 // samples.
 
 #include "BenchGame.h"
+#include "Launch.h"
 #include "Usage.h"
 #include "engine/platform/Process.h"
 #include "engine/render/Quality.h"
@@ -16,7 +17,9 @@
 #include "support/UiDriver.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <map>
 #include <vector>
 
@@ -91,20 +94,31 @@ void MeasureFrame(benchmark::State& state, const std::string& scene, int level) 
         state.SkipWithError("the match ended");
 }
 
-/// Each sample is the first match of a launch: only what the home screen needed has been loaded before.
+/// Each sample is the first match of a launch: only what the home screen needed has been loaded before. As for a player
+/// who has played the map before, the bakes of an earlier launch are in the cache; the first load, which makes them, is
+/// left out and reported as `first_ms`.
 void MeasureLoad(benchmark::State& state, const std::string& scene) {
+    namespace fs = std::filesystem;
     Samples samples;
-    for (int i = 0; i < LoadSamples; ++i) {
+    Samples first;
+    const fs::path kept = fs::temp_directory_path() / fmt::format("gloomers-cache-{}", ::getpid());
+    for (int i = 0; i <= LoadSamples; ++i) {
         BenchGame game;
         Renderer& renderer = Pictures::AttachRenderer();
         game.Load("Home");
         DrawFinishedFrame(renderer);
-        samples.Time([&] {
+        if (i > 0)
+            fs::copy(kept, game.dataFolder / "cache", fs::copy_options::recursive);
+        (i == 0 ? first : samples).Time([&] {
             game.Load(scene);
             DrawFinishedFrame(renderer);
         });
+        if (i == 0)
+            fs::copy(game.dataFolder / "cache", kept, fs::copy_options::recursive);
     }
+    fs::remove_all(kept);
     samples.Report(state);
+    state.counters["first_ms"] = first.Median() * 1000;
 }
 
 /// `button` leads from the first panel to the page; empty for the first panel itself.
@@ -172,6 +186,7 @@ void RegisterCases() {
         for (const int level : {0, 3})
             RegisterCase(fmt::format("Match/{}/{}", scene, level),
                          [=](auto& state) { MeasurePlayedMatch(state, scene, level); });
+        RegisterCase("Launch/" + scene, [=](auto& state) { MeasureLaunch(state, scene); });
     }
 }
 

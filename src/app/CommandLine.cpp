@@ -53,6 +53,8 @@ std::optional<Options> ParseCommandLine(int argc, const char* const* argv) {
     add("--seed", "N", "Seed the random numbers", [&](const std::string& text) { ReadSeed(text, options); });
     add("--scene", "NAME", "Start in this scene, such as a map",
         [&](const std::string& text) { options.scene = text; });
+    app.add_flag("--verbose", options.verbose,
+                 "Write the whole log to the terminal, such as when a frame is first drawn");
 
     try {
         app.parse(argc, argv);

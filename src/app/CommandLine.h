@@ -12,7 +12,8 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::uint64_t seed = 0;
-    std::string scene; ///< Empty for the game's own start.
+    std::string scene;    ///< Empty for the game's own start.
+    bool verbose = false; ///< The terminal gets the whole log, not only warnings and errors.
 };
 
 /// Nothing after --help and --version, which it answers itself. A bad option throws std::invalid_argument.

@@ -13,6 +13,13 @@
 #include <spdlog/spdlog.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <exception>
+#include <thread>
+#include <vector>
+
 namespace gloomers {
 namespace {
 
@@ -21,13 +28,14 @@ namespace fs = std::filesystem;
 constexpr int Failure = 1;
 constexpr int BadUsage = 2;
 
-/// The terminal gets warnings and errors only; the debug console has the whole log.
-Log::Listener LogToTerminal() {
+/// The terminal gets warnings and errors only, unless it is to be `verbose`; the debug console has the whole log.
+Log::Listener LogToTerminal(bool verbose) {
     const auto terminal = spdlog::stderr_color_mt("terminal");
     terminal->set_pattern("%^%l%$: %v");
-    return Log::Listener([terminal](const Log::Line& line) {
-        if (line.level != Log::Level::Info)
-            terminal->log(line.level == Log::Level::Error ? spdlog::level::err : spdlog::level::warn, line.text);
+    return Log::Listener([terminal, verbose](const Log::Line& line) {
+        static constexpr std::array Levels{spdlog::level::info, spdlog::level::warn, spdlog::level::err};
+        if (verbose || line.level != Log::Level::Info)
+            terminal->log(Levels.at(static_cast<std::size_t>(line.level)), line.text);
     });
 }
 
@@ -49,11 +57,36 @@ void RequireKnownScene(const std::string& name) {
             fmt::format("there is no scene \"{}\"; the scenes are {}", name, fmt::join(scenes.Names(), ", ")));
 }
 
+/// A file that was edited into nonsense is reported now, and not when some screen first needs it. The files are read
+/// on a few threads; what is reported is the first bad one by name, as if they had been read in turn.
+void CheckJsonFiles() {
+    constexpr unsigned MostThreads = 4;
+    const std::vector<std::string> files = Assets::List("", ".json");
+    std::vector<std::exception_ptr> failures(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto check = [&] {
+        for (std::size_t i = next++; i < files.size(); i = next++) {
+            try {
+                Assets::LoadJson(files[i]);
+            } catch (...) {
+                failures[i] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (unsigned i = 1; i < std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads); ++i)
+            helpers.emplace_back(check);
+        check();
+    }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
+}
+
 void Play(const Options& options) {
     PrepareDataFolder(options.dataFolder);
-    // A file that was edited into nonsense is reported now, and not when some screen first needs it.
-    for (const std::string& file : Assets::List("", ".json"))
-        Assets::LoadJson(file);
+    CheckJsonFiles();
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
@@ -73,9 +106,10 @@ int main(int argc, char** argv) {
     using namespace gloomers;
     try {
         KeepHeapWarm();
-        const Log::Listener terminal = LogToTerminal();
-        if (const auto options = ParseCommandLine(argc, argv))
+        if (const auto options = ParseCommandLine(argc, argv)) {
+            const Log::Listener terminal = LogToTerminal(options->verbose);
             Play(*options);
+        }
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());

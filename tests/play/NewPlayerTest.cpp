@@ -25,7 +25,7 @@ protected:
     std::string PlayAfresh(std::uint64_t worldSeed) {
         Quit();
         for (const auto& file : std::filesystem::directory_iterator(dataFolder))
-            std::filesystem::remove(file);
+            std::filesystem::remove_all(file);
         seed = worldSeed;
         Launch();
         EnterMap("ToyTown");

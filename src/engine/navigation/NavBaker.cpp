@@ -1,11 +1,15 @@
 #include "engine/navigation/NavBaker.h"
 
+#include "engine/storage/CacheFiles.h"
+
+#include <DetourAlloc.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@ constexpr float DetailSpacing = 1.5f; ///< Metres.
 /// Closes the seam between two solids that meet exactly on a cell's centre.
 constexpr float Overhang = 0.01f;
 constexpr unsigned short UsableFlag = 1;
+constexpr std::string_view Kind = "navigation";
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -132,8 +137,9 @@ struct LinkArrays {
     std::vector<unsigned char> directions;
 };
 
-DetourMesh Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, std::span<const BakedLink> links,
-                    const NavBakeSettings& settings) {
+/// Detour's packed form of the mesh, which is what the cache holds.
+std::string Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, std::span<const BakedLink> links,
+                     const NavBakeSettings& settings) {
     const std::vector<unsigned short> flags(polygons.npolys, UsableFlag);
     const std::vector<unsigned char> areas(polygons.npolys, NavMesh::WalkableArea);
     const LinkArrays linkArrays(links, settings.agentRadius);
@@ -164,17 +170,53 @@ DetourMesh Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail, 
     unsigned char* data = nullptr;
     int size = 0;
     Check(dtCreateNavMeshData(&params, &data, &size), "packing");
+    std::string packed(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size));
+    dtFree(data);
+    return packed;
+}
+
+DetourMesh Load(std::string_view packed) {
+    const auto size = static_cast<int>(packed.size());
+    auto* const data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
+    Check(data != nullptr, "loading");
+    std::copy(packed.begin(), packed.end(), data);
     DetourMesh mesh{dtAllocNavMesh()};
-    Check(dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA)), "loading");
+    if (!dtStatusSucceed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Check(false, "loading");
+    }
     return mesh;
 }
 
-} // namespace
+/// Everything that the bake reads. Fields one by one, so that no padding gets in.
+std::uint64_t KeyOf(std::span<const RoundedBox> solids, std::span<const BakedLink> links,
+                    const NavBakeSettings& settings) {
+    constexpr std::uint32_t Format = 1; ///< Raise it whenever the bake changes, so that older files count as stale.
+    CacheFiles::Writer key;
+    key.Value(Format);
+    for (const float number : {settings.agentRadius, settings.agentHeight, settings.stepHeight, settings.maxSlope,
+                               settings.cellSize, settings.cellHeight})
+        key.Value(number);
+    key.Value(solids.size());
+    for (const RoundedBox& solid : solids) {
+        key.Value(solid.centre);
+        key.Value(solid.rotation);
+        key.Value(solid.halfExtents);
+        key.Value(solid.radius);
+    }
+    key.Value(links.size());
+    for (const BakedLink& link : links) {
+        key.Value(link.start);
+        key.Value(link.end);
+        key.Value(link.bidirectional);
+        key.Value(link.area);
+    }
+    return CacheFiles::Hash(key.bytes);
+}
 
-DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const BakedLink> links,
-                          const NavBakeSettings& settings) {
-    if (solids.empty())
-        return nullptr;
+/// Empty when there is nowhere to stand.
+std::string Bake(std::span<const RoundedBox> solids, std::span<const BakedLink> links,
+                 const NavBakeSettings& settings) {
     rcContext context(false);
     const auto open = BuildOpenSpace(context, solids, settings);
     Check(rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, SmallestRegion, MergedRegion),
@@ -186,7 +228,7 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
               rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons),
           "polygons");
     if (polygons->npolys == 0)
-        return nullptr;
+        return {};
 
     const Owned<rcPolyMeshDetail> detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
     Check(rcBuildPolyMeshDetail(&context, *polygons, *open, DetailSpacing, settings.cellHeight * 1.5f, *detail),
@@ -195,6 +237,27 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
     for (int vertex = 0; vertex < detail->nverts; ++vertex)
         detail->verts[vertex * 3 + 1] -= settings.cellHeight;
     return Assemble(*polygons, *detail, links, settings);
+}
+
+} // namespace
+
+DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const BakedLink> links,
+                          const NavBakeSettings& settings) {
+    if (solids.empty())
+        return nullptr;
+    const std::uint64_t key = KeyOf(solids, links, settings);
+    if (const std::optional<std::string> stored = CacheFiles::Read(Kind, key)) {
+        try {
+            return Load(*stored);
+        } catch (const std::runtime_error&) {
+            // Detour refused it: baked again below, and stored anew.
+        }
+    }
+    const std::string packed = Bake(solids, links, settings);
+    if (packed.empty())
+        return nullptr;
+    CacheFiles::Write(Kind, key, packed);
+    return Load(packed);
 }
 
 } // namespace gloomers

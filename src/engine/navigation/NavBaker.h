@@ -24,7 +24,8 @@ struct BakedLink {
     int area;
 };
 
-/// Runs Recast over the solids. Null when there is nowhere to stand; throws when Recast gives up.
+/// Runs Recast over the solids, or takes the mesh of an earlier bake of exactly these solids, links and settings from
+/// the cache (CacheFiles). Null when there is nowhere to stand; throws when Recast gives up.
 DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const BakedLink> links,
                           const NavBakeSettings& settings);
 

@@ -8,12 +8,15 @@
 #include "engine/platform/sdl/Gamepad.h"
 #include "engine/platform/sdl/InputEvents.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 
 #include <SDL.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -60,9 +63,13 @@ struct Window::Parts {
 
     void PumpEvents(World& world);
     void Draw();
+    void Present();
     void WaitOut(SteadyClock::time_point frameStart, World& world) const;
 
     sdl::Display display;
+    /// The scene that was loaded last, until its first frame is drawn, and then until that frame is on the screen.
+    std::string notYetDrawn;
+    std::string notYetShown;
     sdl::DebugConsole console;
     sdl::Gamepad gamepad;
 };
@@ -85,6 +92,15 @@ void Window::Parts::Draw() {
     const glm::ivec2 size = display.DrawableSize();
     Renderer::Find()->DrawFrame(size.x, size.y);
     console.Draw();
+    if (!notYetDrawn.empty())
+        notYetShown = std::exchange(notYetDrawn, {});
+}
+
+void Window::Parts::Present() {
+    display.Present();
+    // Says when a launch or a load is over as the player sees it.
+    if (!notYetShown.empty())
+        Log::Info("Drew the first frame of {}", std::exchange(notYetShown, {}));
 }
 
 void Window::Parts::WaitOut(SteadyClock::time_point frameStart, World& world) const {
@@ -113,6 +129,7 @@ void Window::Connect(World& world) {
 
     Renderer::Attach();
     world.On(Phase::Draw, [this] { parts->Draw(); });
+    Scenes::Current().loaded.Add([this](const std::string& scene) { parts->notYetDrawn = scene; });
 }
 
 void Window::Run(World& world) {
@@ -123,7 +140,7 @@ void Window::Run(World& world) {
         parts->display.Follow(Screen::Current(), parts->console.IsOpen());
         world.Tick(Duration(frameStart - std::exchange(lastStart, frameStart)).count());
         if (!world.IsPaused())
-            parts->display.Present();
+            parts->Present();
         parts->WaitOut(frameStart, world);
     }
 }

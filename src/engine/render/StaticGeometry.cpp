@@ -2,7 +2,7 @@
 
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
-#include "engine/render/bake/BakedScene.h"
+#include "engine/render/bake/BakeCache.h"
 
 #include <algorithm>
 
@@ -40,7 +40,7 @@ const BakedScene& StaticGeometry::Baked() {
     const BakeSettings settings{texelsPerMetre, occlusionStrength, occlusionDistance, pipeline.additionalLightShadows,
                                 LampBlur(pipeline.additionalLightShadowResolution)};
     if (!baked || baked->Settings() != settings)
-        baked = std::make_unique<BakedScene>(*input, Lighting::Gather(), settings);
+        baked = BakeOrReuse(*input, Lighting::Gather(), settings);
     return *baked;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/PreparedTexture.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
 
@@ -98,6 +99,10 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
 
 std::string Texture::File() const {
     return Assets::Path(path + ".png").string();
+}
+
+std::string Texture::PreparedFile() const {
+    return Assets::Path(path + std::string(PreparedTexture::Extension)).string();
 }
 
 int Texture::Width() const {

@@ -58,8 +58,10 @@ public:
 
     /// Empty for a run-time texture.
     const std::string& Path() const { return path; }
-    /// The PNG that an asset is read from.
+    /// The PNG that an asset is drawn from.
     std::string File() const;
+    /// What the build made of that PNG for the GPU, which is what the renderer reads (PreparedTexture).
+    std::string PreparedFile() const;
     /// A positive number that depends only on the path, so it may be saved. Zero without a path.
     int Id() const { return id; }
     /// In pixels; zero for no texture. Throws when the asset is missing.

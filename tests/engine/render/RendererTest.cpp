@@ -143,6 +143,32 @@ TEST_F(RenderPicture, ASpriteFacesTheCameraAndAMaskHidesIt) {
     EXPECT_NE(Seen(Pictures::Take(), {1.2f, 2, 0}), Colors::Red);
 }
 
+TEST_F(RenderPicture, APreparedPictureLooksAsItsPngDoesFromAfarAndAMissingOneIsNamed) {
+    const Texture prepared("sprites/effects/star");
+    auto& sprite = yard.CreateChild("Sprite", {2, 2.5f, 0}).AddComponent<SpriteRenderer>();
+    sprite.size = {0.6f, 0.6f};
+    sprite.sprite = Sprite(prepared);
+    const Bitmap fromPrepared = Pictures::Take();
+    // A run-time texture is premultiplied and mipmapped by the GPU.
+    sprite.sprite = Sprite(Texture(Bitmap::LoadPng(prepared.File())));
+    const Bitmap fromPng = Pictures::Take();
+    ASSERT_EQ(fromPrepared.bytes.size(), fromPng.bytes.size());
+    int mostApart = 0;
+    for (std::size_t i = 0; i < fromPng.bytes.size(); ++i)
+        mostApart = std::max(mostApart, std::abs(int(fromPrepared.bytes[i]) - int(fromPng.bytes[i])));
+    EXPECT_LE(mostApart, 3);
+    sprite.GetObject().SetActive(false);
+    EXPECT_NE(Seen(Pictures::Take(), {2, 2.5f, 0}), Seen(fromPng, {2, 2.5f, 0})) << "the sprite is out of sight";
+    sprite.GetObject().SetActive(true);
+
+    // A missing picture is drawn as white, as no picture is.
+    MeshRenderer& ball = AddBall({-1, 1.5f, 2}, Colors::Green);
+    const Color plain = Seen(Pictures::Take(), {-1, 1.5f, 1});
+    ball.material->mainTexture = Texture("sprites/nothing");
+    EXPECT_EQ(Seen(Pictures::Take(), {-1, 1.5f, 1}), plain);
+    EXPECT_EQ(log.TakeErrors("sprites/nothing.tex: the picture is missing"), 1);
+}
+
 TEST_F(RenderPicture, ANearSolidSpriteHidesWhatIsBehindItButNotThroughItsHoles) {
     Bitmap redThenClear(2, 1);
     redThenClear.bytes = {255, 0, 0, 255, 0, 0, 0, 0};

@@ -235,6 +235,9 @@ BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSetting
     mesh = std::move(merged);
 }
 
+BakedScene::BakedScene(Lighting lighting, BakeSettings settings, RayScene rays, std::shared_ptr<StaticMesh> mesh)
+    : lighting(std::move(lighting)), settings(settings), rays(std::move(rays)), mesh(std::move(mesh)) {}
+
 LightProbe BakedScene::Probe(Vec3 point) const {
     const LightSampler sampler{rays, lighting, settings};
     LightProbe probe;

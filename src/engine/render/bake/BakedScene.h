@@ -14,6 +14,8 @@ namespace gloomers {
 class BakedScene {
 public:
     BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings);
+    /// What an earlier bake of the same input made.
+    BakedScene(Lighting lighting, BakeSettings settings, RayScene rays, std::shared_ptr<StaticMesh> mesh);
 
     const std::shared_ptr<StaticMesh>& GetMesh() const { return mesh; }
     const BakeSettings& Settings() const { return settings; }

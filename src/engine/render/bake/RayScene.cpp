@@ -161,6 +161,36 @@ RayScene::RayScene(std::span<const Triangle> triangles) {
         AddNode(items, 0);
 }
 
+void RayScene::Write(CacheFiles::Writer& out) const {
+    out.Array(nodes);
+    out.Array(leaves);
+}
+
+std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
+    RayScene scene;
+    scene.nodes = in.Array<Node>();
+    scene.leaves = in.Array<Leaf>();
+    // Each child comes after its parent, and the tree is shallow enough for the walk's stack.
+    std::vector<int> depths(scene.nodes.size(), 1);
+    for (std::size_t i = scene.nodes.size(); i-- > 0;) {
+        const Node& node = scene.nodes[i];
+        if (node.childCount < 1 || node.childCount > Lanes)
+            return std::nullopt;
+        for (int lane = 0; lane < node.childCount; ++lane) {
+            const int child = node.children[lane];
+            const bool sound = child < 0 ? std::size_t(~child) < scene.leaves.size()
+                                         : std::size_t(child) > i && std::size_t(child) < scene.nodes.size();
+            if (!sound)
+                return std::nullopt;
+            if (child >= 0)
+                depths[i] = std::max(depths[i], depths[std::size_t(child)] + 1);
+        }
+    }
+    if (!depths.empty() && depths[0] * (Lanes - 1) + 1 > StackSize)
+        return std::nullopt;
+    return scene;
+}
+
 int RayScene::AddNode(std::span<Item> items, int depth) {
     std::array<std::span<Item>, Lanes> groups{items};
     Node node;

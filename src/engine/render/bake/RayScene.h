@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Geometry.h"
+#include "engine/storage/CacheFiles.h"
 
 #include <optional>
 #include <span>
@@ -25,6 +26,10 @@ public:
 
     RayScene() = default;
     explicit RayScene(std::span<const Triangle> triangles);
+
+    /// The tree as bytes, and back. Read gives nothing for bytes that do not make a sound tree.
+    void Write(CacheFiles::Writer& out) const;
+    static std::optional<RayScene> Read(CacheFiles::Reader& in);
 
     /// Directions are unit vectors.
     bool Blocked(Vec3 origin, Vec3 direction, float maxDistance) const;

@@ -1,12 +1,18 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PreparedTexture.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace gloomers {
 namespace {
@@ -36,13 +42,48 @@ void Upload(Bitmap bitmap, bool withMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
 }
 
-Bitmap ReadOrWhite(const Texture& texture) {
-    try {
-        if (texture)
-            return Bitmap::LoadPng(texture.File());
-    } catch (const std::exception& error) {
-        Log::Error("{}", error.what());
+/// A file's bytes, mapped rather than copied: the upload is then their only copy.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& file) {
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+            if (descriptor >= 0)
+                ::close(descriptor);
+            throw std::runtime_error("it is missing");
+        }
+        size = static_cast<std::size_t>(status.st_size);
+        address = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : nullptr;
+        ::close(descriptor);
+        if (address == MAP_FAILED)
+            throw std::runtime_error("it cannot be read");
     }
+    ~MappedFile() {
+        if (address)
+            ::munmap(address, size);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    std::string_view Bytes() const { return {static_cast<const char*>(address), size}; }
+
+private:
+    void* address = nullptr;
+    std::size_t size = 0;
+};
+
+/// Fills the bound texture with a prepared asset's levels, all of them or only the largest.
+void UploadPrepared(const std::vector<PreparedTexture::LevelView>& levels, bool withMipmaps) {
+    const std::size_t count = withMipmaps ? levels.size() : 1;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (std::size_t i = 0; i < count; ++i)
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), GL_RGBA8, levels[i].width, levels[i].height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, levels[i].rgba);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
+}
+
+Bitmap White() {
     Bitmap white(1, 1);
     std::ranges::fill(white.bytes, 255);
     return white;
@@ -101,11 +142,22 @@ void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
     const auto [entry, isNew] = assets.try_emplace(texture.Id());
     entry->second.lastUsed = frame;
     glBindTexture(GL_TEXTURE_2D, entry->second.texture);
-    if (isNew) {
-        Bitmap bitmap = ReadOrWhite(texture);
-        entry->second.isLarge = bitmap.width * bitmap.height > LargePixelCount;
+    if (!isNew)
+        return;
+    if (!texture) {
+        Upload(White(), true);
+        return;
+    }
+    try {
+        const MappedFile file(texture.PreparedFile());
+        const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(file.Bytes());
+        entry->second.isLarge = levels[0].width * levels[0].height > LargePixelCount;
         // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
-        Upload(std::move(bitmap), !entry->second.isLarge || sampling != Sampling::Clamped);
+        UploadPrepared(levels, !entry->second.isLarge || sampling != Sampling::Clamped);
+    } catch (const std::exception& error) {
+        Log::Error("{}{}: the picture is missing or broken: {}", texture.Path(), PreparedTexture::Extension,
+                   error.what());
+        Upload(White(), true);
     }
 }
 

@@ -8,8 +8,10 @@
 #include FT_FREETYPE_H
 #include FT_MODULE_H
 
+#include "engine/core/Log.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/CacheFiles.h"
 
 namespace gloomers {
 namespace {
@@ -19,6 +21,10 @@ constexpr int FieldReachPixels = static_cast<int>(Font::FieldReach * PixelsPerEm
 constexpr int AtlasSize = 1024;
 
 constexpr std::array FontFiles{"fonts/Play-Regular.ttf", "fonts/Play-Bold.ttf", "fonts/BebasNeue-Bold.otf"};
+/// Beside each font file, what the build rasterised of it.
+constexpr std::string_view SavedGlyphsExtension = ".glyphs";
+/// Raise it whenever the rasterising or what is saved of it changes.
+constexpr std::uint32_t SavedGlyphsFormat = 1;
 
 struct LoadedFonts {
     std::array<std::unique_ptr<Font>, FontFiles.size()> byFace;
@@ -42,8 +48,16 @@ struct Font::Face {
 Font& Font::Get(FontFace face) {
     const auto index = static_cast<std::size_t>(face);
     std::unique_ptr<Font>& font = World::Current().Slot<LoadedFonts>().byFace.at(index);
-    if (!font)
+    if (!font) {
         font = std::make_unique<Font>(Assets::Path(FontFiles.at(index)).string());
+        const std::string saved = FontFiles.at(index) + std::string(SavedGlyphsExtension);
+        try {
+            if (Assets::Exists(saved))
+                font->TakeGlyphs(Assets::Read(saved));
+        } catch (const std::exception& error) {
+            Log::Warning("{}: {}; its glyphs are rasterised as they are needed", saved, error.what());
+        }
+    }
     return *font;
 }
 
@@ -71,6 +85,83 @@ const GlyphPicture& Font::Picture(char32_t character) {
     if (isNew)
         entry->second = Rasterise(character);
     return entry->second;
+}
+
+namespace {
+
+/// What tells the face from another, or from another version of itself.
+void WriteIdentity(CacheFiles::Writer& out, const FT_FaceRec& face) {
+    out.Value(SavedGlyphsFormat);
+    out.Value(PixelsPerEm);
+    out.Value(FieldReachPixels);
+    out.Value(AtlasSize);
+    out.Value(static_cast<std::int64_t>(face.num_glyphs));
+    out.Value(static_cast<std::int64_t>(face.units_per_EM));
+    out.Value(static_cast<std::int64_t>(face.ascender));
+    out.Value(static_cast<std::int64_t>(face.descender));
+    out.Text(face.family_name ? face.family_name : "");
+    out.Text(face.style_name ? face.style_name : "");
+}
+
+} // namespace
+
+std::string Font::SavedGlyphs() const {
+    CacheFiles::Writer out;
+    WriteIdentity(out, *face->handle);
+    out.Value(shelfX);
+    out.Value(shelfY);
+    out.Value(shelfHeight);
+    out.Value(pictures.size());
+    for (const auto& [character, picture] : pictures) {
+        out.Value(character);
+        out.Value(picture);
+    }
+    // Only the rows that hold glyphs; the rest of the atlas is empty.
+    const auto rows = static_cast<std::size_t>(std::min(shelfY + shelfHeight, AtlasSize));
+    if (atlas)
+        out.Array(std::span(atlas.RunTimePixels()->bitmap.bytes).first(rows * AtlasSize));
+    else
+        out.Array(std::span<const std::uint8_t>());
+    return std::move(out.bytes);
+}
+
+void Font::TakeGlyphs(std::string_view saved) {
+    if (!pictures.empty())
+        throw std::runtime_error("the font has rasterised glyphs of its own already");
+    CacheFiles::Writer identity;
+    WriteIdentity(identity, *face->handle);
+    if (!saved.starts_with(identity.bytes))
+        throw std::runtime_error("the glyphs were made of another font, or by another build");
+    try {
+        CacheFiles::Reader in(saved.substr(identity.bytes.size()));
+        const auto x = in.Value<int>();
+        const auto y = in.Value<int>();
+        const auto height = in.Value<int>();
+        const auto count = in.Value<std::size_t>();
+        std::unordered_map<char32_t, GlyphPicture> taken;
+        for (std::size_t i = 0; i < count; ++i) {
+            const auto character = in.Value<char32_t>();
+            const auto picture = in.Value<GlyphPicture>();
+            const bool inAtlas = glm::all(glm::greaterThanEqual(picture.uvMin, Vec2(0))) &&
+                                 glm::all(glm::lessThanEqual(picture.uvMax, Vec2(1)));
+            if (!inAtlas)
+                throw std::runtime_error("a glyph lies outside the atlas");
+            taken[character] = picture;
+        }
+        const std::vector<std::uint8_t> rows = in.Array<std::uint8_t>();
+        const bool fits = std::min({x, y, height}) >= 0 && x <= AtlasSize && y + height <= AtlasSize &&
+                          rows.size() % AtlasSize == 0 && rows.size() / AtlasSize <= std::size_t(AtlasSize);
+        if (!fits || !in.AtEnd())
+            throw std::runtime_error("the atlas is damaged");
+        atlas = Texture::Create(AtlasSize, AtlasSize, PixelFormat::Single);
+        atlas.Write(0, 0, AtlasSize, static_cast<int>(rows.size() / AtlasSize), rows);
+        pictures = std::move(taken);
+        shelfX = x;
+        shelfY = y;
+        shelfHeight = height;
+    } catch (const std::out_of_range&) {
+        throw std::runtime_error("the glyphs are cut short");
+    }
 }
 
 GlyphPicture Font::Rasterise(char32_t character) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace gloomers {
@@ -38,6 +39,13 @@ public:
     float CapHeight() const { return capHeight; }
     const GlyphPicture& Picture(char32_t character);
     const Texture& Atlas() const { return atlas; }
+
+    /// The glyphs rasterised so far and the atlas that holds them. The build saves those of every printable ASCII
+    /// character beside each bundled face, so that the game need not rasterise them.
+    std::string SavedGlyphs() const;
+    /// Starts with glyphs that SavedGlyphs gave for this same face, before any is rasterised. Throws
+    /// std::runtime_error, changing nothing, for bytes that are not such glyphs.
+    void TakeGlyphs(std::string_view saved);
 
 private:
     struct Face;

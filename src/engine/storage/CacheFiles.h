@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+/// Results of slow work that repeats exactly (the light and navigation bakes), kept in the "cache" folder of the
+/// current World's data folder, under a hash of everything that they were made from.
+///
+/// A file is used only when its header, its length and the hash of its contents all agree, so a damaged, truncated or
+/// foreign file reads as no file, and the work is done again and stored anew. A cache that cannot be written costs
+/// only that time on the next run. Nothing here throws.
+namespace gloomers::CacheFiles {
+
+/// A 64-bit hash: the key of a result, and the check of a file's contents.
+std::uint64_t Hash(std::string_view bytes);
+
+/// The folder that holds the cache; empty where there is no World or it has no data folder.
+std::filesystem::path Folder();
+/// Where a result of `kind` ("light") for `key` is kept. The file's name also depends on the program itself, so that
+/// a new build never reads what an older one stored.
+std::filesystem::path FileOf(std::string_view kind, std::uint64_t key);
+/// The bytes stored for `key`, when a sound file holds them.
+std::optional<std::string> Read(std::string_view kind, std::uint64_t key);
+/// Stores `bytes` for `key` in one step, and drops the oldest files of that kind beyond a few.
+void Write(std::string_view kind, std::uint64_t key, std::string_view bytes);
+
+/// Whose bytes are all there is to it. GLM's vectors count, though their constructors make them not trivially copyable.
+template <class T>
+constexpr bool IsPlain = std::is_standard_layout_v<T> && std::is_trivially_destructible_v<T>;
+
+/// Plain values and arrays of them, appended as their bytes: what a key is hashed from and what a file holds. Give a
+/// key no value with padding inside, whose bytes are left to chance: write its fields one by one.
+class Writer {
+public:
+    template <class T>
+    void Value(const T& value) {
+        static_assert(IsPlain<T>);
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+    }
+    /// A contiguous range, such as a vector, of plain values.
+    template <class Range>
+    void Array(const Range& values) {
+        const std::span items(values);
+        static_assert(IsPlain<typename decltype(items)::value_type>);
+        Value(static_cast<std::uint64_t>(items.size()));
+        if (!items.empty())
+            bytes.append(reinterpret_cast<const char*>(items.data()), items.size_bytes());
+    }
+    void Text(std::string_view text) { Array(text); }
+
+    std::string bytes;
+};
+
+/// Reads what a Writer wrote, in the same order. Reading past the end throws std::out_of_range.
+class Reader {
+public:
+    explicit Reader(std::string_view bytes) : rest(bytes) {}
+
+    template <class T>
+    T Value() {
+        static_assert(IsPlain<T>);
+        T value;
+        std::memcpy(&value, Take(sizeof(T)).data(), sizeof(T));
+        return value;
+    }
+    template <class T>
+    std::vector<T> Array() {
+        static_assert(IsPlain<T>);
+        const auto count = Value<std::uint64_t>();
+        if (count > rest.size() / sizeof(T))
+            throw std::out_of_range("The cached array runs past the end");
+        std::vector<T> values(count);
+        if (count > 0)
+            std::memcpy(values.data(), Take(count * sizeof(T)).data(), count * sizeof(T));
+        return values;
+    }
+    std::string Text() {
+        const std::vector<char> letters = Array<char>();
+        return {letters.begin(), letters.end()};
+    }
+    /// A bool, read so that a stray byte cannot make one that is neither.
+    bool Flag() { return Value<std::uint8_t>() != 0; }
+    bool AtEnd() const { return rest.empty(); }
+
+private:
+    std::string_view Take(std::size_t count) {
+        if (count > rest.size())
+            throw std::out_of_range("The cached value runs past the end");
+        const std::string_view taken = rest.substr(0, count);
+        rest.remove_prefix(count);
+        return taken;
+    }
+
+    std::string_view rest;
+};
+
+} // namespace gloomers::CacheFiles
