@@ -83,6 +83,8 @@ TEST_F(DataService, AFirstLaunchWritesTheSixFilesAndTheRecord) {
     EXPECT_THAT(
         ReadFile("savePlayer.json"),
         testing::HasSubstr(R"("PlayerGunSelected":{"instanceID":0},"PlayerSelectedSkin":{"instanceID":20000})"));
+    // The music switch lives in the preferences: the file's flag stays false whatever the sound.
+    EXPECT_THAT(ReadFile("savePlayer.json"), testing::HasSubstr(R"("MusicOn":false,"SoundOn":true,)"));
     EXPECT_THAT(ReadFile("saveBaseSkin.json"), testing::HasSubstr(R"("Unlock":false,"ArType":1,"Price":400,)"));
 
     PlayerModel expected;
