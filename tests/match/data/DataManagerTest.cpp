@@ -174,6 +174,14 @@ TEST_F(DataService, BadgeAndTrackPositionFollowTheStoredRank) {
         EXPECT_EQ(data->GetPlayerRankIcon().Path(), std::string("sprites/ranks/") + badge) << rank;
         EXPECT_EQ(data->RewardPosition(), position) << rank;
     }
+
+    // With a gap between two bands, a rank on the lower edge of a band is in none and shows the first badge.
+    data->rankDataList.RankListData = {{10, 20, Sprite("sprites/ranks/3")}, {30, 40, Sprite("sprites/ranks/4")}};
+    const std::pair<float, const char*> gapped[] = {{20, "3"}, {30, "3"}, {30.5f, "4"}, {40, "4"}, {41, "3"}};
+    for (const auto& [rank, badge] : gapped) {
+        StoreRank(rank);
+        EXPECT_EQ(data->GetPlayerRankIcon().Path(), std::string("sprites/ranks/") + badge) << rank;
+    }
 }
 
 TEST_F(DataService, ADamagedFileIsKeptAsideAndCostsOnlyItself) {
