@@ -112,12 +112,32 @@ TEST_F(MatchObjectives, CansAreCarriedOneAtATimeAndTheTruckDrivesOff) {
 TEST_F(MatchObjectives, NotesGiveTheCodeWhichOpensTheChestAndTheHelicopter) {
     Begin(ObjectiveKind::Notes, 5);
     const std::vector<int> code = Container().GetWaypointListPass();
-    for (const int note : {3, 0, 4, 1, 2}) {
+    const auto redOf = [&](int slot) {
+        return ui.Find(fmt::format("Slot{}/Digit", slot)).GetComponent<Text>()->color.r;
+    };
+    for (const int note : {3, 0, 4, 1}) {
         GoTo(ItemAt(note));
         Interact();
     }
-    RunFor(2.1);
+    // A digit takes two seconds to fly to its slot, and four of five leave the slots steady.
+    const float steady = redOf(0);
+    RunFor(1.8);
+    EXPECT_EQ(ui.TextOf("Slot1"), "?");
+    RunFor(0.3);
+    EXPECT_EQ(ui.TextOf("Slot1"), std::to_string(code[1]));
+    RunFor(0.5);
+    EXPECT_EQ(redOf(0), steady);
+
+    // The fifth sets every slot blinking from black to white and back, a second each way.
+    GoTo(ItemAt(2));
+    Interact();
+    RunFor(2.05);
     EXPECT_TRUE(Container().waypoints.empty());
+    for (const float red : {0.0f, 1.0f, 0.0f}) {
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_NEAR(redOf(slot), red, 0.2f) << slot;
+        RunFor(1);
+    }
 
     GoTo(ChestAt + Axis::Forward * 2.0f);
     Interact();
@@ -135,7 +155,10 @@ TEST_F(MatchObjectives, NotesGiveTheCodeWhichOpensTheChestAndTheHelicopter) {
         const int shown = Math::RoundToInt(-wheel->contentPanelTransform->AnchoredPosition().y / InfiniteScroll::Step);
         EXPECT_EQ(shown % 10, wheel->index);
     }
-    RunFor(1.2);
+    // The bolt slides for a second, and the lock closes as it stops.
+    RunFor(0.8);
+    EXPECT_TRUE(ui.IsShown("Locker"));
+    RunFor(0.4);
     EXPECT_FALSE(ui.IsShown("Locker"));
     EXPECT_TRUE(Near(RideAway(ExitAt + Axis::Right * 3.0f, 11), {0, 100, 0}, 0.01f));
 }

@@ -7,8 +7,12 @@ namespace gloomers {
 namespace {
 
 TEST(DataRankNames, KeepTheirOddSpots) {
-    const std::pair<int, const char*> names[] = {{0, "Bronze1"}, {6, "Gold1"},      {13, "Master2"},  {14, "Legendary"},
-                                                 {16, "Ace2"},   {17, "Legendary"}, {-1, "Legendary"}};
+    // The whole table: Master3 (14) and Ace3 (17) have no name of their own and read as the top tier.
+    const std::pair<int, const char*> names[] = {
+        {0, "Bronze1"},    {1, "Bronze2"},    {2, "Bronze3"},    {3, "Silver1"}, {4, "Silver2"}, {5, "Silver3"},
+        {6, "Gold1"},      {7, "Gold2"},      {8, "Gold3"},      {9, "Pro1"},    {10, "Pro2"},   {11, "Pro3"},
+        {12, "Master1"},   {13, "Master2"},   {14, "Legendary"}, {15, "Ace1"},   {16, "Ace2"},   {17, "Legendary"},
+        {18, "Legendary"}, {-1, "Legendary"}, {99, "Legendary"}};
     for (const auto& [rank, name] : names)
         EXPECT_EQ(ConstantString::SwitchRankToString(rank), name) << rank;
 }

@@ -37,6 +37,8 @@ TEST_F(DataCatalogues, EveryItemCanBeGotAndEveryGloomerHasItsVoice) {
     PlaceDataManager();
     const AudioManager& audio = PlaceAudioManager();
     const Catalogues& catalogues = Catalogues::Get();
+    // Toasty's entry names no jumpscare of its own, so it screams the common one.
+    EXPECT_EQ(catalogues.FindGloomer(2)->JumpscareSound, "Jumpscare");
     for (const GunData* gun : catalogues.guns.GunsDataList)
         EXPECT_TRUE(CanBeGot(*gun, RewardType::Gun, SpinType::Gun)) << gun->Name;
     for (const Gloomer* gloomer : catalogues.gloomers.Gloomers) {

@@ -83,6 +83,8 @@ TEST_F(DataService, AFirstLaunchWritesTheSixFilesAndTheRecord) {
     EXPECT_THAT(
         ReadFile("savePlayer.json"),
         testing::HasSubstr(R"("PlayerGunSelected":{"instanceID":0},"PlayerSelectedSkin":{"instanceID":20000})"));
+    // The music switch lives in the preferences: the file's flag stays false whatever the sound.
+    EXPECT_THAT(ReadFile("savePlayer.json"), testing::HasSubstr(R"("MusicOn":false,"SoundOn":true,)"));
     EXPECT_THAT(ReadFile("saveBaseSkin.json"), testing::HasSubstr(R"("Unlock":false,"ArType":1,"Price":400,)"));
 
     PlayerModel expected;
@@ -171,6 +173,14 @@ TEST_F(DataService, BadgeAndTrackPositionFollowTheStoredRank) {
         data->playerData.CurrentRank = 9999;
         EXPECT_EQ(data->GetPlayerRankIcon().Path(), std::string("sprites/ranks/") + badge) << rank;
         EXPECT_EQ(data->RewardPosition(), position) << rank;
+    }
+
+    // With a gap between two bands, a rank on the lower edge of a band is in none and shows the first badge.
+    data->rankDataList.RankListData = {{10, 20, Sprite("sprites/ranks/3")}, {30, 40, Sprite("sprites/ranks/4")}};
+    const std::pair<float, const char*> gapped[] = {{20, "3"}, {30, "3"}, {30.5f, "4"}, {40, "4"}, {41, "3"}};
+    for (const auto& [rank, badge] : gapped) {
+        StoreRank(rank);
+        EXPECT_EQ(data->GetPlayerRankIcon().Path(), std::string("sprites/ranks/") + badge) << rank;
     }
 }
 

@@ -27,19 +27,26 @@ TEST_F(DataLoadout, TheModeDecidesWhichGunIsHandedOver) {
         int selected;
         int handed;
         ItemType kind;
+        int selectedAfter;
     };
-    const Case cases[] = {{GameMod::Normal, None, 0, ItemType::Pistol_2_Glock18},
-                          {GameMod::DeathMatch, 6, 6, ItemType::Rifle_1_AKM},
-                          {GameMod::Survival, 6, 13, ItemType::Bazooka},
-                          {GameMod::Jumpscare, 6, None, ItemType::Hand}};
+    const Case cases[] = {{GameMod::Normal, None, 0, ItemType::Pistol_2_Glock18, 0},
+                          {GameMod::DeathMatch, 6, 6, ItemType::Rifle_1_AKM, 6},
+                          {GameMod::Survival, 6, 13, ItemType::Bazooka, 6},
+                          {GameMod::Jumpscare, 6, None, ItemType::Hand, 6},
+                          {GameMod::Maze, 6, None, ItemType::Hand, 6},
+                          {GameMod::InfinityMaze, None, None, ItemType::Hand, None}};
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.mode));
         Data().playerData.PlayerGunSelected = Data().FindGun(test.selected);
         Data().isRetry = true;
         StartArena(test.mode);
+        // The maze equips the player once its opening flight is over.
+        if (test.mode == GameMod::Maze)
+            SkipOpening();
         ASSERT_EQ(Player().playerInvent->items.size(), 1u);
         EXPECT_EQ(Player().playerInvent->items[0].As<Ferrox::Firearm>()->ItmType, test.kind);
         EXPECT_FALSE(Data().isRetry);
+        EXPECT_EQ(Data().playerData.PlayerGunSelected, Data().FindGun(test.selectedAfter));
         if (const GunData* gun = Data().FindGun(test.handed)) {
             EXPECT_EQ(Player().Damage, gun->Damage);
             EXPECT_EQ(Hud().statsControllerUI->gunIcon->sprite, gun->GunIconUI);

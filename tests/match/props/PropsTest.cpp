@@ -155,14 +155,18 @@ TEST_F(Props, TexturesScrollWrapSwingAndFlipAndABadEntryIsLoggedOnce) {
     const Material& swinging = *object.AddComponent<MeshRenderer>().material;
     object.AddComponent<VelkoStudioAnimateTexture>().texturesToAnimate = {
         {.matIndex = 0, .speed = {0.75f, 0}, .FPS = 10, .frames = {Texture("a"), Texture("b"), Texture("c")}},
-        {.matIndex = 1, .speed = {0, 20}},
+        {.matIndex = 1, .speed = {0, 24}},
         {.matIndex = 2, .speed = {1, 0}, .pingPong = true, .frequency = Math::Pi},
         {.matIndex = 3, .speed = {1, 1}}};
 
-    Step(16);
+    // Half a swing forward: the sum of sin(k pi / 8) / 8 for the eight frames of the first second.
+    Step(8);
+    EXPECT_NEAR(swinging.textureOffset.x, 0.6284f, 1e-3);
+    Step(8);
     EXPECT_NEAR(plain.textureOffset.x, 0.5f, 1e-4);
     EXPECT_EQ(plain.mainTexture.Path(), "c");
-    EXPECT_NEAR(triplanar.textureOffset.y, 8, 1e-4);
+    // 48 units, wrapped at 32 on a triplanar material.
+    EXPECT_NEAR(triplanar.textureOffset.y, 16, 1e-4);
     EXPECT_NEAR(swinging.textureOffset.x, 0, 1e-4);
     EXPECT_EQ(log.TakeErrors("VelkoStudio: Invalid material index 3"), 1);
 }
