@@ -124,7 +124,7 @@ RoutineId AdUnitModule::AfterRealTime(float seconds, Job step) {
 }
 
 RoutineId AdUnitModule::LoadAfter(int ID, float seconds) {
-    return After(seconds, [this, ID] { Load(ID); });
+    return AfterRealTime(seconds, [this, ID] { Load(ID); });
 }
 
 void AdUnitModule::QueueLoadAfter(int ID, float seconds) {

@@ -69,6 +69,7 @@ protected:
     RoutineId After(float seconds, KEVO::Job step);
     /// Real seconds: for what the end of a show owes, which a paused game must still get.
     RoutineId AfterRealTime(float seconds, KEVO::Job step);
+    /// A load after real seconds, so that a screen which holds the game (the death screen) still gets its ad.
     RoutineId LoadAfter(int ID, float seconds);
     /// The same, with a wait that starts in a queued job.
     void QueueLoadAfter(int ID, float seconds);

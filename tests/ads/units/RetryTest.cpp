@@ -83,13 +83,12 @@ TEST_F(AdsRetryRules, ASuccessStartsTheScheduleAnew) {
     log.TakeErrors("code: -1");
 }
 
-TEST_F(AdsRetryRules, WaitsStandStillInAPause) {
+TEST_F(AdsRetryRules, GoOnWhileTheGameIsHeld) {
+    // The death screen holds the game at time scale 0 and offers a rewarded ad: a failed load must still come back.
     StartFailing(Reward, Max, 1);
     Time::SetScale(0);
-    RunFor(10);
-    EXPECT_EQ(RequestCount(), 1);
-    Time::SetScale(1);
     WaitUntilLoaded(Reward);
+    EXPECT_EQ(RequestCount(), 2);
 }
 
 TEST_F(AdsRetryRules, AdmobRectanglesShareOneTimerSlot) {

@@ -29,11 +29,11 @@ std::string TestNetworkModule::Subject(int) const {
 }
 
 Routine TestNetworkModule::fakeLoadDone(int ID) {
-    co_await Seconds{LoadSeconds};
+    co_await RealSeconds{LoadSeconds};
     while (Random::Range(0, LoadsPerFailure) == 0) {
         loaded.erase(ID);
         OnFakeLoadFailed(ID);
-        co_await Seconds{LoadSeconds};
+        co_await RealSeconds{LoadSeconds};
     }
     AdLog::Info("==> {} loaded! <==", Subject(ID));
     loaded.insert(ID);
