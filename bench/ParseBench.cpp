@@ -52,11 +52,11 @@ void MeasureRead(benchmark::State& state, const std::string& text) {
 const bool registered = [] {
     for (const int count : {40000, 100000}) {
         RegisterCase(fmt::format("Parse/RecordList/{}", count),
-                     [text = RecordList(count)](auto& state) { MeasureParse(state, text); });
+                     [=](auto& state) { MeasureParse(state, RecordList(count)); });
         RegisterCase(fmt::format("Parse/KeyedObject/{}", count),
-                     [text = KeyedObject(count)](auto& state) { MeasureParse(state, text); });
+                     [=](auto& state) { MeasureParse(state, KeyedObject(count)); });
     }
-    RegisterCase("Read/RecordList/100000", [text = RecordList(100000)](auto& state) { MeasureRead(state, text); });
+    RegisterCase("Read/RecordList/100000", [](auto& state) { MeasureRead(state, RecordList(100000)); });
     return true;
 }();
 

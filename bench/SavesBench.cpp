@@ -43,9 +43,9 @@ void MeasureStart(benchmark::State& state, const std::string& file, const std::s
 
 const bool registered = [] {
     RegisterCase(fmt::format("Start/UnlockedGloomers/{}", Entries),
-                 [text = UnlockedGloomers()](auto& state) { MeasureStart(state, "saveGBot.json", text); });
+                 [](auto& state) { MeasureStart(state, "saveGBot.json", UnlockedGloomers()); });
     RegisterCase(fmt::format("Start/RankCards/{}", Entries),
-                 [text = RankCards()](auto& state) { MeasureStart(state, "saveBaseReward.json", text); });
+                 [](auto& state) { MeasureStart(state, "saveBaseReward.json", RankCards()); });
     return true;
 }();
 

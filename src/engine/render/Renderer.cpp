@@ -135,7 +135,7 @@ Renderer* Renderer::Find() {
 Renderer::Renderer() : state(std::make_unique<State>()) {
     if (!state->gpu.limits.isSoftware)
         RaiseQualityForGpu(Quality::Get());
-    Scenes::Current().loaded.Add(state.get(), [this](const std::string&) { state->gpu.textures.DropLargeAssets(); });
+    Scenes::Current().loaded.Add(state.get(), [this](const std::string&) { state->gpu.textures.DropAssets(); });
 }
 
 Renderer::~Renderer() = default;
@@ -160,8 +160,8 @@ void Renderer::Finish() {
     glFinish();
 }
 
-void Renderer::Bind(const Texture& texture, int unit) {
-    state->gpu.textures.Bind(texture, unit, Sampling::Overlay);
+void Renderer::Bind(const Texture& texture, int unit, int finestLevel) {
+    state->gpu.textures.Bind(texture, unit, Sampling::Overlay, finestLevel);
 }
 
 const FrameStats& Renderer::Stats() const {

@@ -33,8 +33,9 @@ public:
 
     /// Binds a texture for the overlay, clamped at its edges, and uploads it first where needed. Colours are
     /// premultiplied by alpha, and v = 0 is the bottom row. No texture binds plain white; so does a missing asset,
-    /// after one logged error.
-    void Bind(const Texture& texture, int unit = 0);
+    /// after one logged error. `finestLevel` is the finest mipmap level that the draws can show: the finer ones are
+    /// then left out of memory until a draw needs them.
+    void Bind(const Texture& texture, int unit = 0, int finestLevel = 0);
 
     const FrameStats& Stats() const;
 

@@ -40,10 +40,17 @@ constexpr bool IsPlain = std::is_standard_layout_v<T> && std::is_trivially_destr
 /// key no value with padding inside, whose bytes are left to chance: write its fields one by one.
 class Writer {
 public:
+    /// A writer that keeps nothing and only counts, so that a large result can go into a buffer of its final size.
+    static Writer Counting() {
+        Writer counter;
+        counter.counting = true;
+        return counter;
+    }
+
     template <class T>
     void Value(const T& value) {
         static_assert(IsPlain<T>);
-        bytes.append(reinterpret_cast<const char*>(&value), sizeof(T));
+        Append(&value, sizeof(T));
     }
     /// A contiguous range, such as a vector, of plain values.
     template <class Range>
@@ -52,11 +59,25 @@ public:
         static_assert(IsPlain<typename decltype(items)::value_type>);
         Value(static_cast<std::uint64_t>(items.size()));
         if (!items.empty())
-            bytes.append(reinterpret_cast<const char*>(items.data()), items.size_bytes());
+            Append(items.data(), items.size_bytes());
     }
     void Text(std::string_view text) { Array(text); }
 
+    /// How many bytes have been written, or counted.
+    std::size_t Size() const { return counting ? counted : bytes.size(); }
+
     std::string bytes;
+
+private:
+    void Append(const void* data, std::size_t size) {
+        if (counting)
+            counted += size;
+        else
+            bytes.append(static_cast<const char*>(data), size);
+    }
+
+    bool counting = false;
+    std::size_t counted = 0;
 };
 
 /// Reads what a Writer wrote, in the same order. Reading past the end throws std::out_of_range.

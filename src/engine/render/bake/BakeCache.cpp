@@ -80,9 +80,8 @@ std::optional<std::uint64_t> KeyOf(const BakeInput& input, const Lighting& light
     return CacheFiles::Hash(key.bytes);
 }
 
-std::string Write(const BakedScene& scene) {
+void Write(const BakedScene& scene, Writer& out) {
     const StaticMesh& mesh = *scene.GetMesh();
-    Writer out;
     scene.Rays().Write(out);
     out.Array(mesh.vertices);
     out.Array(mesh.indices);
@@ -98,6 +97,15 @@ std::string Write(const BakedScene& scene) {
     out.Value(mesh.lightmap.height);
     out.Value(mesh.lightmap.format);
     out.Array(mesh.lightmap.bytes);
+}
+
+/// The bytes of a cache file, in one buffer of their size: the map's baked mesh is large, and it is still held.
+std::string Write(const BakedScene& scene) {
+    Writer counter = Writer::Counting();
+    Write(scene, counter);
+    Writer out;
+    out.bytes.reserve(counter.Size());
+    Write(scene, out);
     return std::move(out.bytes);
 }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <span>
 #include <stdexcept>
 
 namespace gloomers {
@@ -21,6 +22,12 @@ constexpr long FramesUntilFreed = 3600;
 constexpr long FramesUntilLargeIsFreed = 300;
 constexpr int LargePixelCount = 400 * 400;
 constexpr float MildAnisotropy = 4;
+
+/// One triangle over the whole picture.
+constexpr const char* OutsideVertex =
+    "void main() { gl_Position = vec4(vec2(gl_VertexID % 2, gl_VertexID / 2) * 4.0 - 1.0, 0.0, 1.0); }";
+constexpr const char* NoColour =
+    "uniform lowp sampler2D picture; out vec4 colour; void main() { colour = texture(picture, vec2(0.5)); }";
 
 void Premultiply(std::vector<std::uint8_t>& rgba) {
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4)
@@ -73,8 +80,9 @@ private:
     std::size_t size = 0;
 };
 
-/// Fills the bound texture with a prepared asset's levels, all of them or only the largest.
-void UploadPrepared(const std::vector<PreparedTexture::LevelView>& levels, bool withMipmaps) {
+/// Fills the bound texture with a prepared asset's levels from `first` on, all of them or only that one.
+void UploadPrepared(std::span<const PreparedTexture::LevelView> levels, std::size_t first, bool withMipmaps) {
+    levels = levels.subspan(first);
     const std::size_t count = withMipmaps ? levels.size() : 1;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (std::size_t i = 0; i < count; ++i)
@@ -97,7 +105,7 @@ float Anisotropy(AnisotropicFiltering setting, Sampling sampling, float most) {
 
 } // namespace
 
-TextureCache::TextureCache() {
+TextureCache::TextureCache() : nothing(OutsideVertex, NoColour) {
     for (std::size_t i = 0; i < samplers.size(); ++i) {
         const GLint wrap = static_cast<Sampling>(i) == Sampling::Repeated ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glSamplerParameteri(samplers[i], GL_TEXTURE_WRAP_S, wrap);
@@ -125,24 +133,58 @@ void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits
     }
 }
 
-void TextureCache::DropLargeAssets() {
-    std::erase_if(assets, [](const auto& entry) { return entry.second.isLarge; });
+void TextureCache::DropAssets() {
+    if (assets.empty())
+        return;
+    assets.clear();
+    ReleaseDeleted();
 }
 
-void TextureCache::Bind(const Texture& texture, int unit, Sampling sampling) {
+void TextureCache::ReleaseDeleted() {
+    // The software driver frees a deleted texture that has been drawn only at its next draw, and a scene's load, or
+    // the bake of its first frame, would then be on top of the last scene's pictures.
+    GLint framebuffer = 0;
+    GLint program = 0;
+    GLint vertices = 0;
+    std::array<GLint, 4> viewport{};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport.data());
+    glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+    glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &vertices);
+    GLint unit = 0;
+    GLint texture = 0;
+    glGetIntegerv(GL_ACTIVE_TEXTURE, &unit);
+    glActiveTexture(GL_TEXTURE0);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    pixel.GetOutput().Bind();
+    nothing.Use();
+    glBindVertexArray(noVertices);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glFlush();
+    glBindVertexArray(static_cast<GLuint>(vertices));
+    glUseProgram(static_cast<GLuint>(program));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture));
+    glActiveTexture(static_cast<GLenum>(unit));
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+}
+
+void TextureCache::Bind(const Texture& texture, int unit, Sampling sampling, int finestLevel) {
     glActiveTexture(GL_TEXTURE0 + unit);
     if (texture.RunTimePixels())
         BindRunTime(texture);
     else
-        BindAsset(texture, sampling);
+        BindAsset(texture, sampling, std::max(finestLevel, 0));
     glBindSampler(unit, samplers[static_cast<std::size_t>(sampling)]);
 }
 
-void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
+void TextureCache::BindAsset(const Texture& texture, Sampling sampling, int finestLevel) {
     const auto [entry, isNew] = assets.try_emplace(texture.Id());
-    entry->second.lastUsed = frame;
-    glBindTexture(GL_TEXTURE_2D, entry->second.texture);
-    if (!isNew)
+    Asset& asset = entry->second;
+    asset.lastUsed = frame;
+    glBindTexture(GL_TEXTURE_2D, asset.texture);
+    if (!isNew && finestLevel >= asset.firstLevel)
         return;
     if (!texture) {
         Upload(White(), true);
@@ -151,9 +193,12 @@ void TextureCache::BindAsset(const Texture& texture, Sampling sampling) {
     try {
         const MappedFile file(texture.PreparedFile());
         const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(file.Bytes());
-        entry->second.isLarge = levels[0].width * levels[0].height > LargePixelCount;
+        asset.isLarge = levels[0].width * levels[0].height > LargePixelCount;
+        // The levels that no draw shows stay out of memory; the texture is filled again if a draw comes closer.
+        asset.firstLevel = std::min(finestLevel, static_cast<int>(levels.size()) - 1);
         // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
-        UploadPrepared(levels, !entry->second.isLarge || sampling != Sampling::Clamped);
+        UploadPrepared(levels, static_cast<std::size_t>(asset.firstLevel),
+                       !asset.isLarge || sampling != Sampling::Clamped);
     } catch (const std::exception& error) {
         Log::Error("{}{}: the picture is missing or broken: {}", texture.Path(), PreparedTexture::Extension,
                    error.what());

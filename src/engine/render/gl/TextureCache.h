@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RenderTarget.h"
+#include "engine/render/gl/ShaderProgram.h"
 
 #include <array>
 #include <memory>
@@ -27,10 +28,12 @@ public:
     /// Call once for each frame.
     void BeginFrame(const Quality& quality, const DeviceLimits& limits);
 
-    /// Makes room for another scene.
-    void DropLargeAssets();
+    /// Makes room for another scene, at once: what it draws is uploaded again from its prepared file, which costs
+    /// little, and nothing of the last scene is left to be freed while the next one loads.
+    void DropAssets();
 
-    void Bind(const Texture& texture, int unit, Sampling sampling);
+    /// `finestLevel` > 0 promises that no draw until the next bind samples the asset's mipmap levels finer than it.
+    void Bind(const Texture& texture, int unit, Sampling sampling, int finestLevel = 0);
     /// Where a camera draws a run-time texture; from then on, binding the texture shows that picture.
     RenderTarget& TargetOf(const Texture& texture, int samples);
 
@@ -39,6 +42,8 @@ private:
         GlTexture texture;
         long lastUsed = 0;
         bool isLarge = false;
+        /// The asset's level that the texture's level 0 holds.
+        int firstLevel = 0;
     };
 
     struct RunTime {
@@ -49,13 +54,19 @@ private:
         unsigned version = 0;
     };
 
-    void BindAsset(const Texture& texture, Sampling sampling);
+    void BindAsset(const Texture& texture, Sampling sampling, int finestLevel);
     void BindRunTime(const Texture& texture);
     RunTime& EntryOf(const Texture& texture);
 
     std::unordered_map<int, Asset> assets;
     std::unordered_map<const Texture::Canvas*, RunTime> runTime;
+    void ReleaseDeleted();
+
     std::array<GlSampler, 3> samplers;
+    /// Draws nothing, for ReleaseDeleted.
+    ShaderProgram nothing;
+    GlVertexArray noVertices;
+    RenderTarget pixel{{.depth = false}};
     long frame = 0;
 };
 

@@ -8,19 +8,49 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
+#include <span>
 
 namespace gloomers {
 namespace {
 
 constexpr float FaintestAlpha = 1.0f / 255;
+/// How much finer than its sharpest triangle a picture's texture is kept: the software driver works out the mipmap
+/// level with a fast, inexact logarithm.
+constexpr float LevelMargin = 0.125f;
 constexpr std::array ShadingDefines{"#define PLAIN\n", "#define ROUNDED\n", "#define PICTURE\n", "#define GLYPHS\n"};
 
 void DeclareAttribute(GLuint location, int count, GLenum type, std::size_t offset) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(BatchVertex),
                           reinterpret_cast<const void*>(offset));
+}
+
+/// The finest mipmap level that the batch's triangles sample, filtered to the nearest level as overlay pictures are.
+/// The texels per pixel of each triangle are measured as the software driver does, by the largest component of the
+/// texture coordinates' steps, which is never more than their length that a GPU may use.
+int FinestLevel(std::span<const BatchVertex> triangles, Vec2 textureSize) {
+    float least = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const Vec2 origin = triangles[i].position;
+        const glm::mat2 positions{triangles[i + 1].position - origin, triangles[i + 2].position - origin};
+        const float area = glm::determinant(positions);
+        if (std::abs(area) < 1e-3f)
+            continue;
+        const Vec2 uv = triangles[i].uv;
+        const glm::mat2 texels{(triangles[i + 1].uv - uv) * textureSize, (triangles[i + 2].uv - uv) * textureSize};
+        const glm::mat2 perPixel = texels * glm::inverse(positions);
+        const Vec2 alongX = glm::abs(perPixel[0]);
+        const Vec2 alongY = glm::abs(perPixel[1]);
+        least = std::min(least, std::max({alongX.x, alongX.y, alongY.x, alongY.y}));
+    }
+    if (!(least < std::numeric_limits<float>::infinity()) || least <= 1)
+        return 0;
+    // Filtering to the nearest level takes level n for a level of detail up to n + 0.5.
+    return std::max(0, static_cast<int>(std::ceil(std::log2(least) - LevelMargin - 0.5f)));
 }
 
 } // namespace
@@ -109,7 +139,11 @@ void ScreenPainter::Flush() {
         program.Use();
         glUniform2f(program.Uniform("screenSize"), frameSize.x, frameSize.y);
         if (batch.kind.texture)
-            Renderer::Find()->Bind(batch.kind.texture);
+            Renderer::Find()->Bind(
+                batch.kind.texture, 0,
+                batch.kind.shading == UiShading::Picture && !batch.kind.texture.RunTimePixels()
+                    ? FinestLevel(batch.vertices, {batch.kind.texture.Width(), batch.kind.texture.Height()})
+                    : 0);
         const glm::ivec2 corner = batch.kind.clip.min;
         const glm::ivec2 size = batch.kind.clip.Size();
         glScissor(corner.x, corner.y, size.x, size.y);
