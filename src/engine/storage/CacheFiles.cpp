@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <fstream>
 
 namespace gloomers::CacheFiles {
@@ -68,22 +69,62 @@ std::uint64_t WithProgram(std::uint64_t key) {
 } // namespace
 
 std::uint64_t Hash(std::string_view bytes) {
-    std::uint64_t hash = Prime3 ^ (bytes.size() * Prime1);
+    Hasher hasher(bytes.size());
+    hasher.Add(bytes);
+    return hasher.Finish();
+}
+
+Hasher::Hasher(std::uint64_t size) : hash(Prime3 ^ (size * Prime1)) {}
+
+void Hasher::Add(std::string_view bytes) {
+    const auto step = [&](std::uint64_t word) { hash = std::rotl(hash ^ Mix(word), 27) * Prime1 + Prime3; };
     std::size_t at = 0;
+    if (carried > 0) {
+        const std::size_t taken = std::min(8 - carried, bytes.size());
+        std::memcpy(reinterpret_cast<char*>(&carry) + carried, bytes.data(), taken);
+        carried += taken;
+        at = taken;
+        if (carried < 8)
+            return;
+        step(carry);
+        carry = 0;
+        carried = 0;
+    }
     for (; at + 8 <= bytes.size(); at += 8) {
         std::uint64_t word = 0;
         std::memcpy(&word, bytes.data() + at, 8);
-        hash = std::rotl(hash ^ Mix(word), 27) * Prime1 + Prime3;
+        step(word);
     }
-    std::uint64_t tail = 0;
-    if (at < bytes.size())
-        std::memcpy(&tail, bytes.data() + at, bytes.size() - at);
-    hash ^= Mix(tail);
-    hash ^= hash >> 33;
-    hash *= Prime2;
-    hash ^= hash >> 29;
-    hash *= Prime3;
-    return hash ^ (hash >> 32);
+    carried = bytes.size() - at;
+    std::memcpy(&carry, bytes.data() + at, carried);
+}
+
+std::uint64_t Hasher::Finish() const {
+    std::uint64_t result = hash ^ Mix(carry);
+    result ^= result >> 33;
+    result *= Prime2;
+    result ^= result >> 29;
+    result *= Prime3;
+    return result ^ (result >> 32);
+}
+
+void Writer::Raw(std::string_view piece) {
+    counted += piece.size();
+    if (keeps)
+        bytes.append(piece);
+    if (hasher)
+        hasher->Add(piece);
+    if (stream)
+        stream->write(piece.data(), static_cast<std::streamsize>(piece.size()));
+}
+
+std::uint64_t HashOf(const std::function<void(Writer&)>& write) {
+    Writer counter = Writer::Counting();
+    write(counter);
+    Hasher hasher(counter.Size());
+    Writer hashing(&hasher, nullptr);
+    write(hashing);
+    return hasher.Finish();
 }
 
 fs::path Folder() {
@@ -119,19 +160,30 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
 }
 
 void Write(std::string_view kind, std::uint64_t key, std::string_view bytes) {
+    Write(kind, key, [&](Writer& out) { out.Raw(bytes); });
+}
+
+void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write) {
     const fs::path file = FileOf(kind, key);
     if (file.empty())
         return;
-    const Header header{.key = WithProgram(key), .size = bytes.size(), .check = Hash(bytes)};
+    Writer counter = Writer::Counting();
+    write(counter);
+    Header header{.key = WithProgram(key), .size = counter.Size()};
     // Another process may be writing the same result: each writes its own file, and the last rename wins whole.
     const fs::path temporary = file.string() + fmt::format(".{}.new", ::getpid());
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     {
         std::ofstream stream(temporary, std::ios::binary | std::ios::trunc);
+        Hasher hasher(header.size);
         stream.write(reinterpret_cast<const char*>(&header), sizeof(Header));
-        stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!stream.flush()) {
+        Writer out(&hasher, &stream);
+        write(out);
+        header.check = hasher.Finish();
+        stream.seekp(0);
+        stream.write(reinterpret_cast<const char*>(&header), sizeof(Header));
+        if (out.Size() != header.size || !stream.flush()) {
             stream.close();
             fs::remove(temporary, error);
             return;

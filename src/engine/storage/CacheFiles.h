@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <iosfwd>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -22,6 +24,19 @@ namespace gloomers::CacheFiles {
 /// A 64-bit hash: the key of a result, and the check of a file's contents.
 std::uint64_t Hash(std::string_view bytes);
 
+/// Hash() of bytes that come in pieces, whose whole size is known at the start.
+class Hasher {
+public:
+    explicit Hasher(std::uint64_t size);
+    void Add(std::string_view bytes);
+    std::uint64_t Finish() const;
+
+private:
+    std::uint64_t hash;
+    std::uint64_t carry = 0;
+    std::size_t carried = 0;
+};
+
 /// The folder that holds the cache; empty where there is no World or it has no data folder.
 std::filesystem::path Folder();
 /// Where a result of `kind` ("light") for `key` is kept. The file's name also depends on the program itself, so that
@@ -31,6 +46,10 @@ std::filesystem::path FileOf(std::string_view kind, std::uint64_t key);
 std::optional<std::string> Read(std::string_view kind, std::uint64_t key);
 /// Stores `bytes` for `key` in one step, and drops the oldest files of that kind beyond a few.
 void Write(std::string_view kind, std::uint64_t key, std::string_view bytes);
+class Writer;
+/// The same for what `write` writes, which is called twice and must write the same each time: the bytes go straight
+/// to the file, so that a large result is never copied whole.
+void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write);
 
 /// Whose bytes are all there is to it. GLM's vectors count, though their constructors make them not trivially copyable.
 template <class T>
@@ -40,12 +59,12 @@ constexpr bool IsPlain = std::is_standard_layout_v<T> && std::is_trivially_destr
 /// key no value with padding inside, whose bytes are left to chance: write its fields one by one.
 class Writer {
 public:
-    /// A writer that keeps nothing and only counts, so that a large result can go into a buffer of its final size.
-    static Writer Counting() {
-        Writer counter;
-        counter.counting = true;
-        return counter;
-    }
+    /// Keeps what is written in `bytes`.
+    Writer() = default;
+    /// Keeps nothing, and hashes or streams what is written, where given.
+    Writer(Hasher* hasher, std::ostream* stream) : keeps(false), hasher(hasher), stream(stream) {}
+    /// Keeps nothing and only counts, so that a large result can be hashed or stored as it is written.
+    static Writer Counting() { return {nullptr, nullptr}; }
 
     template <class T>
     void Value(const T& value) {
@@ -62,23 +81,25 @@ public:
             Append(items.data(), items.size_bytes());
     }
     void Text(std::string_view text) { Array(text); }
+    /// Bytes as they are, with no size in front.
+    void Raw(std::string_view piece);
 
-    /// How many bytes have been written, or counted.
-    std::size_t Size() const { return counting ? counted : bytes.size(); }
+    /// How many bytes have been written.
+    std::size_t Size() const { return counted; }
 
     std::string bytes;
 
 private:
-    void Append(const void* data, std::size_t size) {
-        if (counting)
-            counted += size;
-        else
-            bytes.append(static_cast<const char*>(data), size);
-    }
+    void Append(const void* data, std::size_t size) { Raw({static_cast<const char*>(data), size}); }
 
-    bool counting = false;
+    bool keeps = true;
+    Hasher* hasher = nullptr;
+    std::ostream* stream = nullptr;
     std::size_t counted = 0;
 };
+
+/// The hash of what `write` writes, kept nowhere. `write` is called twice, and must write the same each time.
+std::uint64_t HashOf(const std::function<void(Writer&)>& write);
 
 /// Reads what a Writer wrote, in the same order. Reading past the end throws std::out_of_range.
 class Reader {

@@ -53,9 +53,18 @@ Material ReadMaterial(Reader& in) {
     return material;
 }
 
-/// Everything that the bake reads, or nothing when some of it cannot be put into bytes.
+bool WriteKey(Writer& key, const BakeInput& input, const Lighting& lighting, const BakeSettings& settings);
+
+/// The hash of everything that the bake reads, or nothing when some of it cannot be put into bytes.
 std::optional<std::uint64_t> KeyOf(const BakeInput& input, const Lighting& lighting, const BakeSettings& settings) {
-    Writer key;
+    bool whole = true;
+    const std::uint64_t hash =
+        CacheFiles::HashOf([&](Writer& key) { whole = WriteKey(key, input, lighting, settings); });
+    return whole ? std::optional(hash) : std::nullopt;
+}
+
+/// Writes everything that the bake reads; false when some of it cannot be put into bytes.
+bool WriteKey(Writer& key, const BakeInput& input, const Lighting& lighting, const BakeSettings& settings) {
     key.Value(Format);
     key.Value(settings.texelsPerMetre);
     key.Value(settings.occlusionStrength);
@@ -75,9 +84,9 @@ std::optional<std::uint64_t> KeyOf(const BakeInput& input, const Lighting& light
         key.Value(piece.castsShadows);
         key.Value(piece.isBackdrop);
         if (!WriteMaterial(key, piece.material))
-            return std::nullopt;
+            return false;
     }
-    return CacheFiles::Hash(key.bytes);
+    return true;
 }
 
 void Write(const BakedScene& scene, Writer& out) {
@@ -97,16 +106,6 @@ void Write(const BakedScene& scene, Writer& out) {
     out.Value(mesh.lightmap.height);
     out.Value(mesh.lightmap.format);
     out.Array(mesh.lightmap.bytes);
-}
-
-/// The bytes of a cache file, in one buffer of their size: the map's baked mesh is large, and it is still held.
-std::string Write(const BakedScene& scene) {
-    Writer counter = Writer::Counting();
-    Write(scene, counter);
-    Writer out;
-    out.bytes.reserve(counter.Size());
-    Write(scene, out);
-    return std::move(out.bytes);
 }
 
 /// Null unless the bytes make a sound tree of shadow casters and a whole mesh whose indices all lie within it.
@@ -159,7 +158,8 @@ std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lightin
         }
     }
     auto baked = std::make_unique<BakedScene>(input, std::move(lighting), settings);
-    CacheFiles::Write(Kind, *key, Write(*baked));
+    // Straight to the file: the baked mesh is large, and it is still held.
+    CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
     return baked;
 }
 
