@@ -7,6 +7,7 @@
 #include "engine/render/RenderScene.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/PostPass.h"
+#include "engine/render/gl/ShaderProgram.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
@@ -72,6 +73,7 @@ struct Renderer::State : Tracked {
         Gl::ApplyState({.blend = Blend::Alpha, .twoSided = true, .depthTest = false});
         glBindVertexArray(0);
         RenderScene::Get().overlay.Raise(output.width, output.height);
+        ShaderProgram::ReleaseCompiler();
     }
 
     void DrawTextureCameras() {

@@ -37,8 +37,16 @@ void DetachStages(GLuint program) {
 
 } // namespace
 
+namespace {
+
+/// Whether programs were linked since the compiler was last released.
+bool compiled = false;
+
+} // namespace
+
 ShaderProgram::ShaderProgram(std::string_view vertexSource, std::string_view fragmentSource, std::string_view defines)
     : program(glCreateProgram()) {
+    compiled = true;
     std::string complaints = AttachStage(program, GL_VERTEX_SHADER, defines, vertexSource);
     complaints += AttachStage(program, GL_FRAGMENT_SHADER, defines, fragmentSource);
     glLinkProgram(program);
@@ -61,6 +69,12 @@ ShaderProgram ShaderProgram::Load(const std::string& vertexName, const std::stri
                                   std::string_view defines) {
     return {Assets::Read("shaders/" + vertexName + ".vert"), Assets::Read("shaders/" + fragmentName + ".frag"),
             defines};
+}
+
+void ShaderProgram::ReleaseCompiler() {
+    // The software driver keeps several MB of the compiler's own functions until asked to let them go.
+    if (std::exchange(compiled, false))
+        glReleaseShaderCompiler();
 }
 
 void ShaderProgram::Use() const {

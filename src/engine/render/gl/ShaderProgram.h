@@ -19,6 +19,10 @@ public:
     static ShaderProgram Load(const std::string& vertexName, const std::string& fragmentName,
                               std::string_view defines = {});
 
+    /// Lets the driver free what compiling took, where programs were linked since the last call. Call it at the end
+    /// of a frame: a later program costs the compiler's start again.
+    static void ReleaseCompiler();
+
     void Use() const;
     /// -1, which GL ignores, for a uniform that the program does not use.
     int Uniform(const char* name) const;
