@@ -91,6 +91,24 @@ TEST_F(AdsRetryRules, GoOnWhileTheGameIsHeld) {
     EXPECT_EQ(RequestCount(), 2);
 }
 
+TEST_F(AdsRetryRules, TheTestNetworkLoadsAgainWhileTheGameIsHeld) {
+    // A player may watch the death screen's rewarded ad more than once while it holds the game at time scale 0: after
+    // every show, and after every made-up failure of the test network, the unit must load again on real time.
+    StartWith(Reward, Base);
+    Time::SetScale(0);
+    for (int show = 0; show < 6; ++show) {
+        const int loads = log.Count("unit loaded!");
+        states.clear();
+        Show(Reward);
+        TakeReward();
+        CloseAd();
+        EXPECT_THAT(states,
+                    ElementsAre(AdUnitState::PreOpen, AdUnitState::Open, AdUnitState::Watched, AdUnitState::Closed));
+        ASSERT_TRUE(RunUntil([&] { return log.Count("unit loaded!") > loads; }, 60)) << "after show " << show;
+    }
+    EXPECT_GT(log.Count("unit  load failed!"), 0) << "the made-up failures were not met";
+}
+
 TEST_F(AdsRetryRules, AdmobRectanglesShareOneTimerSlot) {
     AddUnit(MRecs, Admob, "shown");
     StartFailing(MRecs, Admob, 1);

@@ -20,7 +20,7 @@ protected:
     void InitUnits(const std::vector<std::string>& unitIDs) final;
     /// Wires the view, which is still shown, before the first load.
     virtual void Initialize() = 0;
-    /// Tries once a game second until it succeeds.
+    /// Tries once a real second until it succeeds, so that a held game (time scale 0) still gets its ad.
     Routine fakeLoadDone(int ID);
 
     /// How log lines name the unit.
