@@ -131,7 +131,8 @@ void AddSettings(const Context& context, Kit::Host parent) {
     AddAdSlot(popup.root, popup.content, "mrec_setting");
     AddSettingSwitches(popup.card, Placement::At(Anchor::Top, {0, -100}, {720, 240}));
     DeviceFade::OnlyByKeys(Kit::Paragraph(popup.card, "Keys", Placement::At(Anchor::Bottom, {0, 192}, {860, 44}),
-                                          "R reloads.  Hold ALT to free the cursor.", 30, Palette::Mist));
+                                          "Fire an empty gun to reload.  Hold ALT to free the cursor.", 30,
+                                          Palette::Mist));
 
     constexpr Vec2 buttonSize{400, 126};
     Button& leave = Kit::TextButton(popup.card, "Leave", Placement::At(Anchor::Bottom, {-216, 48}, buttonSize), "LEAVE",
