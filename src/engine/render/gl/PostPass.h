@@ -33,6 +33,8 @@ private:
         std::unique_ptr<RenderTarget> result;
     };
 
+    /// Whether the bound framebuffer has a depth buffer, which the smoothing pass uses to mark the edges.
+    static bool HasDepth();
     /// Returns a small, blurred texture of what is brighter than `threshold`.
     GLuint DrawBlur(Blur& blur, const RenderTarget& scene, float threshold);
     void BindGradingTable(const PostEffects::Grading& grading, int size, float brightest);
