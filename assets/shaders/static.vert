@@ -1,4 +1,8 @@
-// Static geometry, lit beforehand. Options: TEXTURE, CUTOUT, SHADOWS, LAMPS.
+// Static geometry, lit beforehand. Options: TEXTURE, CUTOUT, SHADOWS, CASCADES, and FIRST_LAMP and SECOND_LAMP for the
+// moving lights that reach it.
+#if defined(FIRST_LAMP) || defined(SECOND_LAMP)
+#define LAMPS
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aUv;

@@ -91,13 +91,16 @@ void StaticPass::Draw(bool transparent) {
 
 const StaticPass::Program& StaticPass::ProgramFor(const StaticMesh::Batch& batch) {
     const bool shadowed = shadows && shadows->MayFallOn(batch.bounds);
-    const bool lit = std::ranges::any_of(
-        lamps, [&](const LocalLight& lamp) { return batch.bounds.DistanceTo(lamp.position) < lamp.range; });
+    // A lamp that cannot reach the batch would add nothing but its cost to every pixel.
+    const auto reaches = [&](std::size_t i) {
+        return i < lamps.size() && batch.bounds.DistanceTo(lamps[i].position) < lamps[i].range;
+    };
     const Program& program = programs.Get({{"TEXTURE", bool(batch.material.mainTexture)},
                                            {"CUTOUT", batch.material.blend == Blend::Cutout},
                                            {"SHADOWS", shadowed},
                                            {"CASCADES", shadowed && shadows->cascadeCount > 1},
-                                           {"LAMPS", lit}});
+                                           {"FIRST_LAMP", reaches(0)},
+                                           {"SECOND_LAMP", reaches(1)}});
     program.shader.Use();
     if (std::ranges::find(prepared, &program) == prepared.end()) {
         prepared.push_back(&program);
