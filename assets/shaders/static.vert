@@ -9,6 +9,9 @@ layout(location = 2) in vec4 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aLight;
 
+// Every program drawn with this shader finds the same depth, so that the map's depth can be laid down first.
+invariant gl_Position;
+
 uniform mat4 uViewProjection;
 uniform vec2 uFog; // the fog's share is depth * x + y
 

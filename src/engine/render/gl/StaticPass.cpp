@@ -89,6 +89,26 @@ void StaticPass::Draw(bool transparent) {
     }
 }
 
+void StaticPass::DrawDepth() {
+    if (!depthProgram)
+        depthProgram.emplace(ShaderProgram::Load("static", "depth"));
+    depthProgram->Use();
+    Gl::Set(depthProgram->Uniform("uViewProjection"), list->GetView().viewProjection);
+    glFrontFace(GL_CW);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const BakedScene* scene : list->Statics()) {
+        gpu.meshes.Bind(scene->GetMesh(), LightmapUnit);
+        for (const StaticMesh::Batch* batch : VisibleBatches(*scene->GetMesh(), list->GetView(), false)) {
+            // A cutout's depth depends on its texture.
+            if (batch->material.blend == Blend::Cutout)
+                continue;
+            Gl::ApplyState(batch->material);
+            gpu.Draw(batch->firstIndex, batch->indexCount);
+        }
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 const StaticPass::Program& StaticPass::ProgramFor(const StaticMesh::Batch& batch) {
     const bool shadowed = shadows && shadows->MayFallOn(batch.bounds);
     // A lamp that cannot reach the batch would add nothing but its cost to every pixel.
