@@ -28,15 +28,24 @@ struct Cross {
 };
 
 Cross ReadCross() {
+    Cross c;
+#ifdef FIND_EDGES
+    // The scene is sampled nearest here, at the pixels' centres: the same texels, by a cheaper road.
+    c.middle = texture(uScene, vUv).rgb;
+    c.w = Luma(texture(uScene, vUv - vec2(uTexel.x, 0.0)).rgb);
+    c.e = Luma(texture(uScene, vUv + vec2(uTexel.x, 0.0)).rgb);
+    c.s = Luma(texture(uScene, vUv - vec2(0.0, uTexel.y)).rgb);
+    c.n = Luma(texture(uScene, vUv + vec2(0.0, uTexel.y)).rgb);
+#else
     ivec2 last = textureSize(uScene, 0) - 1;
     ivec2 pixel = min(ivec2(vUv * vec2(last + 1)), last);
-    Cross c;
     c.middle = texelFetch(uScene, pixel, 0).rgb;
-    c.m = Luma(c.middle);
     c.w = Luma(texelFetch(uScene, max(pixel - ivec2(1, 0), 0), 0).rgb);
     c.e = Luma(texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0).rgb);
     c.s = Luma(texelFetch(uScene, max(pixel - ivec2(0, 1), 0), 0).rgb);
     c.n = Luma(texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0).rgb);
+#endif
+    c.m = Luma(c.middle);
     c.lowest = min(c.m, min(min(c.w, c.e), min(c.s, c.n)));
     c.highest = max(c.m, max(max(c.w, c.e), max(c.s, c.n)));
     return c;

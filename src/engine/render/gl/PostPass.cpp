@@ -73,7 +73,9 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_ALWAYS);
         use(false, true);
+        glBindSampler(SceneUnit, NearestSampler());
         DrawScreen();
+        glBindSampler(SceneUnit, 0);
         glDepthMask(GL_FALSE);
         glDepthFunc(GL_LESS);
         use(true, false);
@@ -85,6 +87,17 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
     }
     use(smooths, false);
     DrawScreen();
+}
+
+GLuint PostPass::NearestSampler() {
+    if (!nearestReady) {
+        nearestReady = true;
+        glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return nearest;
 }
 
 bool PostPass::HasDepth() {
