@@ -99,8 +99,8 @@ void StaticPass::DrawDepth() {
     for (const BakedScene* scene : list->Statics()) {
         gpu.meshes.Bind(scene->GetMesh(), LightmapUnit);
         for (const StaticMesh::Batch* batch : VisibleBatches(*scene->GetMesh(), list->GetView(), false)) {
-            // A cutout's depth depends on its texture. The ground comes last and hides little, so that laying down
-            // its depth would cost more than it saves.
+            // A cutout's depth depends on its texture. The ground is drawn last, behind what stands on it, so that
+            // its depth first would save nothing.
             if (batch->material.blend == Blend::Cutout || batch->isGround)
                 continue;
             Gl::ApplyState(batch->material);
