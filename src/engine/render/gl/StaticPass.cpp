@@ -99,9 +99,11 @@ void StaticPass::DrawDepth() {
     for (const BakedScene* scene : list->Statics()) {
         gpu.meshes.Bind(scene->GetMesh(), LightmapUnit);
         for (const StaticMesh::Batch* batch : VisibleBatches(*scene->GetMesh(), list->GetView(), false)) {
-            // A cutout's depth depends on its texture. The ground is drawn last, behind what stands on it, so that
-            // its depth first would save nothing.
-            if (batch->material.blend == Blend::Cutout || batch->isGround)
+            // Only the batches around the eye come in no order from near to far; the others are sorted, and the
+            // ground is drawn last, behind what stands on it, so that their depth first would save nothing. A
+            // cutout's depth depends on its texture.
+            if (batch->material.blend == Blend::Cutout || batch->isGround ||
+                batch->bounds.DistanceTo(list->GetView().position) > 0)
                 continue;
             Gl::ApplyState(batch->material);
             gpu.Draw(batch->firstIndex, batch->indexCount);

@@ -20,8 +20,8 @@ public:
 
     /// Takes what the next draws are about; `list` must outlive them.
     void Begin(const DrawList& list, FogUniforms fog, std::optional<ShadowPass::Lookup> shadows);
-    /// Lays down the depth of the opaque map first, so that each of its pixels is shaded once, however its batches
-    /// overlap: the processor that draws pays far more for shading a pixel than for testing its depth.
+    /// Lays down the depth of the batches around the eye first, so that each of their pixels is shaded once however
+    /// they overlap: the processor that draws pays far more for shading a pixel than for testing its depth.
     void DrawOpaque() {
         DrawDepth();
         Draw(false);
