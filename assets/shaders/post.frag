@@ -1,4 +1,6 @@
-// Puts the 3D picture on the screen. Options: SMOOTH, BLUR, BLOOM, GRADING.
+// Puts the 3D picture on the screen. Options: SMOOTH, FIND_EDGES, BLUR, BLOOM, GRADING.
+// FIND_EDGES draws every pixel as it is and writes the depth 1 where SMOOTH would blend, 0 elsewhere, so that the
+// SMOOTH pass after it, drawn at a depth between, is shaded only where an edge is.
 uniform sampler2D uScene;
 uniform sampler2D uBlurred;
 uniform sampler2D uBloom;
@@ -11,28 +13,57 @@ uniform vec3 uGradingMap; // 1 / the brightest colour in the table; scale and of
 in vec2 vUv;
 out vec4 fragment;
 
-#ifdef SMOOTH
+#if defined(SMOOTH) || defined(FIND_EDGES)
 uniform vec2 uTexel; // one pixel of the scene
 
 float Luma(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
 
-// Where the brightness steps sharply, blends along the edge rather than across it. The neighbours are read as they
-// are, unfiltered; only the blend reads between pixels.
-vec3 Smoothed() {
+// The pixel and the brightness of it and of its four neighbours, which are read as they are, unfiltered.
+struct Cross {
+    vec3 middle;
+    float m, w, e, s, n;
+    float lowest, highest;
+};
+
+Cross ReadCross() {
+    Cross c;
+#ifdef FIND_EDGES
+    // The scene is sampled nearest here, at the pixels' centres: the same texels, by a cheaper road.
+    c.middle = texture(uScene, vUv).rgb;
+    c.w = Luma(texture(uScene, vUv - vec2(uTexel.x, 0.0)).rgb);
+    c.e = Luma(texture(uScene, vUv + vec2(uTexel.x, 0.0)).rgb);
+    c.s = Luma(texture(uScene, vUv - vec2(0.0, uTexel.y)).rgb);
+    c.n = Luma(texture(uScene, vUv + vec2(0.0, uTexel.y)).rgb);
+#else
     ivec2 last = textureSize(uScene, 0) - 1;
     ivec2 pixel = min(ivec2(vUv * vec2(last + 1)), last);
-    vec3 middle = texelFetch(uScene, pixel, 0).rgb;
-    float m = Luma(middle);
-    float w = Luma(texelFetch(uScene, max(pixel - ivec2(1, 0), 0), 0).rgb);
-    float e = Luma(texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0).rgb);
-    float s = Luma(texelFetch(uScene, max(pixel - ivec2(0, 1), 0), 0).rgb);
-    float n = Luma(texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0).rgb);
-    float lowest = min(m, min(min(w, e), min(s, n)));
-    float highest = max(m, max(max(w, e), max(s, n)));
-    if (highest - lowest < max(0.05, highest * 0.125))
-        return middle;
+    c.middle = texelFetch(uScene, pixel, 0).rgb;
+    c.w = Luma(texelFetch(uScene, max(pixel - ivec2(1, 0), 0), 0).rgb);
+    c.e = Luma(texelFetch(uScene, min(pixel + ivec2(1, 0), last), 0).rgb);
+    c.s = Luma(texelFetch(uScene, max(pixel - ivec2(0, 1), 0), 0).rgb);
+    c.n = Luma(texelFetch(uScene, min(pixel + ivec2(0, 1), last), 0).rgb);
+#endif
+    c.m = Luma(c.middle);
+    c.lowest = min(c.m, min(min(c.w, c.e), min(c.s, c.n)));
+    c.highest = max(c.m, max(max(c.w, c.e), max(c.s, c.n)));
+    return c;
+}
+
+bool IsEdge(Cross c) {
+    return c.highest - c.lowest >= max(0.05, c.highest * 0.125);
+}
+#endif
+
+#ifdef SMOOTH
+// Where the brightness steps sharply, blends along the edge rather than across it; only the blend reads between
+// pixels.
+vec3 Smoothed() {
+    Cross c = ReadCross();
+    if (!IsEdge(c))
+        return c.middle;
+    float w = c.w, e = c.e, s = c.s, n = c.n, lowest = c.lowest, highest = c.highest;
 
     // At right angles to the slope of the brightness, stretched until its shorter side is a pixel long.
     vec2 along = vec2(s - n, e - w);
@@ -47,8 +78,12 @@ vec3 Smoothed() {
 #endif
 
 void main() {
-#ifdef SMOOTH
+#if defined(SMOOTH)
     vec3 color = Smoothed();
+#elif defined(FIND_EDGES)
+    Cross c = ReadCross();
+    vec3 color = c.middle;
+    gl_FragDepth = IsEdge(c) ? 1.0 : 0.0;
 #else
     vec3 color = texture(uScene, vUv).rgb;
 #endif

@@ -31,6 +31,10 @@ float MovingShadow() {
 }
 #endif
 
+#if defined(FIRST_LAMP) || defined(SECOND_LAMP)
+#define LAMPS
+#endif
+
 #ifdef LAMPS
 uniform vec4 uLampPlace[2]; // position, 1 / range squared
 uniform vec4 uLampCone[2];
@@ -66,8 +70,11 @@ void main() {
     sun = min(sun, MovingShadow());
 #endif
     vec3 light = baked.rgb * vLight.rgb + uSunColor * (sun * vLight.a);
-#ifdef LAMPS
-    light += Lamp(0) + Lamp(1);
+#ifdef FIRST_LAMP
+    light += Lamp(0);
+#endif
+#ifdef SECOND_LAMP
+    light += Lamp(1);
 #endif
     float cover = albedo.a * uFogColor.a;
     fragment = vec4(mix(albedo.rgb * light, uFogColor.rgb * cover, clamp(vFog, 0.0, 1.0)), cover);

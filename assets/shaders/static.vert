@@ -1,9 +1,16 @@
-// Static geometry, lit beforehand. Options: TEXTURE, CUTOUT, SHADOWS, LAMPS.
+// Static geometry, lit beforehand. Options: TEXTURE, CUTOUT, SHADOWS, CASCADES, and FIRST_LAMP and SECOND_LAMP for the
+// moving lights that reach it.
+#if defined(FIRST_LAMP) || defined(SECOND_LAMP)
+#define LAMPS
+#endif
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aLight;
+
+// Every program drawn with this shader finds the same depth, so that the map's depth can be laid down first.
+invariant gl_Position;
 
 uniform mat4 uViewProjection;
 uniform vec2 uFog; // the fog's share is depth * x + y

@@ -102,6 +102,25 @@ TEST_F(RenderPicture, ABakedLampStopsAtAWallAndAMovingOneFollows) {
     EXPECT_GT(Brightness(Pictures::Take(), {3, 0, 2}), 0.3f);
 }
 
+TEST_F(RenderPicture, TheLesserOfTwoMovingLampsLightsAWallThatOnlyItReaches) {
+    sun.SetEnabled(false);
+    yard.GetComponent<Environment>()->ambient = {Colors::Black, Colors::Black};
+    // The greater lamp, which the map's shader takes first, is too far from the wall to reach it.
+    auto& greater = yard.CreateChild("Greater", {8, 1, 2}).AddComponent<Light>();
+    greater.range = 6;
+    greater.intensity = 2;
+    auto& lesser = yard.CreateChild("Lesser", {-4.5f, 5.5f, 4}).AddComponent<Light>();
+    lesser.range = 2;
+    lesser.intensity = 3;
+    camera.GetTransform().SetPositionAndRotation({0, 14, 0}, Math::Euler(90, 0, 0));
+
+    const Vec3 wallTop{-4.5f, 4, 4};
+    EXPECT_GT(Brightness(Pictures::Take(), wallTop), 0.1f);
+    EXPECT_GT(Brightness(Pictures::Take(), {8, 0, 2}), 0.3f);
+    lesser.SetEnabled(false);
+    EXPECT_LT(Brightness(Pictures::Take(), wallTop), 0.03f);
+}
+
 TEST_F(RenderPicture, AMovingThingHasARealShadowOrABlob) {
     AddBall({3, 3, 2}, Colors::Red).GetObject().AddComponent<BlobShadow>().yieldsToRealShadows = true;
     const Vec3 below(3, 0, 2);

@@ -40,29 +40,70 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
     const int tableSize = std::min(pipeline.gradingLutSize, LargestTable);
     const bool grades = tableSize >= 2 && effects.grading != PostEffects::Grading{};
 
-    const ShaderProgram& shader =
-        programs.Get({{"BLUR", blurred != 0}, {"BLOOM", glow != 0}, {"GRADING", grades}, {"SMOOTH", smooths}}).shader;
-    shader.Use();
-    const auto bind = [&](const char* name, Unit unit, GLuint texture) {
-        Gl::BindPlain(unit, texture);
-        glUniform1i(shader.Uniform(name), unit);
-    };
-    bind("uScene", SceneUnit, scene.Color());
-    bind("uBlurred", BlurUnit, blurred);
-    bind("uBloom", BloomUnit, glow);
-    if (grades) {
-        const float brightest = pipeline.hdrGrading ? BrightestHdrColor : 1;
-        const auto size = float(tableSize);
+    Gl::BindPlain(SceneUnit, scene.Color());
+    Gl::BindPlain(BlurUnit, blurred);
+    Gl::BindPlain(BloomUnit, glow);
+    const float brightest = pipeline.hdrGrading ? BrightestHdrColor : 1;
+    if (grades)
         BindGradingTable(effects.grading, tableSize, brightest);
+    const auto use = [&](bool smoothing, bool findingEdges) {
+        const ShaderProgram& shader = programs
+                                          .Get({{"BLUR", blurred != 0},
+                                                {"BLOOM", glow != 0},
+                                                {"GRADING", grades},
+                                                {"SMOOTH", smoothing},
+                                                {"FIND_EDGES", findingEdges}})
+                                          .shader;
+        shader.Use();
+        glUniform1i(shader.Uniform("uScene"), SceneUnit);
+        glUniform1i(shader.Uniform("uBlurred"), BlurUnit);
+        glUniform1i(shader.Uniform("uBloom"), BloomUnit);
         glUniform1i(shader.Uniform("uGrading"), GradingUnit);
+        const auto size = float(tableSize);
         Gl::Set(shader.Uniform("uGradingMap"), Vec3(1 / brightest, (size - 1) / size, 0.5f / size));
-    }
-    Gl::Set(shader.Uniform("uTexel"), 1.0f / Vec2(scene.GetFormat().width, scene.GetFormat().height));
-    Gl::Set(shader.Uniform("uBlurShare"), std::min(effects.blur, 1.0f));
-    Gl::Set(shader.Uniform("uBloomIntensity"), effects.bloomIntensity);
-    Gl::Set(shader.Uniform("uVignette"), effects.vignette);
+        Gl::Set(shader.Uniform("uTexel"), 1.0f / Vec2(scene.GetFormat().width, scene.GetFormat().height));
+        Gl::Set(shader.Uniform("uBlurShare"), std::min(effects.blur, 1.0f));
+        Gl::Set(shader.Uniform("uBloomIntensity"), effects.bloomIntensity);
+        Gl::Set(shader.Uniform("uVignette"), effects.vignette);
+    };
     output.Bind();
+    if (smooths && HasDepth()) {
+        // The processor shades only the blocks of pixels where some pass the depth test; nearly all hold no edge.
+        glEnable(GL_DEPTH_TEST);
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_ALWAYS);
+        use(false, true);
+        glBindSampler(SceneUnit, NearestSampler());
+        DrawScreen();
+        glBindSampler(SceneUnit, 0);
+        glDepthMask(GL_FALSE);
+        glDepthFunc(GL_LESS);
+        use(true, false);
+        DrawScreen();
+        glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LEQUAL);
+        glDisable(GL_DEPTH_TEST);
+        return;
+    }
+    use(smooths, false);
     DrawScreen();
+}
+
+GLuint PostPass::NearestSampler() {
+    if (!nearestReady) {
+        nearestReady = true;
+        glSamplerParameteri(nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(nearest, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    return nearest;
+}
+
+bool PostPass::HasDepth() {
+    GLint bits = 0;
+    glGetIntegerv(GL_DEPTH_BITS, &bits);
+    return bits > 0;
 }
 
 GLuint PostPass::DrawBlur(Blur& blur, const RenderTarget& scene, float threshold) {

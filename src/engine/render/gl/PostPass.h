@@ -33,11 +33,17 @@ private:
         std::unique_ptr<RenderTarget> result;
     };
 
+    /// Whether the bound framebuffer has a depth buffer, which the smoothing pass uses to mark the edges.
+    static bool HasDepth();
+    /// Reads a texture's texels as they are, through the sampling that costs the processor least.
+    GLuint NearestSampler();
     /// Returns a small, blurred texture of what is brighter than `threshold`.
     GLuint DrawBlur(Blur& blur, const RenderTarget& scene, float threshold);
     void BindGradingTable(const PostEffects::Grading& grading, int size, float brightest);
 
     GlVertexArray noVertices;
+    GlSampler nearest;
+    bool nearestReady = false;
     ShaderVariants<Program> programs;
     std::optional<ShaderProgram> blurProgram;
     Blur depthOfField;

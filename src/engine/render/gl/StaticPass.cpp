@@ -89,15 +89,41 @@ void StaticPass::Draw(bool transparent) {
     }
 }
 
+void StaticPass::DrawDepth() {
+    if (!depthProgram)
+        depthProgram.emplace(ShaderProgram::Load("static", "depth"));
+    depthProgram->Use();
+    Gl::Set(depthProgram->Uniform("uViewProjection"), list->GetView().viewProjection);
+    glFrontFace(GL_CW);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    for (const BakedScene* scene : list->Statics()) {
+        gpu.meshes.Bind(scene->GetMesh(), LightmapUnit);
+        for (const StaticMesh::Batch* batch : VisibleBatches(*scene->GetMesh(), list->GetView(), false)) {
+            // Only the batches around the eye come in no order from near to far; the others are sorted, and the
+            // ground is drawn last, behind what stands on it, so that their depth first would save nothing. A
+            // cutout's depth depends on its texture.
+            if (batch->material.blend == Blend::Cutout || batch->isGround ||
+                batch->bounds.DistanceTo(list->GetView().position) > 0)
+                continue;
+            Gl::ApplyState(batch->material);
+            gpu.Draw(batch->firstIndex, batch->indexCount);
+        }
+    }
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
+
 const StaticPass::Program& StaticPass::ProgramFor(const StaticMesh::Batch& batch) {
     const bool shadowed = shadows && shadows->MayFallOn(batch.bounds);
-    const bool lit = std::ranges::any_of(
-        lamps, [&](const LocalLight& lamp) { return batch.bounds.DistanceTo(lamp.position) < lamp.range; });
+    // A lamp that cannot reach the batch would add nothing but its cost to every pixel.
+    const auto reaches = [&](std::size_t i) {
+        return i < lamps.size() && batch.bounds.DistanceTo(lamps[i].position) < lamps[i].range;
+    };
     const Program& program = programs.Get({{"TEXTURE", bool(batch.material.mainTexture)},
                                            {"CUTOUT", batch.material.blend == Blend::Cutout},
                                            {"SHADOWS", shadowed},
                                            {"CASCADES", shadowed && shadows->cascadeCount > 1},
-                                           {"LAMPS", lit}});
+                                           {"FIRST_LAMP", reaches(0)},
+                                           {"SECOND_LAMP", reaches(1)}});
     program.shader.Use();
     if (std::ranges::find(prepared, &program) == prepared.end()) {
         prepared.push_back(&program);

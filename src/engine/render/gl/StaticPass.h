@@ -20,7 +20,12 @@ public:
 
     /// Takes what the next draws are about; `list` must outlive them.
     void Begin(const DrawList& list, FogUniforms fog, std::optional<ShadowPass::Lookup> shadows);
-    void DrawOpaque() { Draw(false); }
+    /// Lays down the depth of the batches around the eye first, so that each of their pixels is shaded once however
+    /// they overlap: the processor that draws pays far more for shading a pixel than for testing its depth.
+    void DrawOpaque() {
+        DrawDepth();
+        Draw(false);
+    }
     void DrawTransparent() { Draw(true); }
 
 private:
@@ -33,11 +38,13 @@ private:
     };
 
     void Draw(bool transparent);
+    void DrawDepth();
     const Program& ProgramFor(const StaticMesh::Batch& batch);
     void SetFrameUniforms(const ShaderProgram& shader) const;
 
     GpuResources& gpu;
     ShaderVariants<Program> programs;
+    std::optional<ShaderProgram> depthProgram;
 
     const DrawList* list = nullptr;
     FogUniforms fog;
