@@ -1,24 +1,10 @@
 #include "engine/scene/ObjectStore.h"
 #include "play/AutoPlayer.h"
 #include "play/PlayFixture.h"
-
-#include <malloc.h>
-
-#if __has_feature(address_sanitizer)
-#include <sanitizer/allocator_interface.h>
-#endif
+#include "support/Heap.h"
 
 namespace gloomers {
 namespace {
-
-double BytesInUse() {
-#if __has_feature(address_sanitizer)
-    return static_cast<double>(__sanitizer_get_current_allocated_bytes());
-#else
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd);
-#endif
-}
 
 using PlaySoak = PlayFixture;
 
@@ -37,11 +23,12 @@ TEST_F(PlaySoak, FiftyMatchesLeaveNoMoreBehindThanFive) {
 
     ASSERT_NO_FATAL_FAILURE(play(5));
     const auto objects = static_cast<double>(world->Objects().ObjectCount());
-    const double bytes = BytesInUse();
+    const double bytes = HeapBytesInUse();
     ASSERT_NO_FATAL_FAILURE(play(45));
-    fmt::print("objects {} then {}, bytes {} then {}\n", objects, world->Objects().ObjectCount(), bytes, BytesInUse());
+    fmt::print("objects {} then {}, bytes {} then {}\n", objects, world->Objects().ObjectCount(), bytes,
+               HeapBytesInUse());
     EXPECT_LE(world->Objects().ObjectCount(), objects * 1.05);
-    EXPECT_LE(BytesInUse(), bytes * 1.05);
+    EXPECT_LE(HeapBytesInUse(), bytes * 1.05);
 }
 
 } // namespace

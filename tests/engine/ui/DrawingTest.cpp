@@ -6,9 +6,8 @@
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/WorldText.h"
 #include "engine/ui/draw/BatchList.h"
+#include "support/Heap.h"
 #include "support/Pictures.h"
-
-#include <malloc.h>
 
 namespace gloomers {
 namespace {
@@ -45,10 +44,6 @@ protected:
 };
 
 TEST_F(UiDrawing, APictureKeepsOnlyTheLevelsThatItShowsAndGivesThemBackAtALoad) {
-    const auto heap = [] {
-        const struct mallinfo2 info = mallinfo2();
-        return static_cast<double>(info.uordblks + info.hblkhd);
-    };
     // 1200 x 360, drawn at half its size and then at four fifths; the canvas is twice the screen.
     Image& picture = *Add(*canvas, "Skyline", Placement::Centered({}, {1200, 360})).GetComponent<Image>();
     picture.sprite = Sprite(Texture("sprites/home/skyline"));
@@ -56,10 +51,10 @@ TEST_F(UiDrawing, APictureKeepsOnlyTheLevelsThatItShowsAndGivesThemBackAtALoad) 
     RectTransform::Of(picture.GetObject()).SetPlacement(Placement::Centered({}, {1920, 576}));
     const Bitmap grown = Pictures::Take();
 
-    const double held = heap();
+    const double held = HeapBytesInUse();
     Scenes::Current().loaded.Raise("Next");
     // At four fifths the finest level is drawn: 1200 x 360 of four bytes, and a third more for the others.
-    EXPECT_GT(held - heap(), 1200 * 360 * 4);
+    EXPECT_GT(held - HeapBytesInUse(), 1200 * 360 * 4);
     const Bitmap fresh = Pictures::Take();
     EXPECT_EQ(Pictures::CountDifferences(grown, fresh), 0) << "a picture that grows is drawn from its finer levels";
 }
