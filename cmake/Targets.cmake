@@ -43,7 +43,7 @@ endfunction()
 
 function(gloomers_tests target)
     gloomers_program(${target} GTEST ${ARGN})
-    target_link_libraries(${target} PRIVATE test-support GTest::gmock_main)
+    target_link_libraries(${target} PRIVATE test-support test-main)
     # Assertions are slow to optimise and gain nothing from it.
     target_compile_options(${target} PRIVATE -O0)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${target})
