@@ -6,6 +6,7 @@
 #include "engine/ui/UiFixture.h"
 #include "engine/ui/WorldText.h"
 #include "engine/ui/draw/BatchList.h"
+#include "engine/ui/draw/RoundedBox.h"
 #include "support/Heap.h"
 #include "support/Pictures.h"
 
@@ -132,6 +133,89 @@ TEST_F(UiDrawing, AWorldCanvasStandsInTheWorldAndTakesNoPointers) {
     EXPECT_TRUE(Near(ColorAt(picture, {230, 0}), white, 0.1f));
     EXPECT_TRUE(Near(ColorAt(picture, {0, 0}), black, 0.1f));
     EXPECT_FALSE(ui.CanTap("Front"));
+}
+
+TEST(UiRoundedBox, ItsTrianglesCoverOnceEveryPointThatShowsAndLittleElse) {
+    struct Case {
+        Rect rect;
+        ShapeStyle style;
+        float pixel;
+        /// The most of the rectangle, grown by half a pixel, that the triangles may cover.
+        float mostCovered;
+    };
+    const Case cases[] = {
+        {{{0, 0}, {200, 200}}, {.cornerRadius = ShapeStyle::Round, .ringWidth = 6}, 1, 0.2f},
+        {{{0, 0}, {300, 80}}, {.cornerRadius = 30, .ringWidth = 4}, 1, 0.3f},
+        {{{0, 0}, {300, 80}}, {.cornerRadius = 20}, 1, 0.99f},
+        {{{0, 0}, {40, 40}}, {.cornerRadius = ShapeStyle::Round}, 0.5f, 0.85f},
+        {{{10, 20}, {70, 50}}, {.cornerRadius = 3, .ringWidth = 1}, 0.25f, 0.3f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rect.Width() << " x " << c.rect.Height() << ", ring "
+                                        << c.style.ringWidth);
+        UiMesh mesh;
+        AddRoundedBox(mesh, c.rect, c.style, Colors::White, c.pixel);
+        ASSERT_TRUE(mesh.rounded);
+
+        // What the shader shows at a point: the distance to the rectangle between the corners' centres, in pixels,
+        // within the band between the two radii, with edges half a pixel soft.
+        const float radius = std::min(std::max(c.style.cornerRadius, c.style.ringWidth + c.pixel),
+                                      std::min(c.rect.Width(), c.rect.Height()) / 2);
+        const Vec2 low = c.rect.min + radius;
+        const Vec2 high = c.rect.max - radius;
+        const float inner = c.style.ringWidth > 0 ? (radius - c.style.ringWidth) / c.pixel : -1;
+        const auto shows = [&](float distance) {
+            return std::clamp(std::min(distance - inner, radius / c.pixel - distance) + 0.5f, 0.0f, 1.0f);
+        };
+
+        // Points off the grid of the triangles' corners, so that none lies on an edge, and how often each is drawn.
+        const float step = c.pixel * 0.37f;
+        const Vec2 origin = c.rect.min - c.pixel + Vec2(0.029f, 0.013f) * c.pixel;
+        const glm::ivec2 count = glm::ivec2((c.rect.Size() + 2 * c.pixel) / step);
+        const auto pointAt = [&](int x, int y) { return origin + Vec2(x, y) * step; };
+        const auto expectedAt = [&](Vec2 point) {
+            return shows(glm::length(point - glm::clamp(point, low, high)) / c.pixel);
+        };
+        std::vector<int> covers(std::size_t(count.x * count.y));
+        float covered = 0;
+        int wrong = 0;
+        for (std::size_t i = 0; i + 2 < mesh.vertices.size(); i += 3) {
+            const UiVertex& a = mesh.vertices[i];
+            const glm::mat2 sides(mesh.vertices[i + 1].position - a.position,
+                                  mesh.vertices[i + 2].position - a.position);
+            const glm::mat2 uvSides(mesh.vertices[i + 1].uv - a.uv, mesh.vertices[i + 2].uv - a.uv);
+            covered += std::abs(glm::determinant(sides)) / 2;
+            if (std::abs(glm::determinant(sides)) < 1e-9f)
+                continue;
+            const glm::mat2 toWeights = glm::inverse(sides);
+            const Vec2 min = glm::min(a.position, glm::min(sides[0], sides[1]) + a.position);
+            const Vec2 max = glm::max(a.position, glm::max(sides[0], sides[1]) + a.position);
+            const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((min - origin) / step)), 0);
+            const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((max - origin) / step)), count - 1);
+            for (int y = first.y; y <= last.y; ++y) {
+                for (int x = first.x; x <= last.x; ++x) {
+                    const Vec2 weights = toWeights * (pointAt(x, y) - a.position);
+                    if (weights.x < 0 || weights.y < 0 || weights.x + weights.y > 1)
+                        continue;
+                    ++covers[std::size_t(y * count.x + x)];
+                    wrong += std::abs(shows(glm::length(a.uv + uvSides * weights)) - expectedAt(pointAt(x, y))) > 1e-3f;
+                }
+            }
+        }
+        // The cells that were drawn whole reached half a pixel past the rectangle.
+        EXPECT_LT(covered, c.mostCovered * (c.rect.Width() + c.pixel) * (c.rect.Height() + c.pixel));
+        int missed = 0, twice = 0;
+        for (int y = 0; y < count.y; ++y) {
+            for (int x = 0; x < count.x; ++x) {
+                const int drawn = covers[std::size_t(y * count.x + x)];
+                missed += drawn == 0 && expectedAt(pointAt(x, y)) > 0;
+                twice += drawn > 1;
+            }
+        }
+        EXPECT_EQ(missed, 0) << "points that show but are not drawn";
+        EXPECT_EQ(twice, 0) << "points that are drawn twice";
+        EXPECT_EQ(wrong, 0) << "points that are shaded as another point";
+    }
 }
 
 TEST(UiBatching, TrianglesJoinAnEarlierBatchOnlyWhereNothingLiesBetween) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace gloomers {
 namespace {
@@ -27,8 +29,54 @@ struct Box {
     }
 };
 
+/// How finely a corner's outline is followed: finer on larger corners, so that little is drawn that cannot show.
+constexpr float PixelsToACornerStep = 10;
+constexpr int MostCornerSteps = 8;
+
+float Angle(Vec2 point) {
+    return std::atan2(point.y, point.x);
+}
+
+/// The part of a quarter turn about the origin, in the quadrant of positive offsets, where a pixel can show: between
+/// the radii `inner` and `outer`, held in a polygon just outside the outer circle and one just inside the inner.
+/// Nothing beyond the square of side `outer` is covered, which belongs to the neighbouring cells.
+template <class Corner>
+void AddQuarterRing(float inner, float outer, int steps, Corner corner) {
+    const float step = Math::Pi / 2 / float(steps);
+    // The outer polygon's sides touch the circle; where the first and the last meet the square, they are cut by it.
+    std::vector<Vec2> outside{{outer, 0}, {outer, outer * std::tan(step / 4)}};
+    for (int i = 1; i < steps; ++i) {
+        const float angle = step * float(i);
+        outside.push_back(Vec2(std::cos(angle), std::sin(angle)) * (outer / std::cos(step / 2)));
+    }
+    outside.insert(outside.end(), {{outer * std::tan(step / 4), outer}, {0, outer}});
+    // The inner polygon's corners lie on the circle, so that it holds nothing that could show.
+    std::vector<Vec2> inside{{0, 0}};
+    if (inner > 0) {
+        inside.clear();
+        for (int i = 0; i <= steps; ++i) {
+            const float angle = step * float(i);
+            inside.push_back(Vec2(std::cos(angle), std::sin(angle)) * inner);
+        }
+        inside.back() = {0, inner};
+    }
+    // Zips the two polygons together, from the first axis to the second.
+    std::size_t in = 0;
+    std::size_t out = 0;
+    while (in + 1 < inside.size() || out + 1 < outside.size()) {
+        if (out + 1 < outside.size() && (in + 1 == inside.size() || Angle(outside[out + 1]) <= Angle(inside[in + 1]))) {
+            corner(inside[in], outside[out], outside[out + 1]);
+            ++out;
+        } else {
+            corner(inside[in], outside[out], inside[in + 1]);
+            ++in;
+        }
+    }
+}
+
 /// Adds the box as three by three cells, of which the shader rounds the corners. With a `ringWidth`, only a band along
-/// the edge is left.
+/// the edge is left. The cells cover only what can show: the corners are cut along their circles, and a ring leaves out
+/// its inside.
 void AddCells(UiMesh& mesh, const Box& box, Gradient paint, float pixel, float ringWidth = 0) {
     if (box.rect.IsEmpty())
         return;
@@ -39,24 +87,37 @@ void AddCells(UiMesh& mesh, const Box& box, Gradient paint, float pixel, float r
     const Vec2 radii{isRing ? (radius - ringWidth) * toPixels : NoHole, radius * toPixels};
     const Vec2 low = box.rect.min + radius;
     const Vec2 high = box.rect.max - radius;
-    const std::array lines{low - reach, low, high, high + reach};
-    const std::array offsets{-reach * toPixels, 0.0f, 0.0f, reach * toPixels};
+    // Nearer a corner's centre than this, a ring shows nothing.
+    const float hole = isRing ? std::max(radii.x - 0.5f, 0.0f) * pixel : 0;
 
-    const auto corner = [&](std::size_t column, std::size_t row) -> UiVertex {
-        const float height = (lines[row].y - box.rect.min.y) / box.rect.Height();
-        return {{lines[column].x, lines[row].y},
-                {offsets[column], offsets[row]},
-                Math::Lerp(paint.bottom, paint.top, height),
-                radii};
+    // The shader's offset is from the nearest point of the rectangle between the corners' centres.
+    const auto vertex = [&](Vec2 position) -> UiVertex {
+        const float height = (position.y - box.rect.min.y) / box.rect.Height();
+        return {position, (position - glm::clamp(position, low, high)) * toPixels,
+                Math::Lerp(paint.bottom, paint.top, height), radii};
     };
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const bool isFlat = lines[column].x >= lines[column + 1].x || lines[row].y >= lines[row + 1].y;
-            if (isFlat || (isRing && row == 1 && column == 1))
-                continue;
-            mesh.AddQuad(corner(column, row), corner(column, row + 1), corner(column + 1, row + 1),
-                         corner(column + 1, row));
-        }
+    const auto addRect = [&](Vec2 min, Vec2 max) {
+        if (min.x < max.x && min.y < max.y)
+            mesh.AddQuad(vertex(min), vertex({min.x, max.y}), vertex(max), vertex({max.x, min.y}));
+    };
+
+    if (!isRing)
+        addRect(low, high);
+    // Along the sides, between the band's two lines.
+    addRect({low.x, low.y - reach}, {high.x, low.y - hole});
+    addRect({low.x, high.y + hole}, {high.x, high.y + reach});
+    addRect({low.x - reach, low.y}, {low.x - hole, high.y});
+    addRect({high.x + hole, low.y}, {high.x + reach, high.y});
+    if (!(reach > 0))
+        return;
+    const int steps =
+        std::clamp(static_cast<int>(std::ceil(reach * toPixels / PixelsToACornerStep)), 1, MostCornerSteps);
+    for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+        const Vec2 centre{side.x < 0 ? low.x : high.x, side.y < 0 ? low.y : high.y};
+        AddQuarterRing(hole, reach, steps, [&](Vec2 a, Vec2 b, Vec2 c) {
+            mesh.vertices.insert(mesh.vertices.end(),
+                                 {vertex(centre + a * side), vertex(centre + b * side), vertex(centre + c * side)});
+        });
     }
 }
 
