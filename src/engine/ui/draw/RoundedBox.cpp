@@ -30,8 +30,8 @@ struct Box {
 };
 
 /// How finely a corner's outline is followed: finer on larger corners, so that little is drawn that cannot show.
-constexpr float PixelsToACornerStep = 10;
-constexpr int MostCornerSteps = 8;
+constexpr float PixelsToACornerStep = 24;
+constexpr int MostCornerSteps = 4;
 
 float Angle(Vec2 point) {
     return std::atan2(point.y, point.x);
