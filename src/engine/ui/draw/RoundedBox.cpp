@@ -29,9 +29,10 @@ struct Box {
     }
 };
 
-/// How finely a corner's outline is followed: finer on larger corners, so that little is drawn that cannot show.
-constexpr float PixelsToACornerStep = 24;
-constexpr int MostCornerSteps = 4;
+/// How finely a corner's outline is followed: finer on larger corners, so that little is drawn that cannot show. A
+/// triangle costs the software driver as much as some hundred pixels, so that a small corner is drawn whole.
+constexpr float PixelsToACornerStep = 32;
+constexpr int MostCornerSteps = 3;
 
 float Angle(Vec2 point) {
     return std::atan2(point.y, point.x);
@@ -110,10 +111,13 @@ void AddCells(UiMesh& mesh, const Box& box, Gradient paint, float pixel, float r
     addRect({high.x + hole, low.y}, {high.x + reach, high.y});
     if (!(reach > 0))
         return;
-    const int steps =
-        std::clamp(static_cast<int>(std::ceil(reach * toPixels / PixelsToACornerStep)), 1, MostCornerSteps);
+    const int steps = std::min(static_cast<int>(std::round(reach * toPixels / PixelsToACornerStep)), MostCornerSteps);
     for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
         const Vec2 centre{side.x < 0 ? low.x : high.x, side.y < 0 ? low.y : high.y};
+        if (steps == 0) {
+            addRect(glm::min(centre, centre + side * reach), glm::max(centre, centre + side * reach));
+            continue;
+        }
         AddQuarterRing(hole, reach, steps, [&](Vec2 a, Vec2 b, Vec2 c) {
             mesh.vertices.insert(mesh.vertices.end(),
                                  {vertex(centre + a * side), vertex(centre + b * side), vertex(centre + c * side)});
