@@ -7,6 +7,7 @@
 
 #include <GLES2/gl2ext.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -116,8 +117,17 @@ TextureCache::TextureCache() : nothing(OutsideVertex, NoColour) {
 
 void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits) {
     ++frame;
+    // The software driver let go of the large pictures deleted a frame ago as it drew that frame. The heap would keep
+    // their pages, and smaller things would soon split them, so that the next large picture took fresh ones.
+    if (releasedLarge) {
+        malloc_trim(0);
+        releasedLarge = false;
+    }
     std::erase_if(assets, [&](const auto& entry) {
-        return frame - entry.second.lastUsed > (entry.second.isLarge ? FramesUntilLargeIsFreed : FramesUntilFreed);
+        const bool isOld =
+            frame - entry.second.lastUsed > (entry.second.isLarge ? FramesUntilLargeIsFreed : FramesUntilFreed);
+        releasedLarge = releasedLarge || (isOld && entry.second.isLarge);
+        return isOld;
     });
     std::erase_if(runTime, [](const auto& entry) { return entry.second.source.expired(); });
 

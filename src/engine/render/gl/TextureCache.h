@@ -68,6 +68,8 @@ private:
     GlVertexArray noVertices;
     RenderTarget pixel{{.depth = false}};
     long frame = 0;
+    /// Whether a large asset was deleted at the start of the last frame.
+    bool releasedLarge = false;
 };
 
 } // namespace gloomers
