@@ -28,6 +28,10 @@ void KeepHeapWarm() {
     std::free(growth);
 }
 
+void GiveBackFreeHeap() {
+    malloc_trim(0);
+}
+
 std::filesystem::path DefaultDataFolder() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
         return std::filesystem::path(dataHome) / Storage::PackageIdentifier;

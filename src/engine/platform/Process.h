@@ -8,6 +8,10 @@ namespace gloomers {
 /// and frees megabytes in each frame, and runs at half its speed without this. Call it first thing.
 void KeepHeapWarm();
 
+/// Hands the heap's free pages back to the system, which the warm heap never does by itself: about a millisecond. The
+/// pages that later frames need come back as they are touched.
+void GiveBackFreeHeap();
+
 /// Where this user's saves belong: below $XDG_DATA_HOME, or else ~/.local/share. Empty when neither is known.
 std::filesystem::path DefaultDataFolder();
 

@@ -42,7 +42,10 @@ struct Mesh {
 
 using SharedMesh = std::shared_ptr<const Mesh>;
 
+/// A shared mesh grows no more, so what its vectors hold in reserve is let go.
 inline SharedMesh Share(Mesh mesh) {
+    mesh.vertices.shrink_to_fit();
+    mesh.indices.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 

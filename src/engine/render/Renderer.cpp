@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Quality.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int TextureCameraSamples = 4;
 constexpr float SmallestRenderScale = 0.1f;
 constexpr float LargestRenderScale = 2;
+/// Giving the heap's free pages back costs the frame under a millisecond, and saves 1 to 8 MB of a match's peak.
+constexpr long FramesBetweenGivingBack = 30;
 
 /// The quality levels are cut to fit software rendering. A GPU does not notice sharper floors and longer shadows.
 void RaiseQualityForGpu(Quality& quality) {
@@ -59,7 +62,9 @@ struct Renderer::State : Tracked {
     long frame = 0;
 
     void Draw(const Output& output) {
-        ++frame;
+        // Frees in one frame land between what the next ones keep, and the warm heap holds on to their pages.
+        if (++frame % FramesBetweenGivingBack == 0)
+            GiveBackFreeHeap();
         gpu.stats = {};
         gpu.meshes.DropUnused();
         gpu.textures.BeginFrame(Quality::Get(), gpu.limits);

@@ -1,9 +1,9 @@
 #include "engine/render/gl/ShaderProgram.h"
 
+#include "engine/platform/Process.h"
 #include "engine/storage/Assets.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <array>
 #include <stdexcept>
@@ -78,7 +78,7 @@ void ShaderProgram::ReleaseCompiler() {
     // and would keep them: give their pages back.
     if (std::exchange(compiled, false)) {
         glReleaseShaderCompiler();
-        malloc_trim(0);
+        GiveBackFreeHeap();
     }
 }
 

@@ -1,13 +1,13 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Process.h"
 #include "engine/render/PreparedTexture.h"
 #include "engine/render/Quality.h"
 #include "engine/render/gl/Device.h"
 
 #include <GLES2/gl2ext.h>
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -120,7 +120,7 @@ void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits
     // The software driver let go of the large pictures deleted a frame ago as it drew that frame. The heap would keep
     // their pages, and smaller things would soon split them, so that the next large picture took fresh ones.
     if (releasedLarge) {
-        malloc_trim(0);
+        GiveBackFreeHeap();
         releasedLarge = false;
     }
     std::erase_if(assets, [&](const auto& entry) {
