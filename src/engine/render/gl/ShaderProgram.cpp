@@ -1,6 +1,5 @@
 #include "engine/render/gl/ShaderProgram.h"
 
-#include "engine/platform/Process.h"
 #include "engine/storage/Assets.h"
 
 #include <GLES3/gl3.h>
@@ -73,13 +72,9 @@ ShaderProgram ShaderProgram::Load(const std::string& vertexName, const std::stri
 }
 
 void ShaderProgram::ReleaseCompiler() {
-    // The software driver keeps several MB of the compiler's own functions until asked to let them go. They lie
-    // between the pictures and meshes uploaded in the same frame, so the heap could not reuse them for a large picture
-    // and would keep them: give their pages back.
-    if (std::exchange(compiled, false)) {
+    // The software driver keeps several MB of the compiler's own functions until asked to let them go.
+    if (std::exchange(compiled, false))
         glReleaseShaderCompiler();
-        GiveBackFreeHeap();
-    }
 }
 
 void ShaderProgram::Use() const {
