@@ -4,8 +4,8 @@
 
 namespace gloomers {
 
-/// Stops the C library from handing freed memory back to the system between frames. A software rasteriser allocates
-/// and frees megabytes in each frame, and runs at half its speed without this. Call it first thing.
+/// Stops the C library from handing freed memory back to the system as soon as it is freed. A software rasteriser
+/// allocates and frees megabytes in each frame, and runs at half its speed without this. Call it first thing.
 void KeepHeapWarm();
 
 /// Hands the heap's free pages back to the system, which the warm heap never does by itself: about a millisecond. The
