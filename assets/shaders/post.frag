@@ -1,4 +1,4 @@
-// Puts the 3D picture on the screen. Options: SMOOTH, FIND_EDGES, BLUR, BLOOM, GRADING.
+// Puts the 3D picture on the screen. Options: SMOOTH, FIND_EDGES, BLUR, BLOOM, GRADING, VIGNETTE.
 // FIND_EDGES draws every pixel as it is and writes the depth 1 where SMOOTH would blend, 0 elsewhere, so that the
 // SMOOTH pass after it, drawn at a depth between, is shaded only where an edge is.
 uniform sampler2D uScene;
@@ -96,6 +96,9 @@ void main() {
 #ifdef GRADING
     color = texture(uGrading, min(color * uGradingMap.x, 1.0) * uGradingMap.y + uGradingMap.z).rgb;
 #endif
+#ifdef VIGNETTE
     vec2 fromCentre = vUv * 2.0 - 1.0;
-    fragment = vec4(color * (1.0 - uVignette * smoothstep(0.3, 2.0, dot(fromCentre, fromCentre))), 1.0);
+    color *= 1.0 - uVignette * smoothstep(0.3, 2.0, dot(fromCentre, fromCentre));
+#endif
+    fragment = vec4(color, 1.0);
 }

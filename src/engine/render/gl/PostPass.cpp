@@ -51,6 +51,7 @@ void PostPass::Draw(RenderTarget& scene, const Output& output, const PostEffects
                                           .Get({{"BLUR", blurred != 0},
                                                 {"BLOOM", glow != 0},
                                                 {"GRADING", grades},
+                                                {"VIGNETTE", effects.vignette > 0},
                                                 {"SMOOTH", smoothing},
                                                 {"FIND_EDGES", findingEdges}})
                                           .shader;
