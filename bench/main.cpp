@@ -141,9 +141,9 @@ void MeasureMenu(benchmark::State& state, const std::string& button) {
 
 /// The real disk, counting the files it reads.
 struct CountingDisk : Disk {
-    std::string Read(const Path& file) override {
+    std::string Read(const Path& file, std::uintmax_t mostBytes) override {
         ++reads;
-        return Disk::Read(file);
+        return Disk::Read(file, mostBytes);
     }
     int reads = 0;
 };

@@ -211,7 +211,7 @@ std::uint64_t KeyOf(std::span<const RoundedBox> solids, std::span<const BakedLin
         key.Value(link.bidirectional);
         key.Value(link.area);
     }
-    return CacheFiles::Hash(key.bytes);
+    return Hash(key.bytes);
 }
 
 /// Empty when there is nowhere to stand.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/storage/Hash.h"
+
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -20,22 +22,6 @@
 /// foreign file reads as no file, and the work is done again and stored anew. A cache that cannot be written costs
 /// only that time on the next run. Nothing here throws.
 namespace gloomers::CacheFiles {
-
-/// A 64-bit hash: the key of a result, and the check of a file's contents.
-std::uint64_t Hash(std::string_view bytes);
-
-/// Hash() of bytes that come in pieces, whose whole size is known at the start.
-class Hasher {
-public:
-    explicit Hasher(std::uint64_t size);
-    void Add(std::string_view bytes);
-    std::uint64_t Finish() const;
-
-private:
-    std::uint64_t hash;
-    std::uint64_t carry = 0;
-    std::size_t carried = 0;
-};
 
 /// The folder that holds the cache; empty where there is no World or it has no data folder.
 std::filesystem::path Folder();

@@ -34,16 +34,16 @@ public:
     OpenFile& operator=(const OpenFile&) = delete;
 
     /// Only a regular file: a device or a FIFO is refused before anything is read.
-    std::string ReadAll() const {
+    std::string ReadAll(std::uintmax_t mostBytes) const {
         struct stat status {};
         Checked([&] { return ::fstat(descriptor, &status); });
         if (!S_ISREG(status.st_mode))
             throw std::system_error(std::make_error_code(std::errc::invalid_argument), "not a regular file");
-        const auto TooLarge = [] {
+        const auto TooLarge = [&] {
             return std::system_error(std::make_error_code(std::errc::file_too_large),
-                                     fmt::format("larger than {} bytes", Disk::MostBytes));
+                                     fmt::format("larger than {} bytes", mostBytes));
         };
-        if (static_cast<std::uintmax_t>(status.st_size) > Disk::MostBytes)
+        if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
             throw TooLarge();
 
         std::string bytes;
@@ -51,7 +51,7 @@ public:
         std::array<char, 16384> block{};
         while (const auto count = Checked([&] { return ::read(descriptor, block.data(), block.size()); })) {
             bytes.append(block.data(), count);
-            if (bytes.size() > Disk::MostBytes) // It grew while being read.
+            if (bytes.size() > mostBytes) // It grew while being read.
                 throw TooLarge();
         }
         return bytes;
@@ -72,8 +72,8 @@ private:
 
 } // namespace
 
-std::string Disk::Read(const Path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+std::string Disk::Read(const Path& file, std::uintmax_t mostBytes) {
+    return OpenFile(file, O_RDONLY | O_NOFOLLOW).ReadAll(mostBytes);
 }
 
 void Disk::Write(const Path& file, std::string_view bytes) {

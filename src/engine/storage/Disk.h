@@ -19,8 +19,9 @@ public:
 
     virtual ~Disk() = default;
 
-    /// Reads a regular file of at most MostBytes. Nothing blocks: a FIFO or a device is refused at once.
-    virtual std::string Read(const Path& file);
+    /// Reads a regular file of at most `mostBytes`. Nothing blocks: a FIFO, a device or a symbolic link in its place
+    /// is refused at once.
+    virtual std::string Read(const Path& file, std::uintmax_t mostBytes = MostBytes);
     /// Creates or empties the file, and writes `bytes`. A symbolic link in its place is refused.
     virtual void Write(const Path& file, std::string_view bytes);
     virtual void Append(const Path& file, std::string_view bytes);

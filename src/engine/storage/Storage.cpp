@@ -33,15 +33,17 @@ constexpr int JournalVersion = 1;
 using Files = std::map<std::string, std::optional<std::string>, std::less<>>;
 
 struct State {
-    Event<std::string_view> failed;
+    Event<std::string_view, Cause> failed;
     Event<std::string_view> undone;
+    Event<std::string_view> unreadable;
+    Cause cause = Cause::Other; ///< What the last failure that was seen came from.
     bool started = false;
     int openChanges = 0;
-    Files pending;                                 ///< What the open change has written so far.
-    std::optional<std::string> refused;            ///< A file that the open change could not take, which dooms it.
-    Files unfinished;                              ///< A stored change, journalled but not yet all in place.
-    bool journalLeft = false;                      ///< A finished change's journal that could not be removed.
-    std::set<std::string, std::less<>> unreadable; ///< Files that could be neither read nor moved aside.
+    Files pending;                           ///< What the open change has written so far.
+    std::optional<std::string> refused;      ///< A file that the open change could not take, which dooms it.
+    Files unfinished;                        ///< A stored change, journalled but not yet all in place.
+    bool journalLeft = false;                ///< A finished change's journal that could not be removed.
+    std::set<std::string, std::less<>> held; ///< Files that could be neither read nor moved aside.
 };
 
 Disk& TheDisk() {
@@ -75,7 +77,18 @@ std::uint64_t Hash(std::string_view bytes) {
     return hash;
 }
 
+Cause CauseOf(const std::error_code& error) {
+    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
+        return Cause::NoSpace;
+    if (error == std::errc::read_only_file_system || error == std::errc::permission_denied ||
+        error == std::errc::operation_not_permitted)
+        return Cause::ReadOnly;
+    return Cause::Other;
+}
+
+/// Also notes what the failure came from, for the player's notice.
 std::string Describe(const std::system_error& error) {
+    World::Current().Slot<State>().cause = CauseOf(error.code());
     return error.what();
 }
 
@@ -107,12 +120,12 @@ std::string UnusedAsideName(const State& state, std::string_view key) {
 
 /// Moves a file that could not be read out of the way of a write, unless that was done already.
 void ClearUnreadable(State& state, std::string_view key) {
-    const auto found = state.unreadable.find(key);
-    if (found == state.unreadable.end())
+    const auto found = state.held.find(key);
+    if (found == state.held.end())
         return;
     if (OnDisk(key))
         TheDisk().Rename(PathOf(key), PathOf(UnusedAsideName(state, key)));
-    state.unreadable.erase(found);
+    state.held.erase(found);
 }
 
 // The journal ----------------------------------------------------------------------------------------------------
@@ -236,7 +249,7 @@ bool LandOne(State& state, std::string_view name, const std::string& key, const 
         }
     }
     if (!landed) {
-        state.failed.Raise(name);
+        state.failed.Raise(name, state.cause);
         state.undone.Raise(key);
     }
     return landed;
@@ -269,6 +282,8 @@ bool LandAll(State& state, const Files& files) {
         placed = true;
         disk.Flush(Folder());
     } catch (const std::exception& error) {
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        state.cause = system ? CauseOf(system->code()) : Cause::Other;
         Log::Error("Cannot write {}, so nothing of its change was stored: {}", PathOf(failing).string(), error.what());
         // Once the journal is there the change is stored, unless the journal can be taken back.
         if (!placed || Try("remove", journal, [&] { disk.Remove(journal); })) {
@@ -276,7 +291,7 @@ bool LandAll(State& state, const Files& files) {
             for (const auto& [key, bytes] : files)
                 RemoveIfThere(StagedPath(key));
             RemoveIfThere(journalStaged);
-            state.failed.Raise(failing);
+            state.failed.Raise(failing, state.cause);
             Undo(state, files);
             return false;
         }
@@ -391,8 +406,8 @@ std::optional<std::string> Read(std::string_view name) {
         const bool moved = Try("move aside", PathOf(*key), [&] { TheDisk().Rename(PathOf(*key), PathOf(aside)); });
         Log::Error("Cannot read {}: {}; {}", PathOf(*key).string(), Describe(error),
                    moved ? "it is kept as " + aside : "it stays, and is moved aside before it is replaced");
-        if (!moved)
-            state.unreadable.insert(*key);
+        if (!moved && state.held.insert(*key).second)
+            state.unreadable.Raise(*key);
         return std::nullopt;
     }
 }
@@ -430,7 +445,7 @@ bool Delete(std::string_view name) {
         Log::Error("Cannot delete \"{}\": it lies outside the data folder", Excerpt(name));
         return false;
     }
-    if (!Exists(name) && !state.unreadable.contains(*key))
+    if (!Exists(name) && !state.held.contains(*key))
         return true;
     if (state.openChanges > 0) {
         state.pending[*key] = std::nullopt;
@@ -492,15 +507,24 @@ bool Change::Commit() {
         Log::Error("A change is dropped whole, since it could not take \"{}\"", Excerpt(*state.refused));
         const std::string refused = *std::exchange(state.refused, std::nullopt);
         const Files dropped = std::exchange(state.pending, {});
-        state.failed.Raise(refused);
+        state.failed.Raise(refused, Cause::Other);
         Undo(state, dropped);
         return false;
     }
     return Land(state, std::exchange(state.pending, {}));
 }
 
-Event<std::string_view>& Failed() {
+bool Held(std::string_view name) {
+    const auto key = Key(name);
+    return key && Started().held.contains(*key);
+}
+
+Event<std::string_view, Cause>& Failed() {
     return Started().failed;
+}
+
+Event<std::string_view>& Unreadable() {
+    return Started().unreadable;
 }
 
 Event<std::string_view>& Undone() {

@@ -16,12 +16,22 @@ namespace gloomers::Storage {
 
 inline constexpr std::string_view PackageIdentifier = "org.gloomers.game";
 
+/// Why a file could not be stored, as far as the game could see: what the player is told.
+enum class Cause {
+    NoSpace,  ///< The disk or the user's quota is full.
+    ReadOnly, ///< The folder or its filesystem takes no writes.
+    Other     ///< Any other failure, a file held for this run included.
+};
+
 const std::filesystem::path& Folder();
 bool Exists(std::string_view name);
-/// Nothing for a file that is missing, which is no error. A file that is there but cannot be read (also a FIFO, a
-/// device, or one larger than Disk::MostBytes) is moved aside, so that a later write does not replace what nobody has
-/// seen; if even that fails, it is moved aside before anything replaces or deletes it, or else that write fails.
+/// Nothing for a file that is missing, which is no error. Only proven damage is moved aside ("<name>.bad-1"): a FIFO,
+/// a device, a folder or a symbolic link in the file's place, or a file larger than Disk::MostBytes. Any other failure
+/// is tried again; when it persists the file is held (see Held) and reads as nothing for the rest of the run.
 std::optional<std::string> Read(std::string_view name);
+/// A file that is there but could not be read in this run. Nothing moves, replaces or deletes it until the next
+/// start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.
+bool Held(std::string_view name);
 /// Replaces the file in one step: whatever happens, it is afterwards whole, either old or new.
 bool Write(std::string_view name, std::string_view bytes);
 /// For logs, where a torn last line does no harm.
@@ -56,9 +66,11 @@ private:
     bool open = true;
 };
 
-/// Raised with the file's name whenever a write, a deletion or a change fails to reach the disk, so that the player
-/// can be told: once for each.
-Event<std::string_view>& Failed();
+/// Raised with the file's name and the cause whenever a write, a deletion or a change fails to reach the disk, so that
+/// the player can be told: once for each.
+Event<std::string_view, Cause>& Failed();
+/// Raised once with a file's name when it becomes held, so that the player can be told that it could not be read.
+Event<std::string_view>& Unreadable();
 /// Raised after a write, a deletion or a change that did not land, once for each file it would have changed, so that
 /// whoever keeps a file's content in memory can read it again.
 Event<std::string_view>& Undone();

@@ -29,7 +29,7 @@ bool HoldsPlayersData(std::string_view name) {
 void PlayerDataChange::Watch() {
     if (std::exchange(State().watching, true))
         return;
-    Storage::Failed().Add([](std::string_view name) {
+    Storage::Failed().Add([](std::string_view name, Storage::Cause) {
         if (!HoldsPlayersData(name))
             return;
         ChangeState& state = State();

@@ -26,7 +26,8 @@ struct FileState {
 FileState& Files() {
     FileState& state = World::Current().Slot<FileState>();
     if (!std::exchange(state.watching, true))
-        Storage::Failed().Add([](std::string_view) { ++World::Current().Slot<FileState>().generation; });
+        Storage::Failed().Add(
+            [](std::string_view, Storage::Cause) { ++World::Current().Slot<FileState>().generation; });
     return state;
 }
 

@@ -196,7 +196,7 @@ TEST_F(StorageChange, AFailureAtAnyOperationIsReportedOnceAndCommitTellsTheTruth
         Arrange();
         world->Provide<Disk>(std::make_shared<FaultyDisk>(failAt, Fault::Failure));
         std::vector<std::string> failures;
-        Storage::Failed().Add([&](std::string_view name) { failures.emplace_back(name); });
+        Storage::Failed().Add([&](std::string_view name, Storage::Cause) { failures.emplace_back(name); });
         const bool landed = Act();
         EXPECT_GE(log.TakeErrors("No space left"), 1);
         EXPECT_EQ(failures.size(), landed ? 0U : 1U);
