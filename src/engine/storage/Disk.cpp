@@ -38,10 +38,10 @@ public:
         struct stat status {};
         Checked([&] { return ::fstat(descriptor, &status); });
         if (!S_ISREG(status.st_mode))
-            throw std::system_error(std::make_error_code(std::errc::invalid_argument), "not a regular file");
+            throw Disk::Damaged(std::make_error_code(std::errc::invalid_argument), "not a regular file");
         const auto TooLarge = [&] {
-            return std::system_error(std::make_error_code(std::errc::file_too_large),
-                                     fmt::format("larger than {} bytes", mostBytes));
+            return Disk::Damaged(std::make_error_code(std::errc::file_too_large),
+                                 fmt::format("larger than {} bytes", mostBytes));
         };
         if (static_cast<std::uintmax_t>(status.st_size) > mostBytes)
             throw TooLarge();
@@ -73,7 +73,13 @@ private:
 } // namespace
 
 std::string Disk::Read(const Path& file, std::uintmax_t mostBytes) {
-    return OpenFile(file, O_RDONLY | O_NOFOLLOW).ReadAll(mostBytes);
+    try {
+        return OpenFile(file, O_RDONLY | O_NOFOLLOW).ReadAll(mostBytes);
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::too_many_symbolic_link_levels)
+            throw Damaged(error.code(), "a symbolic link in the file's place");
+        throw;
+    }
 }
 
 void Disk::Write(const Path& file, std::string_view bytes) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace gloomers {
 
@@ -16,6 +17,13 @@ public:
 
     /// Far beyond any save: a larger file is damage, and reading it whole could exhaust the memory.
     static constexpr std::uintmax_t MostBytes = std::uintmax_t{4} << 20U;
+
+    /// What Read throws for what the file itself shows to be no save of ours: not a regular file, a symbolic link in
+    /// its place, or larger than the bound.
+    class Damaged : public std::system_error {
+    public:
+        using std::system_error::system_error;
+    };
 
     virtual ~Disk() = default;
 

@@ -39,11 +39,12 @@ struct State {
     Cause cause = Cause::Other; ///< What the last failure that was seen came from.
     bool started = false;
     int openChanges = 0;
-    Files pending;                           ///< What the open change has written so far.
-    std::optional<std::string> refused;      ///< A file that the open change could not take, which dooms it.
-    Files unfinished;                        ///< A stored change, journalled but not yet all in place.
-    bool journalLeft = false;                ///< A finished change's journal that could not be removed.
-    std::set<std::string, std::less<>> held; ///< Files that could be neither read nor moved aside.
+    Files pending;                              ///< What the open change has written so far.
+    std::optional<std::string> refused;         ///< A file that the open change could not take, which dooms it.
+    Files unfinished;                           ///< A stored change, journalled but not yet all in place.
+    bool journalLeft = false;                   ///< A finished change's journal that could not be removed.
+    std::set<std::string, std::less<>> unmoved; ///< Damaged files that could not be moved aside yet.
+    std::set<std::string, std::less<>> held;    ///< Files that could not be read in this run: see Held.
 };
 
 Disk& TheDisk() {
@@ -118,14 +119,34 @@ std::string UnusedAsideName(const State& state, std::string_view key) {
     }
 }
 
-/// Moves a file that could not be read out of the way of a write, unless that was done already.
+/// Before a file is replaced or deleted: a damaged one that is still in its place is moved aside first, and one that
+/// could not be read in this run is left alone, which fails the write.
 void ClearUnreadable(State& state, std::string_view key) {
-    const auto found = state.held.find(key);
-    if (found == state.held.end())
+    if (state.held.contains(key))
+        throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
+                                "it could not be read in this run, so it is kept as it is");
+    const auto found = state.unmoved.find(key);
+    if (found == state.unmoved.end())
         return;
     if (OnDisk(key))
         TheDisk().Rename(PathOf(key), PathOf(UnusedAsideName(state, key)));
-    state.held.erase(found);
+    state.unmoved.erase(found);
+}
+
+/// Reads a file, trying again after a failure that may pass. Proven damage (Disk::Damaged) is not tried again.
+std::string ReadTrying(const fs::path& file) {
+    constexpr int Tries = 3;
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return TheDisk().Read(file);
+        } catch (const Disk::Damaged&) {
+            throw;
+        } catch (const std::system_error& error) {
+            if (attempt == Tries)
+                throw;
+            Log::Warning("Cannot read {} ({}); trying again", file.string(), error.what());
+        }
+    }
 }
 
 // The journal ----------------------------------------------------------------------------------------------------
@@ -400,13 +421,19 @@ std::optional<std::string> Read(std::string_view name) {
     if (const auto* overlay = Overlay(state, *key))
         return *overlay;
     try {
-        return TheDisk().Read(PathOf(*key));
-    } catch (const std::system_error& error) {
+        return ReadTrying(PathOf(*key));
+    } catch (const Disk::Damaged& error) {
         const std::string aside = UnusedAsideName(state, *key);
         const bool moved = Try("move aside", PathOf(*key), [&] { TheDisk().Rename(PathOf(*key), PathOf(aside)); });
         Log::Error("Cannot read {}: {}; {}", PathOf(*key).string(), Describe(error),
                    moved ? "it is kept as " + aside : "it stays, and is moved aside before it is replaced");
-        if (!moved && state.held.insert(*key).second)
+        if (!moved)
+            state.unmoved.insert(*key);
+        return std::nullopt;
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot read {}: {}; it is kept as it is, and nothing replaces it in this run",
+                   PathOf(*key).string(), error.what());
+        if (state.held.insert(*key).second)
             state.unreadable.Raise(*key);
         return std::nullopt;
     }
@@ -445,7 +472,7 @@ bool Delete(std::string_view name) {
         Log::Error("Cannot delete \"{}\": it lies outside the data folder", Excerpt(name));
         return false;
     }
-    if (!Exists(name) && !state.held.contains(*key))
+    if (!Exists(name) && !state.unmoved.contains(*key) && !state.held.contains(*key))
         return true;
     if (state.openChanges > 0) {
         state.pending[*key] = std::nullopt;
