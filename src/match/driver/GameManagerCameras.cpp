@@ -86,8 +86,20 @@ void GameManager::GBotTpsToFps() {
 void GameManager::SwitchToSecondCam() {
     const Transform& view = (tpsCam->IsActiveAndEnabled() ? tpsCam : plCam)->GetTransform();
     secondCam->GetTransform().SetPositionAndRotation(view.Position(), view.Rotation());
+    secondCam->cullingMask = Layers::All;
     realPlayerCam->SetActive(false);
     secondCam->GetObject().SetActive(true);
+}
+
+void GameManager::TurnSecondCamSkyward(std::function<void()> done) {
+    Transform& view = secondCam->GetTransform();
+    const Vec3 skyward{-90, view.EulerAngles().y, view.EulerAngles().z};
+    Tweens::Rotate(view, skyward, rotationTime).OnComplete([this, done = std::move(done)] {
+        // Behind the death screen the sky alone is seen: looking up from between walls, as in a maze's corridor,
+        // the camera has them edge on down its sides, which frame the sky like an edge of the screen left bare.
+        secondCam->cullingMask = 0;
+        done();
+    });
 }
 
 void GameManager::SwitchToPlayerCam() {
