@@ -56,6 +56,9 @@ Routine GameManager::PlayMazeOverview() {
     Tweens::Move(view, saveStartCamPos, rotationTime * FlightLength);
     Tweens::Rotate(view, saveStartCamRot, rotationTime * TurnLength);
     co_await RealSeconds{OverviewHold};
+    // Behind the death screen the player may yet be revived elsewhere, where the view is to come back to.
+    while (isGameOver)
+        co_await NextFrame{};
     FlyStartCamToPlayer();
 }
 
