@@ -174,6 +174,26 @@ TEST_F(MatchEnd, AMazeReviveRestartsTheRunWithMoreTimeAndFreshGloomers) {
     EXPECT_FALSE(Hud().killedCanvas->IsActiveSelf());
 }
 
+TEST_F(MatchEnd, AnOverviewOutAtADeathFliesBackToTheRevivedPlayer) {
+    StartArena(GameMod::Maze);
+    SkipOpening();
+    HoldBots();
+    Put(Player(), {30, 0, 0});
+    Game().MazeEyeFunction();
+    RunFor(2);
+    Die();
+    // Its 15 s run out behind the death screen.
+    RunFor(20);
+    Game().RevivePlayer();
+    const float flight = 3 * Game().rotationTime;
+    RunFor(flight - 0.1f);
+    EXPECT_EQ(Camera::Main(), Game().startCam);
+    // Not where the player died, 30 m off.
+    EXPECT_LT(glm::distance(Game().startCam->GetTransform().Position(), Game().plCam->GetTransform().Position()), 3);
+    RunFor(0.2);
+    EXPECT_EQ(Camera::Main(), Game().plCam);
+}
+
 TEST_F(MatchEnd, AMatchPaysOnlyOnce) {
     StartArena(GameMod::DeathMatch);
     const int gold = Data().StoredGold();

@@ -163,6 +163,21 @@ TEST_F(MatchObjectives, NotesGiveTheCodeWhichOpensTheChestAndTheHelicopter) {
     EXPECT_TRUE(Near(RideAway(ExitAt + Axis::Right * 3.0f, 11), {0, 100, 0}, 0.01f));
 }
 
+TEST_F(MatchObjectives, ARevivedPlayerComesBackWithTheCodePanelShut) {
+    Begin(ObjectiveKind::Notes, 5);
+    GoTo(ChestAt + Axis::Forward * 2.0f);
+    Interact();
+    ui.Wait(0.5f);
+    ASSERT_TRUE(ui.IsShown("Locker"));
+
+    Player().TakenDamage(1000, nullptr);
+    ui.Tap("Death/ReviveOffer/Accept");
+    ads->Watch();
+    ui.Wait(0.5f);
+    EXPECT_FALSE(Game().isGameOver);
+    EXPECT_FALSE(ui.IsShown("Locker"));
+}
+
 TEST_F(MatchObjectives, AMapThatWasWonKeepsItsFirstList) {
     std::set<int> chosen;
     for (int match = 0; match < 6; ++match) {

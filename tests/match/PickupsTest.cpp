@@ -1,3 +1,4 @@
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "match/actors/PickUpItem.h"
 #include "match/driver/MatchPools.h"
@@ -55,6 +56,14 @@ TEST_F(MatchPickups, AnOrdinaryGunIsFreeAndAHeavyOneCostsAnAd) {
     EXPECT_EQ(Gun().ItmType, ItemType::Gatling);
     EXPECT_EQ(Player().Damage, Data().FindGunByName("Gatling")->Damage);
     EXPECT_FALSE(gatling.IsActiveSelf());
+}
+
+TEST_F(MatchPickups, APickedUpGunWearsTheChosenSkin) {
+    Data().playerData.PlayerSelectedSkin = Data().FindSkin(3);
+    Begin(GameMod::Normal);
+    Touch("Rifle_1_AKM");
+    ASSERT_EQ(Gun().ItmType, ItemType::Rifle_1_AKM);
+    EXPECT_EQ(Gun().skinnedMeshRenderer->material->mainTexture, Data().FindSkin(3)->Txture);
 }
 
 TEST_F(MatchPickups, WhatIsGoneWhenItsAdEndsIsNotTaken) {

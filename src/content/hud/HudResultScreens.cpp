@@ -76,7 +76,11 @@ void AddSkips(const Context& context, Kit::Host card, UISlider& bonus) {
         next.onClick.Add(&*context.hud.killedCanvas->GetComponent<UIKilledCanvas>(), &UIKilledCanvas::HandlerRestart);
     else
         next.onClick.Add(&context.hud, &UIController::ReplayGame);
-    BindKeys(context.keys, next, {Control::R, Control::PadWest}, "R");
+    // R restarts wherever it is offered, so the way home has a key of its own.
+    if (bonus.IsLose)
+        BindKeys(context.keys, next, {Control::R, Control::PadWest}, "R");
+    else
+        BindKeys(context.keys, next, {Control::N, Control::PadWest}, "N");
     Kit::PopIn(next);
     bonus.nextButton = skips;
 }

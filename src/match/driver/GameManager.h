@@ -7,6 +7,7 @@
 #include "match/base/Singleton.h"
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -154,6 +155,7 @@ private:
     void FlyStartCamToPlayer();
     void GBotCamTPS();
     void SwitchToSecondCam();
+    void TurnSecondCamSkyward(std::function<void()> done);
     void SwitchToPlayerCam();
 
     bool finishOnce = false; ///< A match pays at most once.

@@ -56,6 +56,9 @@ Routine GameManager::PlayMazeOverview() {
     Tweens::Move(view, saveStartCamPos, rotationTime * FlightLength);
     Tweens::Rotate(view, saveStartCamRot, rotationTime * TurnLength);
     co_await RealSeconds{OverviewHold};
+    // Behind the death screen the player may yet be revived elsewhere, where the view is to come back to.
+    while (isGameOver)
+        co_await NextFrame{};
     FlyStartCamToPlayer();
 }
 
@@ -86,8 +89,20 @@ void GameManager::GBotTpsToFps() {
 void GameManager::SwitchToSecondCam() {
     const Transform& view = (tpsCam->IsActiveAndEnabled() ? tpsCam : plCam)->GetTransform();
     secondCam->GetTransform().SetPositionAndRotation(view.Position(), view.Rotation());
+    secondCam->cullingMask = Layers::All;
     realPlayerCam->SetActive(false);
     secondCam->GetObject().SetActive(true);
+}
+
+void GameManager::TurnSecondCamSkyward(std::function<void()> done) {
+    Transform& view = secondCam->GetTransform();
+    const Vec3 skyward{-90, view.EulerAngles().y, view.EulerAngles().z};
+    Tweens::Rotate(view, skyward, rotationTime).OnComplete([this, done = std::move(done)] {
+        // Behind the death screen the sky alone is seen: looking up from between walls, as in a maze's corridor,
+        // the camera has them edge on down its sides, which frame the sky like an edge of the screen left bare.
+        secondCam->cullingMask = 0;
+        done();
+    });
 }
 
 void GameManager::SwitchToPlayerCam() {

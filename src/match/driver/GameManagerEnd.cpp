@@ -87,9 +87,7 @@ void GameManager::ShowDeath(SceneObject& canvas) {
         PauseGame(canvas);
         return;
     }
-    Transform& view = secondCam->GetTransform();
-    const Vec3 skyward{-90, view.EulerAngles().y, view.EulerAngles().z};
-    Tweens::Rotate(view, skyward, rotationTime).OnComplete([this, screen = Ref(canvas)] { PauseGame(*screen); });
+    TurnSecondCamSkyward([this, screen = Ref(canvas)] { PauseGame(*screen); });
 }
 
 void GameManager::ShowResult(SceneObject& canvas) {

@@ -1,3 +1,4 @@
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameTimeHold.h"
 #include "engine/ui/Slider.h"
 #include "match/audio/AudioManager.h"
@@ -5,6 +6,7 @@
 #include "screens/match/HudFixture.h"
 #include "screens/match/UIKilledCanvas.h"
 #include "screens/match/UISlider.h"
+#include "support/Pictures.h"
 
 namespace gloomers {
 namespace {
@@ -133,11 +135,17 @@ TEST_F(HudEnd, TheWaysOutOfDeathAppearAfterThreeSecondsAndDropTheLoadout) {
 }
 
 TEST_F(HudEnd, TheDeathScreenHoldsATimedMatchUntilTheRevive) {
-    for (const GameMod mode : {GameMod::Maze, GameMod::Jumpscare}) {
+    // The maze's overview holds for 15 s of real time, which run on behind the death screen.
+    for (const auto& [mode, overview] :
+         {std::pair{GameMod::Maze, false}, {GameMod::Maze, true}, {GameMod::Jumpscare, false}}) {
         Play(mode);
+        if (overview) {
+            ui.Tap("Overview");
+            RunFor(2);
+        }
         Die();
         const float clock = Hud().timeCount;
-        RunFor(2);
+        RunFor(overview ? 20 : 2);
         EXPECT_EQ(Time::Scale(), 0) << static_cast<int>(mode);
         EXPECT_EQ(Hud().timeCount, clock);
         EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), -80);
@@ -153,6 +161,29 @@ TEST_F(HudEnd, TheDeathScreenHoldsATimedMatchUntilTheRevive) {
         EXPECT_EQ(Time::Scale(), 1);
         EXPECT_NEAR(Hud().timeCount, clock + 90, 0.5f);
         EXPECT_EQ(AudioMixer::Get().Volume("SoundFx"), 0);
+    }
+}
+
+TEST_F(HudEnd, BehindTheDeathScreenAMazeCorridorShowsOnlySky) {
+    // Looking up from between the hedges, the widest screens saw them edge on down both sides.
+    Screen::Current().width = 1600;
+    Screen::Current().height = 720;
+    Data().playerData.PlayerModSelected = GameMod::Maze;
+    Data().playerData.MapSelected = "HedgeMaze";
+    StartMap("HedgeMaze");
+    SkipOpening();
+    HoldBots();
+    Die();
+    ui.WaitFor("Death/NoThanks");
+    const Bitmap picture = Pictures::Save("death-HedgeMaze-20by9");
+    const Color middle = Pictures::ColorAt(picture, {0.5f, 0.03f});
+    for (const float height : {0.03f, 0.5f}) {
+        for (const float side : {0.01f, 0.05f, 0.95f, 0.99f}) {
+            const Color edge = Pictures::ColorAt(picture, {side, height});
+            EXPECT_NEAR(edge.r, middle.r, 0.03f) << side << ", " << height;
+            EXPECT_NEAR(edge.g, middle.g, 0.03f) << side << ", " << height;
+            EXPECT_NEAR(edge.b, middle.b, 0.03f) << side << ", " << height;
+        }
     }
 }
 

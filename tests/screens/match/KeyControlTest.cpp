@@ -135,7 +135,7 @@ TEST_F(HudKeys, EachPresentHasItsKey) {
     EXPECT_THAT(ads->offers, ElementsAre("popup_item_offer_weapon"));
 }
 
-TEST_F(HudKeys, TheEndScreensTakeEnterEscapeAndR) {
+TEST_F(HudKeys, TheEndScreensTakeEnterEscapeRAndN) {
     Play(GameMod::Normal);
     Die();
     PressKey(Control::Enter);
@@ -152,6 +152,19 @@ TEST_F(HudKeys, TheEndScreensTakeEnterEscapeAndR) {
     PressKey(Control::Enter);
     EXPECT_EQ(ads->offers.back(), "popupwin_Xreward_btn_ads");
     PressKey(Control::Escape);
+    EXPECT_TRUE(IsGoingHome());
+
+    // R restarts where it is offered; the winner's way home takes N, and says so.
+    Play(GameMod::DeathMatch);
+    Hud().timeCount = 0;
+    RunFor(5);
+    EXPECT_EQ(ui.TextOf("Win/Home/Key"), "N");
+    const int interstitials = ads->interstitials;
+    PressKey(Control::R);
+    EXPECT_EQ(ads->interstitials, interstitials);
+    EXPECT_TRUE(ui.IsShown("Win/Home"));
+    PressKey(Control::N);
+    EXPECT_EQ(ads->interstitials, interstitials + 1);
     EXPECT_TRUE(IsGoingHome());
 }
 
