@@ -64,7 +64,14 @@ bool IsLeftOver(pid_t writer, fs::file_time_type written) {
     return !running || fs::file_time_type::clock::now() - written > StaleStaged;
 }
 
+/// Whether this World has looked for leftovers yet.
+struct Pruned {
+    bool done = false;
+};
+
+/// Drops the leftovers of writes that stopped, and the oldest files of `kind` beyond a few, of any kind if empty.
 void Prune(std::string_view kind) {
+    World::Current().Slot<Pruned>().done = true;
     std::vector<std::pair<fs::file_time_type, fs::path>> files;
     std::vector<fs::path> leftOver;
     std::error_code error;
@@ -77,7 +84,7 @@ void Prune(std::string_view kind) {
         if (const std::optional<pid_t> writer = WriterOf(name)) {
             if (IsLeftOver(*writer, written))
                 leftOver.push_back(entry.path());
-        } else if (name.starts_with(prefix) && entry.path().extension() == ".bin") {
+        } else if (!kind.empty() && name.starts_with(prefix) && entry.path().extension() == ".bin") {
             files.emplace_back(written, entry.path());
         }
     }
@@ -153,6 +160,8 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
     const fs::path file = FileOf(kind, key);
     if (file.empty())
         return std::nullopt;
+    if (!World::Current().Slot<Pruned>().done)
+        Prune({}); // A write that stopped leaves its staged file behind even where the next run finds all it needs.
     try {
         std::string bytes = TheDisk().Read(file, MostBytes);
         Header header;

@@ -97,6 +97,12 @@ TEST_F(CacheFilesTest, WritesThatStoppedLeaveNothingOnceAnotherIsDone) {
     EXPECT_TRUE(fs::exists(running));
     EXPECT_FALSE(fs::exists(forgotten));
     EXPECT_TRUE(fs::exists(other));
+
+    // A later run that finds all it needs, and writes nothing, still looks for them.
+    std::ofstream(killed) << "half a bake";
+    Relaunch();
+    EXPECT_TRUE(CacheFiles::Read("navigation", 5));
+    EXPECT_FALSE(fs::exists(killed));
 }
 
 TEST(CacheReader, RefusesToRunPastTheEnd) {
