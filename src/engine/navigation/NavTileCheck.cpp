@@ -2,6 +2,7 @@
 
 #include <DetourNavMesh.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -13,6 +14,10 @@ namespace {
 
 /// How far the tile's edges may lie from the map's, in metres.
 constexpr float AreaTolerance = 0.01f;
+/// How far a vertex may lie outside the tile's box, in metres.
+constexpr float Margin = 1;
+/// How tall a tile may be, in metres: far beyond any map.
+constexpr float HighestTile = 10000;
 /// The most that a bounding-volume coordinate holds.
 constexpr float LargestQuantised = 65535;
 /// An off-mesh link's reach, in metres, beyond which it is no link of a map.
@@ -56,6 +61,16 @@ bool AllFinite(std::span<const float> numbers) {
     return true;
 }
 
+/// Whether each point (x, y, z) lies within the tile's box, with room to spare. Within it, the library's squared
+/// distances stay far from infinity, beside which no edge would seem the nearest.
+bool InsideTile(std::span<const float> points, const dtMeshHeader& header) {
+    for (std::size_t at = 0; at + 3 <= points.size(); at += 3)
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            if (!(points[at + axis] >= header.bmin[axis] - Margin && points[at + axis] <= header.bmax[axis] + Margin))
+                return false;
+    return true;
+}
+
 struct Tile {
     dtMeshHeader header{};
     std::vector<float> verts;
@@ -87,7 +102,7 @@ std::string_view HeaderFault(const dtMeshHeader& header, const NavTileArea& area
                         std::abs(header.bmin[2] - area.minZ) <= AreaTolerance &&
                         std::abs(header.bmax[0] - area.maxX) <= AreaTolerance &&
                         std::abs(header.bmax[2] - area.maxZ) <= AreaTolerance && header.bmin[1] <= header.bmax[1];
-    if (!covers)
+    if (!covers || !(header.bmax[1] - header.bmin[1] <= HighestTile))
         return "it covers another area than the map";
     if (header.bvNodeCount > 0) {
         const float quantised =
@@ -130,6 +145,9 @@ std::string_view PolygonFault(const Tile& tile, int index) {
     if (index >= header.detailMeshCount)
         return "a polygon has no detail mesh";
     const dtPolyDetail& detail = tile.details[static_cast<std::size_t>(index)];
+    // The library finds the nearest point of a polygon among its detail triangles' edges, and takes the first of none.
+    if (detail.triCount == 0)
+        return "a polygon has no detail triangles";
     if (std::int64_t{detail.vertBase} + detail.vertCount > header.detailVertCount ||
         std::int64_t{detail.triBase} + detail.triCount > header.detailTriCount)
         return "a detail mesh lies outside its arrays";
@@ -186,8 +204,8 @@ std::string_view NavTileFault(std::string_view bytes, const NavTileArea& area) {
                        in.Take(header.bvNodeCount, tile.nodes) && in.Take(header.offMeshConCount, tile.offMeshLinks);
     if (!whole || !in.AtEnd())
         return "its length disagrees with its counts";
-    if (!AllFinite(tile.verts) || !AllFinite(tile.detailVerts))
-        return "a vertex is no number";
+    if (!InsideTile(tile.verts, header) || !InsideTile(tile.detailVerts, header))
+        return "a vertex lies outside the tile";
     for (int index = 0; index < header.polyCount; ++index)
         if (const std::string_view fault = PolygonFault(tile, index); !fault.empty())
             return fault;

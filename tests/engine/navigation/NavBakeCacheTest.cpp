@@ -30,7 +30,7 @@ constexpr std::size_t PolyCount = 24, VertCount = 28, MaxLinkCount = 32, DetailM
                       HeaderSize = 100;
 /// A polygon: its first link, six corners, six neighbours, flags, its corners' count and its area.
 constexpr std::size_t PolySize = 32, PolyCorners = 4, PolyNeighbours = 16, PolyCornerCount = 30;
-constexpr std::size_t LinkSize = 12, DetailSize = 12, DetailTriBase = 4, NodeSize = 16, NodeIndex = 12;
+constexpr std::size_t LinkSize = 12, DetailSize = 12, DetailTriBase = 4, DetailTris = 9, NodeSize = 16, NodeIndex = 12;
 /// An off-mesh link: its ends, its radius, then its polygon.
 constexpr std::size_t OffMeshSize = 36, OffMeshPoly = 28;
 } // namespace tile
@@ -165,7 +165,10 @@ TEST_F(NavBakeCache, ATileCraftedWithARightCheckIsBakedAgain) {
          [&](std::string& t) { Put(t, at.details + tile::DetailTriBase, std::uint32_t{1} << 30U); }},
         {"a detail triangle's corner beyond its mesh",
          [&](std::string& t) { Put<std::uint8_t>(t, at.detailTris, 200); }},
+        {"a polygon with no detail triangles",
+         [&](std::string& t) { Put<std::uint8_t>(t, at.details + tile::DetailTris, 0); }},
         {"a vertex that is no number", [&](std::string& t) { Put(t, at.verts, std::nanf("")); }},
+        {"a vertex far outside the tile", [&](std::string& t) { Put(t, at.verts + 4, 1e20f); }},
         {"a tile far wider than the map",
          [&](std::string& t) { Change<float>(t, tile::MaxX, [](float& x) { x += 1000; }); }},
         {"a count that the length disagrees with",
