@@ -151,11 +151,19 @@ std::string_view PolygonFault(const Tile& tile, int index) {
     if (std::int64_t{detail.vertBase} + detail.vertCount > header.detailVertCount ||
         std::int64_t{detail.triBase} + detail.triCount > header.detailTriCount)
         return "a detail mesh lies outside its arrays";
+    bool outlined = false;
     for (std::size_t at = std::size_t{detail.triBase} * 4; at < (std::size_t{detail.triBase} + detail.triCount) * 4;
-         at += 4)
-        for (std::size_t corner = 0; corner < 3; ++corner)
+         at += 4) {
+        for (std::size_t corner = 0; corner < 3; ++corner) {
             if (tile.detailTris[at + corner] >= poly.vertCount + detail.vertCount)
                 return "a detail triangle's corner lies outside its mesh";
+            outlined = outlined || (dtGetDetailTriEdgeFlags(tile.detailTris[at + 3], static_cast<int>(corner)) &
+                                    DT_DETAIL_EDGE_BOUNDARY) != 0;
+        }
+    }
+    // From outside a polygon, the library looks for the nearest point on the edges of its outline only.
+    if (!outlined)
+        return "a polygon's detail has no outline";
     return {};
 }
 

@@ -19,7 +19,8 @@ struct NavTileArea {
 /// header's mark and version; that the arrays' sizes, as its counts give them, add up to the length exactly; that each
 /// polygon has a known type, 3 to 6 corners (an off-mesh link 2), corner indices within the vertices and neighbours
 /// within the polygons; that each ground polygon has a detail mesh whose vertices and triangles lie within their
-/// arrays, which has triangles, and whose triangles' corners lie within the polygon and its detail; that each
+/// arrays, which has triangles with an edge on the polygon's outline, and whose triangles' corners lie within the
+/// polygon and its detail; that each
 /// bounding-volume node names a polygon or skips ahead to a node inside the tree; that each off-mesh link names its own
 /// polygon, in order; that every number used as a size or a scale is finite and every vertex lies within the tile's
 /// box; and that the tile covers `area`, so that a search of the tile grid takes no more steps than the map's own tile

@@ -167,6 +167,11 @@ TEST_F(NavBakeCache, ATileCraftedWithARightCheckIsBakedAgain) {
          [&](std::string& t) { Put<std::uint8_t>(t, at.detailTris, 200); }},
         {"a polygon with no detail triangles",
          [&](std::string& t) { Put<std::uint8_t>(t, at.details + tile::DetailTris, 0); }},
+        {"a polygon whose detail has no outline",
+         [&](std::string& t) {
+             for (std::size_t flags = at.detailTris + 3; flags < at.nodes; flags += 4)
+                 t[flags] = 0;
+         }},
         {"a vertex that is no number", [&](std::string& t) { Put(t, at.verts, std::nanf("")); }},
         {"a vertex far outside the tile", [&](std::string& t) { Put(t, at.verts + 4, 1e20f); }},
         {"a tile far wider than the map",
