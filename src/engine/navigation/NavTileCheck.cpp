@@ -184,9 +184,9 @@ std::string_view LinkFault(const Tile& tile) {
                          tile.polys[link.poly].getType() == DT_POLYTYPE_OFFMESH_CONNECTION;
         if (!own)
             return "an off-mesh link names another polygon";
-        if (!AllFinite(link.pos) || !(link.rad >= 0 && link.rad <= LongestReach) ||
+        if (!InsideTile(link.pos, tile.header) || !(link.rad >= 0 && link.rad <= LongestReach) ||
             (link.side != SideMask && link.side >= Sides))
-            return "an off-mesh link's ends are no numbers";
+            return "an off-mesh link's ends lie outside the tile";
     }
     return {};
 }

@@ -22,9 +22,9 @@ struct NavTileArea {
 /// arrays, which has triangles with an edge on the polygon's outline, and whose triangles' corners lie within the
 /// polygon and its detail; that each
 /// bounding-volume node names a polygon or skips ahead to a node inside the tree; that each off-mesh link names its own
-/// polygon, in order; that every number used as a size or a scale is finite and every vertex lies within the tile's
-/// box; and that the tile covers `area`, so that a search of the tile grid takes no more steps than the map's own tile
-/// would.
+/// polygon, in order; that every number used as a size or a scale is finite, and every vertex and link end lies
+/// within the tile's box; and that the tile covers `area`, so that a search of the tile grid takes no more steps than
+/// the map's own tile would.
 ///
 /// It proves nothing of what the tile means: a changed height or a moved corner passes, and gives strange routes,
 /// never a fault.

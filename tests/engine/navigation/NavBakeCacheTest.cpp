@@ -155,6 +155,7 @@ TEST_F(NavBakeCache, ATileCraftedWithARightCheckIsBakedAgain) {
          [&](std::string& t) { Put(t, at.polys + tile::PolyNeighbours, count(at.polyCount + 5)); }},
         {"a link's polygon that is ground",
          [&](std::string& t) { Put<uint16_t>(t, at.offMeshLinks + tile::OffMeshPoly, 0); }},
+        {"a link's end far outside the tile", [&](std::string& t) { Put(t, at.offMeshLinks, 1e30f); }},
         {"a link polygon with no link",
          [&](std::string& t) { Change<int>(t, tile::OffMeshBase, [](int& n) { --n; }); }},
         {"a bounding volume of a polygon beyond the tile",
