@@ -4,8 +4,9 @@ if(NOT GLOOMERS_SANITIZE MATCHES "address")
 endif()
 
 # Coverage guides the fuzzers through the code that reads outside data, and slows nothing else down.
-gloomers_glob(readers src/engine/storage src/match/data src/ads/remote)
-file(GLOB_RECURSE more_readers src/engine/core/JsonNode.cpp src/services/*Remote*.cpp)
+gloomers_glob(readers src/engine/storage src/match/data src/ads/remote src/engine/navigation src/engine/render/bake)
+file(GLOB_RECURSE more_readers src/engine/core/JsonNode.cpp src/services/*Remote*.cpp src/engine/ui/text/Font.cpp
+     src/engine/render/Texture.cpp src/engine/render/PreparedTexture.cpp)
 set_source_files_properties(${readers} ${more_readers} PROPERTIES
     COMPILE_OPTIONS -fsanitize=fuzzer-no-link SKIP_PRECOMPILE_HEADERS ON)
 

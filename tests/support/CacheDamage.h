@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/storage/Hash.h"
+
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -50,6 +54,26 @@ inline void Damage(const std::filesystem::path& file, CacheDamage damage, const 
         bytes = ReadBytes(foreign);
         break;
     }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+/// A cache file's header: its mark, key, payload's size and payload's hash, each of 64 bits.
+inline constexpr std::size_t CacheHeaderSize = 32;
+
+/// What a cache file holds behind its header.
+inline std::string PayloadOf(const std::filesystem::path& file) {
+    return ReadBytes(file).substr(CacheHeaderSize);
+}
+
+/// Replaces what a cache file holds, with a header made right for it, as anyone who can write the folder can.
+inline void Reseal(const std::filesystem::path& file, std::string_view payload) {
+    std::string bytes = ReadBytes(file).substr(0, CacheHeaderSize / 2);
+    bytes.resize(CacheHeaderSize / 2);
+    const std::uint64_t size = payload.size();
+    const std::uint64_t check = Hash(payload);
+    bytes.append(reinterpret_cast<const char*>(&size), sizeof(size));
+    bytes.append(reinterpret_cast<const char*>(&check), sizeof(check));
+    bytes.append(payload);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
 }
 

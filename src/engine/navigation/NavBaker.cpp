@@ -1,5 +1,8 @@
 #include "engine/navigation/NavBaker.h"
 
+#include "engine/core/Bounds.h"
+#include "engine/core/Log.h"
+#include "engine/navigation/NavTileCheck.h"
 #include "engine/storage/CacheFiles.h"
 
 #include <DetourAlloc.h>
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -81,8 +85,8 @@ void AddSolid(rcContext& context, rcHeightfield& field, const RoundedBox& solid,
     }
 }
 
-Owned<rcCompactHeightfield> BuildOpenSpace(rcContext& context, std::span<const RoundedBox> solids,
-                                           const NavBakeSettings& settings) {
+/// The box that the solids fill, which the mesh covers.
+Bounds Extent(std::span<const RoundedBox> solids) {
     Vec3 low{Math::Infinity};
     Vec3 high{-Math::Infinity};
     for (const RoundedBox& solid : solids) {
@@ -90,6 +94,12 @@ Owned<rcCompactHeightfield> BuildOpenSpace(rcContext& context, std::span<const R
         high = glm::max(high, solid.centre + solid.Reach());
     }
     low.y = std::floor(low.y) - 1.0f; // Floors at round heights then lie exactly on the grid.
+    return {low, high};
+}
+
+Owned<rcCompactHeightfield> BuildOpenSpace(rcContext& context, std::span<const RoundedBox> solids,
+                                           const NavBakeSettings& settings) {
+    const auto [low, high] = Extent(solids);
 
     const Owned<rcHeightfield> field{rcAllocHeightfield(), rcFreeHeightField};
     Check(rcCreateHeightfield(&context, *field, Cells(high.x - low.x, settings.cellSize) + 1,
@@ -176,6 +186,7 @@ std::string Assemble(const rcPolyMesh& polygons, const rcPolyMeshDetail& detail,
 }
 
 DetourMesh Load(std::string_view packed) {
+    Check(packed.size() <= static_cast<std::size_t>(std::numeric_limits<int>::max()), "loading");
     const auto size = static_cast<int>(packed.size());
     auto* const data = static_cast<unsigned char*>(dtAlloc(size, DT_ALLOC_PERM));
     Check(data != nullptr, "loading");
@@ -247,11 +258,18 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
         return nullptr;
     const std::uint64_t key = KeyOf(solids, links, settings);
     if (const std::optional<std::string> stored = CacheFiles::Read(Kind, key)) {
+        // Detour trusts what it is given: the file's hash only shows that it is whole, not who made it.
+        const Bounds extent = Extent(solids);
+        const NavTileArea area{extent.min.x, extent.min.z, extent.max.x, extent.max.z};
+        const std::string_view fault = NavTileFault(*stored, area);
         try {
-            return Load(*stored);
+            if (fault.empty())
+                return Load(*stored);
         } catch (const std::runtime_error&) {
             // Detour refused it: baked again below, and stored anew.
         }
+        Log::Warning("{}: {}; it is baked again", CacheFiles::FileOf(Kind, key).string(),
+                     fault.empty() ? "the navigation library refused it" : fault);
     }
     const std::string packed = Bake(solids, links, settings);
     if (packed.empty())

@@ -31,7 +31,7 @@ void NavQuery::KeepOnlyReachable(std::span<const Vec3> seeds) {
     while (!open.empty()) {
         const unsigned index = mesh->decodePolyIdPoly(open.back());
         open.pop_back();
-        if (reached[index])
+        if (index >= reached.size() || reached[index])
             continue;
         reached[index] = true;
         for (unsigned link = tile.polys[index].firstLink; link != DT_NULL_LINK; link = tile.links[link].next)

@@ -88,8 +88,9 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
         throw std::logic_error("Only a run-time texture can be written to");
     Bitmap& bitmap = canvas->bitmap;
     const auto rowBytes = static_cast<std::size_t>(width) * bitmap.Channels();
-    const bool inside =
-        std::min({x, y, width, height}) >= 0 && x + width <= bitmap.width && y + height <= bitmap.height;
+    // In 64 bits: a corner near the largest int must not wrap round to a small sum.
+    const bool inside = std::min({x, y, width, height}) >= 0 && std::int64_t{x} + width <= bitmap.width &&
+                        std::int64_t{y} + height <= bitmap.height;
     if (!inside || pixels.size() < rowBytes * static_cast<std::size_t>(height))
         throw std::out_of_range("The pixels do not fit the texture");
     for (int row = 0; row < height; ++row)

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -18,10 +17,17 @@
 /// Results of slow work that repeats exactly (the light and navigation bakes), kept in the "cache" folder of the
 /// current World's data folder, under a hash of everything that they were made from.
 ///
-/// A file is used only when its header, its length and the hash of its contents all agree, so a damaged, truncated or
-/// foreign file reads as no file, and the work is done again and stored anew. A cache that cannot be written costs
-/// only that time on the next run. Nothing here throws.
+/// The files go through the World's Disk, like the save files: only a regular file is read, it is opened without
+/// blocking, no link is followed, and one larger than MostBytes is refused unread. A file is used only when its
+/// header, its length and the hash of its contents all agree, so a torn, truncated or foreign file reads as no file,
+/// and the work is done again and stored anew. The hash is no proof, though: anyone who can write the folder can make
+/// it right, so each kind's reader checks what it is given as it would any outside input. A cache that cannot be read
+/// or written costs only that time on the next run. Nothing here throws.
 namespace gloomers::CacheFiles {
+
+/// The largest file that is read. The largest real one, HedgeMaze's light, takes 9 MB (a map's navigation some 100 KB);
+/// a file several times that is no bake of ours, and reading it whole could stall the load or exhaust the memory.
+inline constexpr std::uintmax_t MostBytes = std::uintmax_t{32} << 20U;
 
 /// The folder that holds the cache; empty where there is no World or it has no data folder.
 std::filesystem::path Folder();
@@ -30,11 +36,11 @@ std::filesystem::path Folder();
 std::filesystem::path FileOf(std::string_view kind, std::uint64_t key);
 /// The bytes stored for `key`, when a sound file holds them.
 std::optional<std::string> Read(std::string_view kind, std::uint64_t key);
-/// Stores `bytes` for `key` in one step, and drops the oldest files of that kind beyond a few.
+/// Stores `bytes` for `key` in one step (written beside the file, flushed, renamed into place), replacing whatever
+/// stood in its place, and drops the oldest files of that kind beyond a few and the leftovers of writes that stopped.
 void Write(std::string_view kind, std::uint64_t key, std::string_view bytes);
 class Writer;
-/// The same for what `write` writes, which is called twice and must write the same each time: the bytes go straight
-/// to the file, so that a large result is never copied whole.
+/// The same for what `write` writes, gathered in memory behind the header.
 void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write);
 
 /// Whose bytes are all there is to it. GLM's vectors count, though their constructors make them not trivially copyable.
@@ -47,10 +53,10 @@ class Writer {
 public:
     /// Keeps what is written in `bytes`.
     Writer() = default;
-    /// Keeps nothing, and hashes or streams what is written, where given.
-    Writer(Hasher* hasher, std::ostream* stream) : keeps(false), hasher(hasher), stream(stream) {}
-    /// Keeps nothing and only counts, so that a large result can be hashed or stored as it is written.
-    static Writer Counting() { return {nullptr, nullptr}; }
+    /// Keeps nothing, and hashes what is written, where given.
+    explicit Writer(Hasher* hasher) : keeps(false), hasher(hasher) {}
+    /// Keeps nothing and only counts, so that a large result can be hashed as it is written.
+    static Writer Counting() { return Writer(nullptr); }
 
     template <class T>
     void Value(const T& value) {
@@ -80,7 +86,6 @@ private:
 
     bool keeps = true;
     Hasher* hasher = nullptr;
-    std::ostream* stream = nullptr;
     std::size_t counted = 0;
 };
 

@@ -7,7 +7,9 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace gloomers {
 namespace {
@@ -122,6 +124,50 @@ TEST_F(LightBakeCache, ADamagedOrStaleFileIsBakedAgainAndReplaced) {
         const ino_t replaced = Inode(file);
         Bake(yard);
         EXPECT_EQ(Inode(file), replaced) << "the replacement is not sound";
+    }
+}
+
+TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgain) {
+    const BakeInput yard = Yard(3);
+    const auto expected = BakeWithoutCache(yard);
+    Bake(yard);
+    const fs::path file = Files().front();
+    const std::string sound = PayloadOf(file);
+    // The lightmap ends the file: its width, height and format, then its bytes with their count.
+    const std::size_t lightmap = sound.size() - expected->lightmap.bytes.size() - sizeof(std::uint64_t) - 3 * 4;
+    const std::string texture = "sprites/textures/grass";
+    const std::size_t path = sound.find(texture);
+    const std::size_t vertex =
+        sound.find(std::string_view(reinterpret_cast<const char*>(expected->vertices.data()), sizeof(StaticVertex)));
+    ASSERT_NE(path, std::string::npos);
+    ASSERT_NE(vertex, std::string::npos);
+    const auto put = [](std::string& bytes, std::size_t at, const auto& value) {
+        std::memcpy(bytes.data() + at, &value, sizeof(value));
+    };
+    const int height = expected->lightmap.height;
+    const std::pair<const char*, std::function<void(std::string&)>> crafted[] = {
+        {"a lightmap of another width",
+         [&](std::string& bytes) {
+             put(bytes, lightmap, std::array{512, 2 * height});
+         }},
+        {"a lightmap of another format",
+         [&](std::string& bytes) {
+             put(bytes, lightmap, std::array{4096, height, int(PixelFormat::Single)});
+         }},
+        {"a texture from outside the map",
+         [&](std::string& bytes) { bytes.replace(path, texture.size(), "../../../../../etc/pas"); }},
+        {"a shading of no known kind",
+         [&](std::string& bytes) { put(bytes, path + texture.size() + 2 * sizeof(Vec2) + 4 + sizeof(Color), 7); }},
+        {"a vertex that is no number", [&](std::string& bytes) { put(bytes, vertex, std::nanf("")); }},
+    };
+    for (const auto& [what, craft] : crafted) {
+        SCOPED_TRACE(what);
+        std::string bytes = sound;
+        craft(bytes);
+        Reseal(file, bytes);
+        const ino_t craftedFile = Inode(file);
+        ExpectSame(*Bake(yard)->GetMesh(), *expected);
+        EXPECT_NE(Inode(file), craftedFile) << "not replaced";
     }
 }
 

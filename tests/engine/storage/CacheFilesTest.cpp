@@ -3,6 +3,12 @@
 #include "support/CacheDamage.h"
 #include "support/WorldFixture.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+
 namespace gloomers {
 namespace {
 
@@ -41,6 +47,62 @@ TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKept) {
     for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "cache"))
         files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
     EXPECT_EQ(files, 20);
+}
+
+TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {
+    namespace fs = std::filesystem;
+    const fs::path file = CacheFiles::FileOf("light", 1);
+    const fs::path outside = dataFolder / "elsewhere.bin";
+    CacheFiles::Write("light", 2, "a result");
+    fs::copy_file(CacheFiles::FileOf("light", 2), outside);
+    const std::pair<const char*, std::function<void()>> places[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directories(file / "inside"); }},
+        {"a sparse file of 200 GB",
+         [&] { fs::resize_file(CacheFiles::FileOf("light", 1), std::uintmax_t{200} << 30U); }},
+        {"a link to a sound file", [&] { fs::create_symlink(outside, file); }},
+    };
+    for (const auto& [what, make] : places) {
+        SCOPED_TRACE(what);
+        CacheFiles::Write("light", 1, "a result");
+        if (std::string_view(what) != "a sparse file of 200 GB")
+            fs::remove(file);
+        make();
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(CacheFiles::Read("light", 1));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        CacheFiles::Write("light", 1, "the new result");
+        EXPECT_EQ(CacheFiles::Read("light", 1), "the new result");
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    }
+    EXPECT_EQ(ReadBytes(outside), ReadBytes(CacheFiles::FileOf("light", 2))) << "the link was followed";
+}
+
+TEST_F(CacheFilesTest, WritesThatStoppedLeaveNothingOnceAnotherIsDone) {
+    namespace fs = std::filesystem;
+    const std::string base = CacheFiles::FileOf("light", 1).string();
+    const auto staged = [&](long pid) { return fs::path(fmt::format("{}.{}.new", base, pid)); };
+    const fs::path killed = staged(999'999'999);
+    const fs::path running = staged(1); // Still being written by a process that is alive.
+    const fs::path forgotten = staged(::getppid());
+    fs::create_directories(dataFolder / "cache");
+    for (const fs::path& file : {killed, running, forgotten})
+        std::ofstream(file) << "half a bake";
+    fs::last_write_time(forgotten, fs::file_time_type::clock::now() - std::chrono::hours(2));
+    const fs::path other = dataFolder / "cache" / "notes.txt.1.new";
+    std::ofstream(other) << "not ours";
+
+    CacheFiles::Write("navigation", 5, "x");
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_FALSE(fs::exists(forgotten));
+    EXPECT_TRUE(fs::exists(other));
+
+    // A later run that finds all it needs, and writes nothing, still looks for them.
+    std::ofstream(killed) << "half a bake";
+    Relaunch();
+    EXPECT_TRUE(CacheFiles::Read("navigation", 5));
+    EXPECT_FALSE(fs::exists(killed));
 }
 
 TEST(CacheReader, RefusesToRunPastTheEnd) {

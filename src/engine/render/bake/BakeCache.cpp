@@ -1,9 +1,16 @@
 #include "engine/render/bake/BakeCache.h"
 
+#include "engine/core/Log.h"
+#include "engine/render/bake/Lightmap.h"
 #include "engine/storage/CacheFiles.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <set>
+#include <span>
 
 namespace gloomers {
 namespace {
@@ -108,8 +115,44 @@ void Write(const BakedScene& scene, Writer& out) {
     out.Array(mesh.lightmap.bytes);
 }
 
-/// Null unless the bytes make a sound tree of shadow casters and a whole mesh whose indices all lie within it.
-std::unique_ptr<BakedScene> Read(std::string_view bytes, Lighting& lighting, const BakeSettings& settings) {
+/// What a stored bake must agree with, as the input gives it.
+struct Expected {
+    explicit Expected(const BakeInput& input) {
+        for (const BakeInput::Piece& piece : input.pieces) {
+            indexCount += piece.mesh->TriangleCount() * 3;
+            textures.insert(piece.material.mainTexture.Path());
+        }
+    }
+
+    /// Every triangle of the input is in one batch, and every vertex serves one of them at least.
+    std::size_t indexCount = 0;
+    std::set<std::string, std::less<>> textures;
+};
+
+/// Written so that a NaN fails it.
+bool IsFinite(std::span<const float> numbers) {
+    return std::ranges::all_of(numbers,
+                               [](float number) { return std::abs(number) <= std::numeric_limits<float>::max(); });
+}
+
+template <class T>
+std::span<const float> Numbers(const std::vector<T>& values) {
+    static_assert(sizeof(T) % sizeof(float) == 0);
+    return {reinterpret_cast<const float*>(values.data()), values.size() * sizeof(T) / sizeof(float)};
+}
+
+bool IsSound(const Material& material, const Expected& expected) {
+    const bool known = static_cast<unsigned>(material.shading) <= static_cast<unsigned>(Shading::DistanceField) &&
+                       static_cast<unsigned>(material.blend) <= static_cast<unsigned>(Blend::Additive);
+    return known && expected.textures.contains(material.mainTexture.Path());
+}
+
+/// Null unless the bytes make a sound tree of shadow casters and a whole mesh whose indices all lie within it, of as
+/// many triangles as the input, with the input's own textures and a lightmap of the bake's width. What is stored is
+/// checked as outside input: its hash only shows that it is whole.
+std::unique_ptr<BakedScene> Read(std::string_view bytes, const BakeInput& input, Lighting& lighting,
+                                 const BakeSettings& settings) {
+    const Expected expected(input);
     Reader in(bytes);
     std::optional<RayScene> rays = RayScene::Read(in);
     if (!rays)
@@ -117,6 +160,8 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, Lighting& lighting, con
     auto mesh = std::make_shared<StaticMesh>();
     mesh->vertices = in.Array<StaticVertex>();
     mesh->indices = in.Array<std::uint32_t>();
+    if (mesh->indices.size() != expected.indexCount || mesh->vertices.size() > expected.indexCount)
+        return nullptr;
     const auto batchCount = in.Value<std::size_t>();
     for (std::size_t i = 0; i < batchCount && !in.AtEnd(); ++i) {
         StaticMesh::Batch& batch = mesh->batches.emplace_back();
@@ -125,7 +170,8 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, Lighting& lighting, con
         batch.isGround = in.Flag();
         batch.firstIndex = in.Value<std::uint32_t>();
         batch.indexCount = in.Value<std::uint32_t>();
-        if (std::size_t(batch.firstIndex) + batch.indexCount > mesh->indices.size())
+        if (std::size_t(batch.firstIndex) + batch.indexCount > mesh->indices.size() || batch.indexCount % 3 != 0 ||
+            !IsSound(batch.material, expected))
             return nullptr;
     }
     Bitmap& lightmap = mesh->lightmap;
@@ -133,12 +179,17 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, Lighting& lighting, con
     lightmap.height = in.Value<int>();
     lightmap.format = in.Value<PixelFormat>();
     lightmap.bytes = in.Array<std::uint8_t>();
-    const bool whole = mesh->batches.size() == batchCount && in.AtEnd() && lightmap.width >= 0 &&
-                       lightmap.height >= 0 &&
+    const bool whole = mesh->batches.size() == batchCount && in.AtEnd() && lightmap.width == Lightmap::Width &&
+                       lightmap.height >= 1 && lightmap.format == PixelFormat::Rgba &&
                        lightmap.bytes.size() == std::size_t(lightmap.width) * lightmap.height * lightmap.Channels();
     const bool inside =
         std::ranges::all_of(mesh->indices, [&](std::uint32_t index) { return index < mesh->vertices.size(); });
-    if (!whole || !inside)
+    const bool finite =
+        IsFinite(Numbers(mesh->vertices)) && std::ranges::all_of(mesh->batches, [](const StaticMesh::Batch& batch) {
+            return IsFinite(std::array{batch.bounds.min.x, batch.bounds.min.y, batch.bounds.min.z, batch.bounds.max.x,
+                                       batch.bounds.max.y, batch.bounds.max.z});
+        });
+    if (!whole || !inside || !finite)
         return nullptr;
     return std::make_unique<BakedScene>(std::move(lighting), settings, std::move(*rays), std::move(mesh));
 }
@@ -151,11 +202,13 @@ std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lightin
         return std::make_unique<BakedScene>(input, std::move(lighting), settings);
     if (const std::optional<std::string> stored = CacheFiles::Read(Kind, *key)) {
         try {
-            if (auto scene = Read(*stored, lighting, settings))
+            if (auto scene = Read(*stored, input, lighting, settings))
                 return scene;
         } catch (const std::out_of_range&) {
-            // Baked again below, and stored anew.
+            // Cut short: as damaged as any other fault.
         }
+        Log::Warning("{}: the stored light does not fit the map; it is baked again",
+                     CacheFiles::FileOf(Kind, *key).string());
     }
     auto baked = std::make_unique<BakedScene>(input, std::move(lighting), settings);
     // Straight to the file: the baked mesh is large, and it is still held.

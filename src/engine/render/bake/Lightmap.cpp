@@ -11,7 +11,7 @@ namespace {
 
 using Point = glm::ivec2;
 
-constexpr int AtlasWidth = 1024;
+constexpr int AtlasWidth = Lightmap::Width;
 constexpr float TexelBudget = 900'000;
 constexpr float ChartTexelBudget = 400'000;
 /// Each chart repeats its outermost texels once more, for samples that fall just outside its face.

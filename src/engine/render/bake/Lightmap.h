@@ -10,6 +10,8 @@ namespace gloomers {
 
 /// One picture that holds the light of many faces, each in a rectangle of its own.
 struct Lightmap {
+    /// Every lightmap is this many texels wide, and as tall as its charts need.
+    static constexpr int Width = 1024;
     /// A face's rectangle. The outermost texels' centres lie on the face's edges.
     struct Chart {
         glm::ivec2 corner{0};

@@ -54,12 +54,13 @@ void Upload(Bitmap bitmap, bool withMipmaps) {
 class MappedFile {
 public:
     explicit MappedFile(const std::string& file) {
-        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        // Not blocking, and only a regular file: a FIFO in its place must not stall the frame.
+        const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         struct stat status {};
-        if (descriptor < 0 || ::fstat(descriptor, &status) != 0) {
+        if (descriptor < 0 || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
             if (descriptor >= 0)
                 ::close(descriptor);
-            throw std::runtime_error("it is missing");
+            throw std::runtime_error("it is missing, or no regular file");
         }
         size = static_cast<std::size_t>(status.st_size);
         address = size > 0 ? ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0) : nullptr;

@@ -12,6 +12,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/CacheFiles.h"
+#include "engine/storage/Disk.h"
 
 namespace gloomers {
 namespace {
@@ -19,6 +20,11 @@ namespace {
 constexpr int PixelsPerEm = 64;
 constexpr int FieldReachPixels = static_cast<int>(Font::FieldReach * PixelsPerEm);
 constexpr int AtlasSize = 1024;
+/// The largest glyph file that is read: a full atlas, and far more glyphs than a face has. The bundled ones are about
+/// 0.5 MB.
+constexpr std::uintmax_t MostGlyphBytes = std::uintmax_t{4} << 20U;
+/// How far from the pen a saved glyph may reach, in ems: well beyond any real glyph.
+constexpr float LargestGlyph = 4;
 
 constexpr std::array FontFiles{"fonts/Play-Regular.ttf", "fonts/Play-Bold.ttf", "fonts/BebasNeue-Bold.otf"};
 /// Beside each font file, what the build rasterised of it.
@@ -52,8 +58,9 @@ Font& Font::Get(FontFace face) {
         font = std::make_unique<Font>(Assets::Path(FontFiles.at(index)).string());
         const std::string saved = FontFiles.at(index) + std::string(SavedGlyphsExtension);
         try {
+            // Read as any outside file: only a regular one, not blocking, of at most the whole atlas and its glyphs.
             if (Assets::Exists(saved))
-                font->TakeGlyphs(Assets::Read(saved));
+                font->TakeGlyphs(World::Current().Slot<Disk>().Read(Assets::Path(saved), MostGlyphBytes));
         } catch (const std::exception& error) {
             Log::Warning("{}: {}; its glyphs are rasterised as they are needed", saved, error.what());
         }
@@ -142,15 +149,21 @@ void Font::TakeGlyphs(std::string_view saved) {
         for (std::size_t i = 0; i < count; ++i) {
             const auto character = in.Value<char32_t>();
             const auto picture = in.Value<GlyphPicture>();
+            // Written so that a NaN fails each test.
             const bool inAtlas = glm::all(glm::greaterThanEqual(picture.uvMin, Vec2(0))) &&
+                                 glm::all(glm::lessThanEqual(picture.uvMin, picture.uvMax)) &&
                                  glm::all(glm::lessThanEqual(picture.uvMax, Vec2(1)));
-            if (!inAtlas)
+            const bool nearThePen = glm::all(glm::lessThanEqual(glm::abs(picture.min), Vec2(LargestGlyph))) &&
+                                    glm::all(glm::lessThanEqual(glm::abs(picture.max), Vec2(LargestGlyph)));
+            if (!inAtlas || !nearThePen)
                 throw std::runtime_error("a glyph lies outside the atlas");
             taken[character] = picture;
         }
         const std::vector<std::uint8_t> rows = in.Array<std::uint8_t>();
-        const bool fits = std::min({x, y, height}) >= 0 && x <= AtlasSize && y + height <= AtlasSize &&
-                          rows.size() % AtlasSize == 0 && rows.size() / AtlasSize <= std::size_t(AtlasSize);
+        // The shelf's corner and height are each at most the atlas's size, so their sum cannot overflow. The rows are
+        // those that SavedGlyphs keeps: all that the shelves reach.
+        const bool inside = std::min({x, y, height}) >= 0 && std::max({x, y, height}) <= AtlasSize;
+        const bool fits = inside && y + height <= AtlasSize && rows.size() == std::size_t(y + height) * AtlasSize;
         if (!fits || !in.AtEnd())
             throw std::runtime_error("the atlas is damaged");
         atlas = Texture::Create(AtlasSize, AtlasSize, PixelFormat::Single);
