@@ -604,9 +604,7 @@ State& Started() {
     if (!state.started) {
         state.started = true;
         state.owner = Claim(state);
-        if (state.owner == Ownership::Taken)
-            Log::Warning("Another game is using the data folder {}; nothing in it is changed", Folder().string());
-        else
+        if (state.owner != Ownership::Taken) // Another game's change is that game's to finish.
             Recover(state, state.owner == Ownership::Owned);
     }
     return state;
