@@ -186,15 +186,22 @@ void ClearUnreadable(State& state, std::string_view key) {
     state.unmoved.erase(found);
 }
 
-/// A staged name must be free for a regular file: a folder, a FIFO or a link left there is moved aside.
-void ClearStaged(State& state, std::string_view key) {
-    const std::string staged = std::string(key) + std::string(StagedSuffix);
-    const fs::file_type kind = KindOf(staged);
+/// What is in a file's place must be a regular file or nothing: a folder, a FIFO or a link there is no file of ours,
+/// which is damage, and is moved aside before anything takes its place.
+void ClearPlace(State& state, std::string_view name) {
+    const fs::file_type kind = KindOf(name);
     if (kind == fs::file_type::not_found || kind == fs::file_type::none || kind == fs::file_type::regular)
         return;
-    const std::string aside = UnusedAsideName(state, staged);
-    Log::Warning("{} is no file of ours; it is kept as {}", PathOf(staged).string(), aside);
-    TheDisk().Rename(PathOf(staged), PathOf(aside));
+    const std::string aside = UnusedAsideName(state, name);
+    Log::Warning("{} is no file of ours; it is kept as {}", PathOf(name).string(), aside);
+    TheDisk().Rename(PathOf(name), PathOf(aside));
+}
+
+/// Before `key` is written: its place and its staged name are made free for it.
+void ClearPlaces(State& state, std::string_view key) {
+    ClearUnreadable(state, key);
+    ClearPlace(state, key);
+    ClearPlace(state, std::string(key) + std::string(StagedSuffix));
 }
 
 /// Reads a file, trying again after a failure that may pass. Proven damage (Disk::Damaged) is not tried again.
@@ -282,18 +289,20 @@ void Finish(State& state) {
     for (auto entry = state.unfinished.begin(); entry != state.unfinished.end();) {
         const auto& [key, bytes] = *entry;
         const fs::file_type kind = KindOf(key);
-        if (kind != fs::file_type::not_found && kind != fs::file_type::regular && kind != fs::file_type::symlink) {
-            Log::Error("Cannot {} {}: it is no file but a {}; that step of a stored change is set aside",
-                       bytes ? "move a file into place at" : "delete", PathOf(key).string(),
-                       kind == fs::file_type::directory ? "folder" : "special file");
+        if (!bytes && kind != fs::file_type::not_found && kind != fs::file_type::regular &&
+            kind != fs::file_type::symlink) {
+            Log::Error("Cannot delete {}: it is a {}, no file of ours; that step of a stored change is set aside",
+                       PathOf(key).string(), kind == fs::file_type::directory ? "folder" : "special file");
             entry = state.unfinished.erase(entry);
             continue;
         }
         const auto step = [&] {
-            if (bytes)
+            if (bytes) {
+                ClearPlace(state, key);
                 disk.Rename(StagedPath(key), PathOf(key));
-            else if (OnDisk(key))
+            } else if (OnDisk(key)) {
                 disk.Remove(PathOf(key));
+            }
         };
         const char* verb = bytes ? "move into place" : "delete";
         std::error_code failure;
@@ -366,8 +375,7 @@ bool LandOne(State& state, std::string_view name, const std::string& key, const 
     } else if (bytes) {
         const fs::path staged = StagedPath(key);
         try {
-            ClearUnreadable(state, key);
-            ClearStaged(state, key);
+            ClearPlaces(state, key);
             disk.Write(staged, *bytes);
             disk.Flush(staged);
             disk.Rename(staged, file);
@@ -411,16 +419,17 @@ bool LandAll(State& state, const Files& files) {
                                     std::string(WhyNot(state)));
         for (const auto& [key, bytes] : files) {
             failing = key;
-            ClearUnreadable(state, key);
-            if (!bytes)
+            if (!bytes) {
+                ClearUnreadable(state, key);
                 continue;
-            ClearStaged(state, key);
+            }
+            ClearPlaces(state, key);
             staged.push_back(key + std::string(StagedSuffix));
             disk.Write(StagedPath(key), *bytes);
             disk.Flush(StagedPath(key));
         }
         failing = files.begin()->first;
-        ClearStaged(state, JournalName);
+        ClearPlace(state, journalStaged);
         staged.push_back(journalStaged);
         disk.Write(PathOf(journalStaged), JournalText(files));
         disk.Flush(PathOf(journalStaged));
@@ -703,7 +712,10 @@ bool Append(std::string_view name, std::string_view bytes) {
         Log::Error("Cannot append to {}: {}", PathOf(*key).string(), WhyNot(state));
         return false;
     }
-    return Try("append to", PathOf(*key), [&] { TheDisk().Append(PathOf(*key), bytes); });
+    return Try("append to", PathOf(*key), [&] {
+        ClearPlace(state, *key);
+        TheDisk().Append(PathOf(*key), bytes);
+    });
 }
 
 bool Delete(std::string_view name) {
