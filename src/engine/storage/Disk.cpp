@@ -25,13 +25,14 @@ namespace fs = std::filesystem;
 
 /// Makes a system call, again if a signal interrupts it, and throws if it fails.
 template <class Call>
-auto Checked(Call call, const char* what = "") {
+auto Checked(Call call, const char* what = nullptr) {
     while (true) {
         const auto result = call();
         if (result >= 0)
             return result;
         if (errno != EINTR)
-            throw std::system_error(errno, std::generic_category(), what);
+            throw what ? std::system_error(errno, std::generic_category(), what)
+                       : std::system_error(errno, std::generic_category());
     }
 }
 
