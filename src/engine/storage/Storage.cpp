@@ -660,10 +660,12 @@ bool Exists(std::string_view name) {
 std::optional<std::string> Read(std::string_view name) {
     State& state = Started();
     const auto key = Key(name);
-    if (!key || !Exists(name) || state.held.contains(*key))
+    if (!key || !Exists(name))
         return std::nullopt;
     if (const auto* overlay = Overlay(state, *key))
         return *overlay;
+    if (state.held.contains(*key))
+        return std::nullopt;
     try {
         return ReadTrying(PathOf(*key));
     } catch (const Disk::Damaged& error) {
