@@ -274,7 +274,7 @@ std::variant<Journal, std::string> ReadJournal(std::string_view text) {
             journal.entries.push_back({*key, std::pair(size.get<std::uint64_t>(), hash.get<std::uint64_t>())});
         }
         return journal;
-    } catch (const AssetError& error) {
+    } catch (const std::exception& error) { // Also what the JSON library throws for a value of the wrong kind.
         return std::string(Excerpt(error.what(), 200));
     }
 }
@@ -506,11 +506,11 @@ void Recover(State& state, bool act) {
             return;
         }
         if (text) {
-            auto read = ReadJournal(*text);
-            if (auto* why = std::get_if<std::string>(&read)) {
+            const auto read = ReadJournal(*text);
+            if (const auto* why = std::get_if<std::string>(&read)) {
                 setAside(*why);
-            } else {
-                const Journal& found = std::get<Journal>(read);
+            } else if (const auto* journalRead = std::get_if<Journal>(&read)) {
+                const Journal& found = *journalRead;
                 for (const auto& [key, sizeAndHash] : found.entries) {
                     if (!sizeAndHash) {
                         state.unfinished[key] = std::nullopt;
