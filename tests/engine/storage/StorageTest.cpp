@@ -7,7 +7,9 @@
 
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -750,13 +752,89 @@ TEST_F(StorageChange, AFolderThatAnotherGameHoldsIsLeftAlone) {
     EXPECT_EQ(Storage::Read("d.json"), "mine");
 }
 
+/// Makes the data folder take no writes, and lets it take them again: for the superuser, whom permissions do not bind,
+/// by a read-only mount of it in this process's own mount namespace.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : folder(folder) {
+        if (::geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            works = ::access(folder.c_str(), W_OK) != 0;
+            return;
+        }
+        mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        works = mounted && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder() { Writable(); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    void Writable() {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+        else
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        mounted = false;
+    }
+
+    bool works = false;
+
+private:
+    fs::path folder;
+    bool mounted = false;
+};
+
+TEST_F(StorageChange, AFolderThatTakesNoWritesIsReadAsStored) {
+    // A stop leaves a change half done, which the next start would finish.
+    const int operations = Operations();
+    int stopAt = 0;
+    do
+        StopAt(stopAt++);
+    while (stopAt < operations && ReadFile("storage.journal").empty());
+    ReadOnlyFolder readOnly(dataFolder);
+    if (!readOnly.works)
+        GTEST_SKIP() << "this system cannot make a folder read-only here";
+
+    Relaunch();
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::ReadOnly);
+    EXPECT_TRUE(HasAll()) << "what was stored, as the journal says";
+    std::vector<Storage::Cause> causes;
+    Storage::Failed().Add([&](std::string_view, Storage::Cause cause) { causes.push_back(cause); });
+    EXPECT_FALSE(Storage::Write("a.json", "later"));
+    EXPECT_FALSE(Act());
+    EXPECT_THAT(causes, testing::ElementsAre(Storage::Cause::ReadOnly, Storage::Cause::ReadOnly));
+    EXPECT_EQ(log.TakeErrors("the data folder takes no writes"), 2);
+    EXPECT_TRUE(fs::exists(dataFolder / "storage.journal"));
+    EXPECT_TRUE(HasAll());
+
+    // Once it takes writes again, the next write takes the folder and finishes what was left first.
+    readOnly.Writable();
+    EXPECT_TRUE(Storage::Write("d.json", "d"));
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+    EXPECT_FALSE(fs::exists(dataFolder / "storage.journal"));
+    Relaunch();
+    EXPECT_TRUE(HasAll());
+}
+
 TEST_F(StorageChange, OneWorldAtATimeOwnsTheFolder) {
+    Quit();
+    const fs::path outside = dataFolder.string() + "-outside";
+    std::ofstream(outside) << "precious";
+    fs::create_symlink(outside, dataFolder / "storage.lock"); // It cannot stand for the lock.
+    Relaunch();
     EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
     const int other = ::open((dataFolder / "storage.lock").c_str(), O_RDONLY | O_CLOEXEC);
     EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the World holds the lock";
     Quit();
     EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "and lets it go when it ends";
     ::close(other);
+    std::ostringstream bytes;
+    bytes << std::ifstream(outside).rdbuf();
+    EXPECT_EQ(bytes.str(), "precious");
+    EXPECT_EQ(fs::read_symlink(dataFolder / "storage.lock.bad-1"), outside);
+    fs::remove(outside);
 }
 
 } // namespace
