@@ -569,6 +569,8 @@ void Recover(State& state, bool act) {
 /// Takes the lock on "storage.lock": exclusive where the folder takes writes, shared where it does not, so that no
 /// game that could write comes in while this one reads. A read-only folder without a lock file is read unlocked.
 Ownership Claim(State& state) {
+    if (Folder().empty())
+        return Ownership::Taken; // There is no folder to change.
     const fs::path file = PathOf(LockName);
     std::error_code ignored;
     if (!fs::exists(Folder(), ignored))
