@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/Storage.h"
 
 #include <fmt/format.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -39,15 +40,31 @@ Log::Listener LogToTerminal(bool verbose) {
     });
 }
 
+/// A folder that takes no writes is played on what it holds: the player is told at the first save.
 void PrepareDataFolder(const fs::path& folder) {
     if (folder.empty())
         throw std::runtime_error("there is no folder for the saves; name one with --data-dir");
     std::error_code error;
-    fs::create_directories(folder, error);
-    if (!error && ::access(folder.c_str(), R_OK | W_OK | X_OK) != 0)
+    if (!fs::is_directory(folder, error))
+        fs::create_directories(folder, error);
+    if (!error && ::access(folder.c_str(), R_OK | X_OK) != 0)
         error.assign(errno, std::generic_category());
     if (error)
         throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+}
+
+/// One game at a time: a second one on the same folder would undo the first one's saves.
+void OwnDataFolder(const fs::path& folder) {
+    switch (Storage::Own()) {
+    case Storage::Ownership::Owned:
+        return;
+    case Storage::Ownership::ReadOnly:
+        Log::Warning("The data folder {} takes no writes: the game plays on what it holds, and saves nothing",
+                     folder.string());
+        return;
+    case Storage::Ownership::Taken:
+        throw std::runtime_error(fmt::format("another Gloomers is already using the data folder {}", folder.string()));
+    }
 }
 
 void RequireKnownScene(const std::string& name) {
@@ -90,6 +107,7 @@ void Play(const Options& options) {
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
+    OwnDataFolder(options.dataFolder);
     RegisterContent();
     RequireKnownScene(options.scene);
 

@@ -10,8 +10,9 @@
 
 /// Whole files in the current World's data folder. Main thread only.
 ///
-/// Names are relative to that folder (a leading slash is allowed) and cannot leave it. Nothing here throws: a failure
-/// is logged and reported in the result.
+/// Names are plain file names in that folder (a leading slash is allowed), never a path into a subfolder or out of it,
+/// and never one of the names that Storage keeps for itself: "storage.journal", "storage.lock" and any "*.tmp".
+/// Nothing here throws: a failure is logged and reported in the result.
 namespace gloomers::Storage {
 
 inline constexpr std::string_view PackageIdentifier = "org.gloomers.game";
@@ -23,11 +24,23 @@ enum class Cause {
     Other     ///< Any other failure, a file held for this run included.
 };
 
+/// Whether this World may change its data folder. One game owns a folder at a time: the first use of Storage in a
+/// World takes a lock on "storage.lock" in it, held until the World ends.
+enum class Ownership {
+    Owned,    ///< This World holds the lock: it alone changes the folder.
+    ReadOnly, ///< The folder takes no writes. What is stored is read; every write fails with Cause::ReadOnly.
+    Taken     ///< Another game holds the folder. What is stored is read; nothing is changed, not even to finish or drop
+              ///< that game's change.
+};
+
 const std::filesystem::path& Folder();
+/// Tries again to take the folder when this World does not own it yet, as every write does.
+Ownership Own();
 bool Exists(std::string_view name);
 /// Nothing for a file that is missing, which is no error. Only proven damage is moved aside ("<name>.bad-1"): a FIFO,
 /// a device, a folder or a symbolic link in the file's place, or a file larger than Disk::MostBytes. Any other failure
-/// is tried again; when it persists the file is held (see Held) and reads as nothing for the rest of the run.
+/// is tried again; when it persists the file is held (see Held) and reads as nothing for the rest of the run, without
+/// the disk being asked again.
 std::optional<std::string> Read(std::string_view name);
 /// A file that is there but could not be read in this run. Nothing moves, replaces or deletes it until the next
 /// start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.

@@ -1,19 +1,29 @@
 #include "engine/storage/Storage.h"
 
+#include "engine/storage/Hash.h"
 #include "engine/storage/Preferences.h"
 #include "support/FaultyDisk.h"
 #include "support/WorldFixture.h"
 
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <limits>
+#include <map>
+#include <sstream>
 
 namespace gloomers {
 namespace {
 
 namespace fs = std::filesystem;
 using Fault = FaultyDisk::Fault;
+using Survivors = FaultyDisk::Survivors;
 
 using StorageFiles = WorldFixture;
 using StoragePreferences = WorldFixture;
@@ -107,13 +117,17 @@ protected:
         return disk->Operations();
     }
 
-    /// What is left of the change after a stop at operation `stopAt` and a fresh start, before anything is read.
-    void StopAt(int stopAt) {
+    /// What is left of the change after a stop at operation `stopAt` and the loss of power that follows it, before
+    /// anything is read; and whether Commit said that it was stored.
+    bool StopAt(int stopAt, Survivors survivors = Survivors::Flushed) {
         Arrange();
-        world->Provide<Disk>(std::make_shared<FaultyDisk>(stopAt, Fault::Stop));
-        Act();
+        const auto disk = std::make_shared<FaultyDisk>(stopAt, Fault::Stop);
+        disk->survivors = survivors;
+        world->Provide<Disk>(disk);
+        const bool stored = Act();
         log.TakeErrors("No space left");
         Quit();
+        return stored;
     }
 };
 
@@ -142,22 +156,53 @@ TEST_F(StorageChange, LandsAtItsEndAndReadsSeeItBefore) {
 TEST_F(StorageChange, AStopAtAnyOperationLeavesAllOfItOrNone) {
     const int operations = Operations();
     ASSERT_GE(operations, 9);
-    int all = 0;
-    for (int stopAt = 0; stopAt < operations; ++stopAt) {
-        SCOPED_TRACE(stopAt);
-        StopAt(stopAt);
-        Relaunch();
-        const bool landed = HasAll();
-        EXPECT_TRUE(landed || HasNone());
-        all += landed ? 1 : 0;
-        EXPECT_THAT(Storage::List(), testing::IsSubsetOf({"a.json", "b.json", "c.json"}));
-        EXPECT_TRUE(Storage::Write("a.json", "later"));
-        Relaunch(); // The next start must not carry anything out again.
-        EXPECT_EQ(Storage::Read("a.json"), "later");
+    for (const Survivors survivors : {Survivors::Flushed, Survivors::AndRemovals}) {
+        int all = 0;
+        for (int stopAt = 0; stopAt < operations; ++stopAt) {
+            SCOPED_TRACE(fmt::format("stop at {}, removals {}", stopAt, survivors == Survivors::AndRemovals));
+            const bool stored = StopAt(stopAt, survivors);
+            Relaunch();
+            const bool landed = HasAll();
+            EXPECT_TRUE(landed || HasNone());
+            EXPECT_TRUE(landed || !stored) << "Commit said that the change was stored";
+            all += landed ? 1 : 0;
+            EXPECT_THAT(Storage::List(), testing::IsSubsetOf({"a.json", "b.json", "c.json"}));
+            EXPECT_TRUE(Storage::Write("a.json", "later"));
+            Relaunch(); // The next start must not carry anything out again.
+            EXPECT_EQ(Storage::Read("a.json"), "later");
+        }
+        // Both outcomes are reached: a stop before the journal drops the change, one after it finishes it.
+        EXPECT_GT(all, 0);
+        EXPECT_LT(all, operations);
     }
-    // Both outcomes are reached: a stop before the journal drops the change, one after it finishes it.
-    EXPECT_GT(all, 0);
-    EXPECT_LT(all, operations);
+}
+
+/// Whatever returned true is on the medium for good: a loss of power right after it leaves the folder as it says,
+/// with no journal or staged file left to take up a later start.
+TEST_F(StorageChange, WhatLandedOutlivesALossOfPower) {
+    const std::pair<const char*, std::function<bool()>> acts[] = {
+        {"write", [] { return Storage::Write("a.json", "new a"); }},
+        {"delete", [] { return Storage::Delete("c.json"); }},
+        {"keep aside", [] { return Storage::KeepAside("b.json", "junk") == "b.json.bad-1"; }},
+        {"change", [this] { return Act(); }},
+    };
+    for (const auto& [name, act] : acts) {
+        SCOPED_TRACE(name);
+        Arrange();
+        std::map<std::string, std::string> expected;
+        const auto disk = std::make_shared<FaultyDisk>(std::numeric_limits<int>::max(), Fault::Stop);
+        world->Provide<Disk>(disk);
+        ASSERT_TRUE(act());
+        for (const auto& entry : fs::directory_iterator(dataFolder))
+            expected[entry.path().filename()] = ReadFile(entry.path().filename().string());
+        Quit();
+        disk->PowerLoss();
+        std::map<std::string, std::string> image;
+        for (const auto& entry : fs::directory_iterator(dataFolder))
+            image[entry.path().filename()] = ReadFile(entry.path().filename().string());
+        EXPECT_EQ(image, expected);
+        EXPECT_FALSE(image.contains("storage.journal"));
+    }
 }
 
 TEST_F(StorageChange, AStopWhileAStartFinishesItLeavesItToTheNextStart) {
@@ -320,6 +365,476 @@ TEST_F(StoragePreferences, ADamagedFileIsNotOverwrittenUntilItsCopyIsSafe) {
     Preferences::SetInt("Music", 1);
     EXPECT_EQ(ReadFile("prefs.json.bad-1"), "precious");
     EXPECT_EQ(log.TakeErrors("prefs.json"), 2);
+}
+
+/// Fails every read of one file with an I/O error, as a failing medium does, and counts the reads.
+struct UnreadableFile {
+    std::string name;
+    int failures = std::numeric_limits<int>::max();
+    int reads = 0;
+
+    std::shared_ptr<FaultyDisk> Disk() {
+        auto disk = std::make_shared<FaultyDisk>(std::numeric_limits<int>::max(), Fault::Failure);
+        disk->onRead = [this](const fs::path& file) {
+            if (file.filename() != name)
+                return;
+            ++reads;
+            if (failures-- > 0)
+                throw std::system_error(std::make_error_code(std::errc::io_error));
+        };
+        return disk;
+    }
+};
+
+TEST_F(StorageFiles, AReadThatFailsHoldsTheFileUntouchedForTheRun) {
+    WriteFile("savePlayer.json", R"({"Gold":1234})");
+    WriteFile("other.json", "other");
+    UnreadableFile failing{"savePlayer.json"};
+    world->Provide<Disk>(failing.Disk());
+    std::vector<std::string> unreadable;
+    std::vector<std::pair<std::string, Storage::Cause>> failures;
+    Storage::Unreadable().Add([&](std::string_view name) { unreadable.emplace_back(name); });
+    Storage::Failed().Add([&](std::string_view name, Storage::Cause cause) { failures.emplace_back(name, cause); });
+
+    EXPECT_EQ(Storage::Read("savePlayer.json"), std::nullopt);
+    EXPECT_EQ(failing.reads, 3) << "tried three times";
+    EXPECT_EQ(log.TakeErrors("nothing replaces it in this run"), 1);
+    EXPECT_TRUE(Storage::Held("/savePlayer.json"));
+    EXPECT_TRUE(Storage::Exists("savePlayer.json"));
+    EXPECT_EQ(Storage::Read("savePlayer.json"), std::nullopt);
+    EXPECT_EQ(failing.reads, 3) << "a held file is not read again in this run";
+    EXPECT_THAT(unreadable, testing::ElementsAre("savePlayer.json"));
+
+    EXPECT_FALSE(Storage::Write("savePlayer.json", R"({"Gold":100})"));
+    EXPECT_FALSE(Storage::Delete("savePlayer.json"));
+    {
+        Storage::Change change;
+        Storage::Write("other.json", "changed");
+        Storage::Write("savePlayer.json", R"({"Gold":100})");
+        EXPECT_FALSE(change.Commit());
+    }
+    EXPECT_EQ(log.TakeErrors("could not be read in this run"), 3);
+    EXPECT_EQ(failures.size(), 3U);
+    for (const auto& [name, cause] : failures)
+        EXPECT_EQ(cause, Storage::Cause::Other) << name;
+    EXPECT_EQ(Storage::Read("other.json"), "other") << "the change failed whole";
+    EXPECT_THAT(Storage::List(), testing::ElementsAre("other.json", "savePlayer.json")) << "nothing moved aside";
+
+    Relaunch(); // The medium works again.
+    EXPECT_FALSE(Storage::Held("savePlayer.json"));
+    EXPECT_EQ(Storage::Read("savePlayer.json"), R"({"Gold":1234})");
+}
+
+TEST_F(StorageFiles, AReadThatFailsOnceIsTriedAgain) {
+    WriteFile("prefs.json", R"({"Music": 1})");
+    UnreadableFile failing{"prefs.json", 2};
+    world->Provide<Disk>(failing.Disk());
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
+    EXPECT_EQ(log.Count("trying again"), 2);
+    EXPECT_FALSE(Storage::Held("prefs.json"));
+}
+
+TEST_F(StoragePreferences, AFileThatCannotBeReadIsNeitherLostNorOverwritten) {
+    WriteFile("prefs.json", R"({"Music": 1, "org.gloomers.game": "record"})");
+    UnreadableFile failing{"prefs.json"};
+    world->Provide<Disk>(failing.Disk());
+    EXPECT_EQ(Preferences::GetInt("Music", 7), 7);
+    Preferences::SetInt("Music", 0);
+    EXPECT_GE(log.TakeErrors("prefs.json"), 2);
+    EXPECT_THAT(Storage::List(), testing::ElementsAre("prefs.json"));
+
+    Relaunch();
+    EXPECT_EQ(Preferences::GetInt("Music"), 1);
+    EXPECT_EQ(Preferences::GetString(Storage::PackageIdentifier), "record");
+}
+
+TEST_F(StorageFiles, AFailureSaysWhatItCameFrom) {
+    const std::pair<std::errc, Storage::Cause> cases[] = {
+        {std::errc::no_space_on_device, Storage::Cause::NoSpace},
+        {std::errc::read_only_file_system, Storage::Cause::ReadOnly},
+        {std::errc::permission_denied, Storage::Cause::ReadOnly},
+        {std::errc::io_error, Storage::Cause::Other},
+    };
+    for (const auto& [error, expected] : cases) {
+        SCOPED_TRACE(std::make_error_code(error).message());
+        for (const bool change : {false, true}) {
+            world->Provide<Disk>(std::make_shared<FaultyDisk>(0, Fault::Failure, error));
+            std::optional<Storage::Cause> cause;
+            Storage::Failed().Add([&](std::string_view, Storage::Cause seen) { cause = seen; });
+            if (change) {
+                Storage::Change both;
+                Storage::Write("a.json", "a");
+                Storage::Write("b.json", "b");
+            } else {
+                Storage::Write("a.json", "a");
+            }
+            EXPECT_EQ(cause, expected);
+            EXPECT_GE(log.TakeErrors(std::make_error_code(error).message()), 1);
+            Relaunch();
+        }
+    }
+}
+
+TEST_F(StorageFiles, NamesThatStorageKeepsOrThatLeaveTheFolderAreRefused) {
+    for (const char* name : {"notes.tmp", "storage.journal", "/storage.lock", "a.json.tmp", "cache/a.json", ".", "/",
+                             "../a.json", "a/../../a.json"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Storage::Write(name, "x"));
+        EXPECT_FALSE(Storage::Append(name, "x"));
+        EXPECT_FALSE(Storage::Delete(name));
+        EXPECT_EQ(Storage::KeepAside(name, "x"), std::nullopt);
+        EXPECT_FALSE(Storage::Exists(name));
+        EXPECT_EQ(Storage::Read(name), std::nullopt);
+        {
+            Storage::Change change;
+            EXPECT_TRUE(Storage::Write("a.json", "a"));
+            EXPECT_FALSE(Storage::Write(name, "x"));
+            EXPECT_FALSE(change.Commit()) << "a change that could not take a file fails whole";
+        }
+        EXPECT_EQ(log.TakeErrors("Cannot"), 5);
+        EXPECT_EQ(log.TakeErrors("dropped whole"), 1);
+        EXPECT_THAT(Storage::List(), testing::IsEmpty());
+        Relaunch();
+        EXPECT_FALSE(fs::exists(dataFolder / "notes.tmp"));
+    }
+    EXPECT_TRUE(Storage::Write("/a/../a.json", "a")) << "a name that stays in the folder is its plain name";
+    EXPECT_EQ(ReadFile("a.json"), "a");
+}
+
+/// A link planted in the folder: to a file outside it, or in place of a subfolder.
+class StorageLinks : public WorldFixture {
+protected:
+    StorageLinks() {
+        fs::create_directories(outside);
+        std::ofstream(outside / "precious") << "precious";
+    }
+    ~StorageLinks() override { fs::remove_all(outside); }
+
+    std::string Outside() const {
+        std::ostringstream bytes;
+        bytes << std::ifstream(outside / "precious").rdbuf();
+        return bytes.str();
+    }
+
+    const fs::path outside = dataFolder.string() + "-outside";
+};
+
+TEST_F(StorageLinks, ALinkInAFilesPlaceIsDamageAndNothingReachesItsTarget) {
+    for (const char* name : {"analytics.jsonl", "savePlayer.json"}) {
+        SCOPED_TRACE(name);
+        fs::create_symlink(outside / "precious", dataFolder / name);
+        Relaunch();
+        if (std::string_view(name) == "analytics.jsonl") {
+            EXPECT_TRUE(Storage::Append(name, "line\n"));
+            EXPECT_EQ(ReadFile(name), "line\n");
+        } else {
+            EXPECT_EQ(Storage::Read(name), std::nullopt);
+            EXPECT_EQ(log.TakeErrors("symbolic link"), 1);
+            EXPECT_TRUE(Storage::Write(name, "{}"));
+        }
+        EXPECT_EQ(Outside(), "precious");
+        EXPECT_EQ(fs::read_symlink(dataFolder / (std::string(name) + ".bad-1")), outside / "precious");
+        EXPECT_EQ(fs::symlink_status(dataFolder / name).type(), fs::file_type::regular);
+    }
+}
+
+TEST_F(StorageLinks, NoDiskOperationFollowsALinkBelowTheDataFolderOrLeavesIt) {
+    fs::create_symlink(outside, dataFolder / "cache");
+    fs::create_directories(dataFolder / "real");
+    fs::create_symlink(outside, dataFolder / "real" / "deeper");
+    Disk disk;
+    for (const fs::path& file : {dataFolder / "cache" / "precious", dataFolder / "real" / "deeper" / "precious",
+                                 dataFolder / ".." / fs::path(outside).filename() / "precious", outside / "precious"}) {
+        SCOPED_TRACE(file.string());
+        EXPECT_THROW(disk.Read(file), std::system_error);
+        EXPECT_THROW(disk.Write(file, "x"), std::system_error);
+        EXPECT_THROW(disk.Append(file, "x"), std::system_error);
+        EXPECT_THROW(disk.Flush(file), std::system_error);
+        EXPECT_THROW(disk.Rename(file, dataFolder / "taken"), std::system_error);
+        EXPECT_THROW(disk.Rename(dataFolder / "real" / "deeper", file), std::system_error);
+        EXPECT_THROW(disk.Remove(file), std::system_error);
+    }
+    EXPECT_THROW(disk.Read(dataFolder / "cache" / "precious"), Disk::Damaged);
+    EXPECT_EQ(Outside(), "precious");
+    EXPECT_FALSE(fs::exists(dataFolder / "taken"));
+
+    // Below a real subfolder, and through a data folder whose own path holds a link, everything works.
+    disk.Write(dataFolder / "real" / "file", "bytes");
+    disk.Flush(dataFolder / "real" / "file");
+    disk.Rename(dataFolder / "real" / "file", dataFolder / "real" / "moved");
+    EXPECT_EQ(disk.Read(dataFolder / "real" / "moved"), "bytes");
+    const fs::path linked = dataFolder.string() + "-linked";
+    fs::create_symlink(dataFolder, linked);
+    Quit();
+    world = std::make_unique<World>(WorldSettings{linked});
+    EXPECT_EQ(disk.Read(linked / "real" / "moved"), "bytes");
+    disk.Remove(linked / "real" / "moved");
+    disk.Flush(linked);
+    Quit();
+    fs::remove(linked);
+}
+
+/// A journal as a game would write it, for the files named with their bytes (or nothing, for a deletion).
+std::string CraftedJournal(const std::vector<std::pair<std::string, std::optional<std::string>>>& files) {
+    auto list = nlohmann::ordered_json::array();
+    for (const auto& [name, bytes] : files)
+        if (bytes)
+            list.push_back({{"name", name}, {"size", bytes->size()}, {"hash", Hash(*bytes)}});
+        else
+            list.push_back({{"name", name}, {"delete", true}});
+    return nlohmann::ordered_json{{"version", 2}, {"files", list}, {"check", Hash(list.dump())}}.dump();
+}
+
+TEST_F(StorageChange, AJournalStepThatCanNeverBeDoneIsSetAsideAndSavingGoesOn) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a folder named as the journal", [&] { fs::create_directories(dataFolder / "storage.journal" / "x"); }},
+        {"a folder as the journal's staged name", [&] { fs::create_directories(dataFolder / "storage.journal.tmp"); }},
+        {"a staged folder",
+         [&] {
+             fs::create_directories(dataFolder / "a.json.tmp" / "x");
+             WriteFile("storage.journal", CraftedJournal({{"a.json", "new a"}}));
+         }},
+        {"the deletion of a folder",
+         [&] {
+             fs::create_directories(dataFolder / "cache" / "x");
+             WriteFile("storage.journal", CraftedJournal({{"cache", std::nullopt}, {"b.json", std::nullopt}}));
+         }},
+        {"the deletion of the folder itself",
+         [&] {
+             WriteFile("storage.journal", CraftedJournal({{".", {}}}));
+         }},
+    };
+    for (const auto& [name, plant] : cases) {
+        SCOPED_TRACE(name);
+        Arrange();
+        Quit();
+        plant();
+        Relaunch();
+        EXPECT_TRUE(Storage::Write("a.json", "later a"));
+        EXPECT_TRUE(Act());
+        EXPECT_TRUE(HasAll());
+        Relaunch();
+        EXPECT_TRUE(HasAll());
+        EXPECT_FALSE(fs::exists(dataFolder / "storage.journal"));
+        EXPECT_TRUE(fs::exists(dataFolder / "cache" / "x") || !fs::exists(dataFolder / "cache"));
+        EXPECT_EQ(log.UnexpectedErrors().size(), std::string_view(name).starts_with("the deletion of a f") ? 1U : 0U);
+        log.TakeErrors("no file of ours");
+        log.Clear();
+    }
+}
+
+TEST_F(StorageChange, WhatStandsInAStagedPlaceWhileTheGameRunsIsMovedAside) {
+    Arrange();
+    Storage::List(); // The start is over.
+    fs::create_directories(dataFolder / "a.json.tmp" / "x");
+    fs::remove(dataFolder / "b.json");
+    fs::create_directories(dataFolder / "b.json" / "x");
+    fs::create_symlink("/dev/zero", dataFolder / "storage.journal.tmp");
+    EXPECT_TRUE(Storage::Write("a.json", "later a"));
+    EXPECT_TRUE(Act());
+    EXPECT_TRUE(HasAll());
+    EXPECT_EQ(log.Count("no file of ours"), 3);
+    EXPECT_TRUE(fs::exists(dataFolder / "a.json.tmp.bad-1" / "x"));
+    EXPECT_TRUE(fs::exists(dataFolder / "b.json.bad-1" / "x"));
+}
+
+TEST_F(StorageChange, AStagedFileThatCannotBeReadNeverMatches) {
+    ::alarm(60); // Fails the run, rather than hanging it, if something blocks.
+    const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
+        {"link", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"oversized", [](const fs::path& file) { std::ofstream(file) << std::string(5 << 20, ' '); }},
+    };
+    for (const auto& [kind, make] : cases) {
+        SCOPED_TRACE(kind);
+        Arrange();
+        Quit();
+        make(dataFolder / "a.json.tmp");
+        WriteFile("b.json.tmp", "new b");
+        WriteFile("storage.journal", CraftedJournal({{"a.json", ""}, {"b.json", "new b"}}));
+        Relaunch();
+        EXPECT_EQ(Storage::Read("a.json"), "old");
+        EXPECT_EQ(Storage::Read("b.json"), "new b");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(dataFolder / "a.json.tmp")));
+        for (const std::string& name : Storage::List())
+            EXPECT_FALSE(name.starts_with("a.json.")) << name;
+    }
+    ::alarm(0);
+}
+
+TEST_F(StorageChange, AStagedFileThatFailsToReadKeepsTheWholeChangeForALaterStart) {
+    const int operations = Operations();
+    int stopAt = 0;
+    do
+        StopAt(stopAt++);
+    while (stopAt < operations && ReadFile("storage.journal").empty());
+    UnreadableFile failing{"b.json.tmp"};
+    world = std::make_unique<World>(WorldSettings{dataFolder});
+    world->Provide<Disk>(failing.Disk());
+    EXPECT_TRUE(HasNone()) << "half of it must not land";
+    EXPECT_EQ(log.TakeErrors("kept for the next start"), 1);
+    EXPECT_FALSE(Storage::Write("a.json", "later"));
+    EXPECT_EQ(log.TakeErrors("nothing is saved in this run"), 1);
+    EXPECT_TRUE(fs::exists(dataFolder / "storage.journal"));
+
+    Relaunch();
+    EXPECT_TRUE(HasAll());
+}
+
+TEST_F(StorageChange, AJournalThatNamesAFileTwiceIsDamaged) {
+    Arrange();
+    Quit();
+    WriteFile("a.json.tmp", "new a");
+    WriteFile("storage.journal", CraftedJournal({{"a.json", "new a"}, {"a.json", std::nullopt}}));
+    Relaunch();
+    EXPECT_TRUE(HasNone());
+    EXPECT_EQ(log.Count("names a.json twice"), 1);
+}
+
+TEST_F(StorageChange, AnOlderJournalIsStillCarriedOut) {
+    // The first journals were checked with FNV-1a.
+    const auto fnv = [](std::string_view bytes) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char byte : bytes)
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        return hash;
+    };
+    Arrange();
+    Quit();
+    WriteFile("a.json.tmp", "new a");
+    WriteFile("b.json.tmp", "new b");
+    auto list = nlohmann::ordered_json::array();
+    for (const char* name : {"a.json", "b.json"})
+        list.push_back({{"name", name}, {"size", 5}, {"hash", fnv(std::string("new ") + name[0])}});
+    list.push_back({{"name", "c.json"}, {"delete", true}});
+    WriteFile("storage.journal",
+              nlohmann::ordered_json{{"version", 1}, {"files", list}, {"check", fnv(list.dump())}}.dump());
+    Relaunch();
+    EXPECT_TRUE(HasAll());
+}
+
+TEST_F(StorageChange, AFolderThatAnotherGameHoldsIsLeftAlone) {
+    // A stop leaves the other game's change half done.
+    const int operations = Operations();
+    int stopAt = 0;
+    do
+        StopAt(stopAt++);
+    while (stopAt < operations && ReadFile("storage.journal").empty());
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        before[entry.path().filename()] = ReadFile(entry.path().filename().string());
+
+    const int other = ::open((dataFolder / "storage.lock").c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    Relaunch();
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Taken);
+    std::optional<Storage::Cause> cause;
+    Storage::Failed().Add([&](std::string_view, Storage::Cause seen) { cause = seen; });
+    EXPECT_EQ(Storage::Read("a.json"), "old");
+    EXPECT_FALSE(Storage::Write("a.json", "mine"));
+    EXPECT_EQ(Storage::KeepAside("a.json", "mine"), std::nullopt);
+    EXPECT_FALSE(Storage::Append("a.json", "mine"));
+    EXPECT_FALSE(Act());
+    EXPECT_EQ(cause, Storage::Cause::Other);
+    EXPECT_EQ(log.TakeErrors("another game is using the data folder"), 4);
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(dataFolder))
+        after[entry.path().filename()] = ReadFile(entry.path().filename().string());
+    EXPECT_EQ(after, before);
+
+    // Once the other game has let the folder go, the next write takes it, and finishes what that game left first.
+    ::close(other);
+    EXPECT_TRUE(Storage::Write("d.json", "mine"));
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+    EXPECT_TRUE(HasAll());
+    Relaunch();
+    EXPECT_TRUE(HasAll());
+    EXPECT_EQ(Storage::Read("d.json"), "mine");
+}
+
+/// Makes the data folder take no writes, and lets it take them again: for the superuser, whom permissions do not bind,
+/// by a read-only mount of it in this process's own mount namespace.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const fs::path& folder) : folder(folder) {
+        if (::geteuid() != 0) {
+            fs::permissions(folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                            fs::perm_options::remove);
+            works = ::access(folder.c_str(), W_OK) != 0;
+            return;
+        }
+        mounted = ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                  ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
+        works = mounted && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyFolder() { Writable(); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+    void Writable() {
+        if (mounted)
+            ::umount2(folder.c_str(), MNT_DETACH);
+        else
+            fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
+        mounted = false;
+    }
+
+    bool works = false;
+
+private:
+    fs::path folder;
+    bool mounted = false;
+};
+
+TEST_F(StorageChange, AFolderThatTakesNoWritesIsReadAsStored) {
+    // A stop leaves a change half done, which the next start would finish.
+    const int operations = Operations();
+    int stopAt = 0;
+    do
+        StopAt(stopAt++);
+    while (stopAt < operations && ReadFile("storage.journal").empty());
+    ReadOnlyFolder readOnly(dataFolder);
+    if (!readOnly.works)
+        GTEST_SKIP() << "this system cannot make a folder read-only here";
+
+    Relaunch();
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::ReadOnly);
+    EXPECT_TRUE(HasAll()) << "what was stored, as the journal says";
+    std::vector<Storage::Cause> causes;
+    Storage::Failed().Add([&](std::string_view, Storage::Cause cause) { causes.push_back(cause); });
+    EXPECT_FALSE(Storage::Write("a.json", "later"));
+    EXPECT_FALSE(Act());
+    EXPECT_THAT(causes, testing::ElementsAre(Storage::Cause::ReadOnly, Storage::Cause::ReadOnly));
+    EXPECT_EQ(log.TakeErrors("the data folder takes no writes"), 2);
+    EXPECT_TRUE(fs::exists(dataFolder / "storage.journal"));
+    EXPECT_TRUE(HasAll());
+
+    // Once it takes writes again, the next write takes the folder and finishes what was left first.
+    readOnly.Writable();
+    EXPECT_TRUE(Storage::Write("d.json", "d"));
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+    EXPECT_FALSE(fs::exists(dataFolder / "storage.journal"));
+    Relaunch();
+    EXPECT_TRUE(HasAll());
+}
+
+TEST_F(StorageChange, OneWorldAtATimeOwnsTheFolder) {
+    Quit();
+    const fs::path outside = dataFolder.string() + "-outside";
+    std::ofstream(outside) << "precious";
+    fs::create_symlink(outside, dataFolder / "storage.lock"); // It cannot stand for the lock.
+    Relaunch();
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+    const int other = ::open((dataFolder / "storage.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "the World holds the lock";
+    Quit();
+    EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0) << "and lets it go when it ends";
+    ::close(other);
+    std::ostringstream bytes;
+    bytes << std::ifstream(outside).rdbuf();
+    EXPECT_EQ(bytes.str(), "precious");
+    EXPECT_EQ(fs::read_symlink(dataFolder / "storage.lock.bad-1"), outside);
+    fs::remove(outside);
 }
 
 } // namespace
