@@ -409,6 +409,19 @@ TEST_F(DataService, ADamagedRecordIsKeptAsideAndStartsAfresh) {
         EXPECT_EQ(data->playerData.Gold, 150);
         Storage::Delete("progress.txt.bad-1");
     }
+
+    // Without room for its copy, nothing replaces it in that run.
+    Preferences::SetString(Storage::PackageIdentifier, "not Base64!");
+    const std::string damaged = ReadFile("prefs.json");
+    Restart(std::make_shared<NoRoomForCopies>());
+    EXPECT_EQ(log.TakeErrors("no copy of it could be written"), 1);
+    EXPECT_GE(log.TakeErrors("No space left"), 1);
+    data->UnlockGunByCoin(6);
+    EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+    EXPECT_EQ(ReadFile("prefs.json"), damaged);
+    Restart();
+    EXPECT_EQ(log.TakeErrors("progress record is damaged"), 1);
+    EXPECT_EQ(ReadFile("progress.txt.bad-1"), "not Base64!");
 }
 
 TEST_F(DataService, FilesOfOtherCataloguesAreReadAsFarAsTheyFit) {
