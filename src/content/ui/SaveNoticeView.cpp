@@ -55,6 +55,8 @@ constexpr Words Notices[] = {
     {SaveNotice::Reason::NoSpace, "Could not save. Free some space and try again.", 0.6f},
     {SaveNotice::Reason::ReadOnly, "Could not save. The game's folder is read-only.", 0.6f},
     {SaveNotice::Reason::Failure, "Could not save. Please try again.", 0.6f},
+    {SaveNotice::Reason::Held, "Could not save: your progress could not be read.\nRestart the game to read it again.",
+     2.5f},
     {SaveNotice::Reason::Unread,
      "Your saved progress could not be read just now.\nIt is kept, and read again at the next start.", 3.5f},
 };

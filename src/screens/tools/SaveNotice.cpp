@@ -13,7 +13,7 @@
 namespace gloomers::SaveNotice {
 namespace {
 
-constexpr std::array<std::string_view, 4> ReasonNames = {"NoSpace", "ReadOnly", "Failure", "Unread"};
+constexpr std::array<std::string_view, 5> ReasonNames = {"NoSpace", "ReadOnly", "Failure", "Held", "Unread"};
 
 /// All go with the scene that was active when they were made.
 struct Shown {
@@ -26,7 +26,7 @@ struct Shown {
 
 Reason ReasonFor(std::string_view file, Storage::Cause cause) {
     if (Storage::Held(file))
-        return Reason::Unread;
+        return Reason::Held;
     switch (cause) {
     case Storage::Cause::NoSpace:
         return Reason::NoSpace;

@@ -14,11 +14,11 @@ enum class Reason {
     NoSpace,  ///< The disk is full.
     ReadOnly, ///< The data folder takes no writes.
     Failure,  ///< Any other failure of a write.
-    Unread    ///< A save file could not be read in this run, so nothing is written over it until the next start.
+    Held,     ///< A write of a file that could not be read in this run, which is kept as it is until the next start.
+    Unread    ///< A save file could not be read in this run.
 };
 
-/// What the player is told of a failure of that cause to store `file`: for a file held in this run, that the progress
-/// could not be read.
+/// What the player is told of a failure of that cause to store `file`.
 Reason ReasonFor(std::string_view file, Storage::Cause cause);
 
 /// The template that draws the notice for that reason. Each copy is named "SaveFailed".

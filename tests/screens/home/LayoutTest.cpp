@@ -74,6 +74,7 @@ TEST_P(HomeLayout, EveryScreenFits) {
     for (const auto& [reason, name] : {std::pair{SaveNotice::Reason::NoSpace, "no-space"},
                                        {SaveNotice::Reason::ReadOnly, "read-only"},
                                        {SaveNotice::Reason::Failure, "failure"},
+                                       {SaveNotice::Reason::Held, "held"},
                                        {SaveNotice::Reason::Unread, "unread"}}) {
         SaveNotice::Show(reason);
         ui.Wait(0.2f);

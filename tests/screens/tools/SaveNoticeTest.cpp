@@ -102,7 +102,9 @@ TEST_F(SaveNotices, AFileThatCannotBeReadIsToldOnceAndEveryRefusedSaveAfterIt) {
     EXPECT_FALSE(ui.IsShown("SaveFailed"));
     EXPECT_FALSE(Buy());
     EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
-    EXPECT_EQ(ui.TextOf("SaveFailed"), Unread);
+    EXPECT_EQ(ui.TextOf("SaveFailed"),
+              "Could not save: your progress could not be read.\nRestart the game to read it again.");
+    EXPECT_EQ(data->playerData.Gold, 100);
 }
 
 } // namespace
