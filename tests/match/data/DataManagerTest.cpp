@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <system_error>
 
@@ -27,19 +28,23 @@ constexpr int ThreeAdGloomer = 9;
 constexpr const char* Files[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
 
-/// The real disk, but one file cannot be read (EIO) for as long as it is in use.
+/// The real disk, but reads of one file fail (EIO), the first `times` of them.
 class UnreadableFile : public Disk {
 public:
-    explicit UnreadableFile(std::string name) : name(std::move(name)) {}
+    explicit UnreadableFile(std::string name, int times = std::numeric_limits<int>::max())
+        : name(std::move(name)), times(times) {}
 
     std::string Read(const Path& file, std::uintmax_t mostBytes) override {
-        if (file.filename() == name)
+        if (file.filename() == name && times > 0) {
+            --times;
             throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
+        }
         return Disk::Read(file, mostBytes);
     }
 
 private:
     std::string name;
+    int times;
 };
 
 /// A disk with room for the game's files but none for copies of damaged ones.
@@ -306,6 +311,12 @@ TEST_F(DataService, AFileThatCannotBeReadCostsNothingAtTheNextStart) {
     for (const std::string file : {"savePlayer.json", "saveSkin.json", "saveBaseSkin.json", "saveGBot.json",
                                    "saveBaseGBot.json", "saveBaseReward.json", "prefs.json"}) {
         SCOPED_TRACE(file);
+        // A read that fails once costs nothing even in that run.
+        Restart(std::make_shared<UnreadableFile>(file, 1));
+        EXPECT_FALSE(Storage::Held(file));
+        EXPECT_EQ(data->playerData.Gold, 1234);
+        EXPECT_TRUE(StoredFiles() == stored);
+
         Restart(std::make_shared<UnreadableFile>(file));
         EXPECT_GE(log.TakeErrors("Cannot read"), 1);
         EXPECT_TRUE(Storage::Held(file));
