@@ -3,6 +3,7 @@
 #include "engine/render/Quality.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Dropdown.h"
 #include "shooter/hud/CarouselSelector.h"
@@ -13,6 +14,8 @@
 #include "shooter/settings/SettingsManager.h"
 #include "shooter/util/ExtensionMethods.h"
 #include "support/WorldFixture.h"
+
+#include <system_error>
 
 namespace gloomers::Ferrox {
 namespace {
@@ -191,6 +194,34 @@ TEST_F(ShooterSettings, ADamagedFileIsKeptAsideAndAMissingMemberTakesItsDefault)
     Launch(R"({"renderScale": 50})");
     EXPECT_EQ(preset->data.renderScale, 50);
     EXPECT_EQ(preset->data.frameLimit, 240);
+}
+
+TEST_F(ShooterSettings, AFileThatCannotBeReadIsLeftAsItIsForTheNextStart) {
+    /// The real disk, but the settings cannot be read (EIO).
+    class Unreadable : public Disk {
+    public:
+        std::string Read(const Path& file, std::uintmax_t mostBytes) override {
+            if (file.filename() == "Settings.json")
+                throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
+            return Disk::Read(file, mostBytes);
+        }
+    };
+    Launch(R"({"renderScale": 50})");
+    Quit();
+    const std::string file = ReadFile("Settings.json");
+    Relaunch();
+    world->Provide<Disk>(std::make_shared<Unreadable>());
+    Place();
+    Step();
+    EXPECT_GE(log.TakeErrors("Cannot read"), 1);
+    EXPECT_EQ(preset->data.renderScale, 100);
+    Apply("Video/Scale", 70.0f);
+    Quit();
+    EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+    EXPECT_EQ(ReadFile("Settings.json"), file);
+
+    Launch();
+    EXPECT_EQ(preset->data.renderScale, 50);
 }
 
 TEST_F(ShooterSettings, QuittingBeforeTheFirstFrameLeavesTheFileAlone) {

@@ -2,7 +2,8 @@
 
 namespace gloomers {
 
-/// The notice that something could not be saved: the no-ad notice's look, in its own words.
+/// The notices that something could not be saved, or that the saved progress could not be read: one look, each in its
+/// own words.
 void RegisterSaveNotice();
 
 } // namespace gloomers

@@ -803,6 +803,11 @@ bool Held(std::string_view name) {
     return key && Started().held.contains(*key);
 }
 
+void Hold(std::string_view name) {
+    if (const auto key = Key(name))
+        Started().held.insert(*key);
+}
+
 Event<std::string_view, Cause>& Failed() {
     return Started().failed;
 }

@@ -45,6 +45,9 @@ std::optional<std::string> Read(std::string_view name);
 /// A file that is there but could not be read in this run. Nothing moves, replaces or deletes it until the next
 /// start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.
 bool Held(std::string_view name);
+/// Holds a file that is there for the rest of the run, as if it could not be read: for one whose content is damaged
+/// and could not be kept aside, so that nothing replaces it before its copy is safe.
+void Hold(std::string_view name);
 /// Replaces the file in one step: whatever happens, it is afterwards whole, either old or new.
 bool Write(std::string_view name, std::string_view bytes);
 /// For logs, where a torn last line does no harm.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <tuple>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -32,6 +34,10 @@ void DataManager::OnCreate() {
     if (!IsInstance())
         return;
     PlayerDataChange::Watch();
+    for (const PlayerSkin* skin : listHumanSkins.SkinList)
+        freshSkins.push_back({skin->Unlock, skin->CurrentAds});
+    for (const Gloomer* gloomer : listGloomerData.Gloomers)
+        freshGloomers.push_back({gloomer->Unlock, gloomer->CurrentAds});
     listHumanBotUnlocked.HumanBots = UnlockedAmong(listHumanBotData.HumanBots);
     InitializeData();
     playerModel = SaveUtility::LoadGameData();
@@ -53,8 +59,11 @@ void DataManager::TakeBackStored() {
     InitializeSkinDataBase(false);
     InitializeGBotDataBase(false);
     InitializePlayerDataBase(false);
-    if (std::optional<PlayerModel> stored = SaveUtility::StoredGameData())
-        playerModel = std::move(*stored);
+    // Without a record that can be read, a fresh start's: the live one may hold what was never stored.
+    std::optional<PlayerModel> stored = SaveUtility::StoredGameData();
+    playerModel = stored ? std::move(*stored) : PlayerModel();
+    if (GunModel* startingGun = GunEntry(Catalogues::StartingGunId))
+        startingGun->Unlock = true;
     // The preference store keeps what it was last given, and would write it with its next change.
     SaveGameData();
 }
@@ -62,6 +71,9 @@ void DataManager::TakeBackStored() {
 void DataManager::InitializeSkinDataBase(bool repair) {
     SaveGameManager& files = SaveGameManager::Ins();
     const std::vector<PlayerSkin*>& skins = listHumanSkins.SkinList;
+    // What the files do not say stays as a fresh start has it, not as this run changed it.
+    for (std::size_t i = 0; i < std::min(skins.size(), freshSkins.size()); ++i)
+        std::tie(skins[i]->Unlock, skins[i]->CurrentAds) = std::pair(freshSkins[i].unlock, freshSkins[i].currentAds);
     const auto stored = files.LoadBaseSkinData();
     const auto unlocked = files.LoadSkinData();
     for (std::size_t i = 0; stored && i < std::min(skins.size(), stored->SkBaseWrapper.size()); ++i)
@@ -75,21 +87,24 @@ void DataManager::InitializeSkinDataBase(bool repair) {
         }
     // Entries beyond a short file keep the catalogue's flag, and a free one is on the unlocked list like any other.
     listHumanSkinsUnlocked.SkinList = UnlockedAmong(skins);
-    if (repair && !unlocked)
+    if (repair && !unlocked && !Storage::Held(SaveGameManager::skinPath))
         files.SaveSkinData(SkinWrapper(listHumanSkinsUnlocked.SkinList));
-    if (repair && !stored)
+    if (repair && !stored && !Storage::Held(SaveGameManager::skinBasePath))
         files.SaveBaseSkinData(SkinBaseWrapper(skins));
 }
 
 void DataManager::InitializeRewardDataBase() {
     SaveGameManager& files = SaveGameManager::Ins();
-    if (!files.LoadBaseRewardData())
+    if (!files.LoadBaseRewardData() && !Storage::Held(SaveGameManager::rewardBasePath))
         files.SaveBaseRewardData({rewardDataList.RewardDataList});
 }
 
 void DataManager::InitializeGBotDataBase(bool repair) {
     SaveGameManager& files = SaveGameManager::Ins();
     const std::vector<Gloomer*>& gloomers = listGloomerData.Gloomers;
+    for (std::size_t i = 0; i < std::min(gloomers.size(), freshGloomers.size()); ++i)
+        std::tie(gloomers[i]->Unlock, gloomers[i]->CurrentAds) =
+            std::pair(freshGloomers[i].unlock, freshGloomers[i].currentAds);
     const auto stored = files.LoadBaseGBotData();
     const auto unlocked = files.LoadGBotData();
     for (std::size_t i = 0; stored && i < std::min(gloomers.size(), stored->GBotBaseWrpper.size()); ++i) {
@@ -105,9 +120,9 @@ void DataManager::InitializeGBotDataBase(bool repair) {
             gloomer->CurrentAds = gloomer->TotalAds;
         }
     listGloomerUnlocked.Gloomers = UnlockedAmong(gloomers);
-    if (repair && !stored)
+    if (repair && !stored && !Storage::Held(SaveGameManager::gBotBasePath))
         files.SaveBaseGBotData(GloomerBaseWrapper(gloomers));
-    if (repair && !unlocked)
+    if (repair && !unlocked && !Storage::Held(SaveGameManager::gBotPath))
         files.SaveGBotData(GloomerWrapper(listGloomerUnlocked.Gloomers));
 }
 
@@ -115,7 +130,10 @@ void DataManager::InitializePlayerDataBase(bool repair) {
     if (const auto stored = SaveGameManager::Ins().LoadPlayerData()) {
         playerData.CurrentRank = stored->CurrentRank;
         playerData.Gold = stored->Gold;
-    } else if (repair) {
+    } else if (!repair) {
+        playerData.CurrentRank = Catalogues::Get().newPlayer.CurrentRank;
+        playerData.Gold = Catalogues::Get().newPlayer.Gold;
+    } else if (!Storage::Held(SaveGameManager::playerPath)) {
         SavePlayerData();
     }
 }

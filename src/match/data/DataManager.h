@@ -41,7 +41,8 @@ public:
     /// Brings the catalogues, the gold and the rank points up to date from the save files, and writes missing files.
     void InitializeData();
     /// After a change that did not reach the disk: gold, rank points, unlocks, the unlocked lists and the progress
-    /// record go back to what the files hold, so that nothing shows what was not kept.
+    /// record go back to what the files hold, so that nothing shows what was not kept. What no file holds, or no file
+    /// that can be read, goes back to what a fresh start shows.
     void TakeBackStored();
     /// Stores `playerModel`.
     void SaveGameData() const;
@@ -91,6 +92,12 @@ public:
     void InitializeGloomerUnlocked(CharacterStats& sts) const;
 
 private:
+    /// An item's state as the catalogue gives it, before any file or unlock.
+    struct FreshItem {
+        bool unlock;
+        int currentAds;
+    };
+
     // With `repair`, a file that is missing or damaged is written afresh; without, the live state only follows the
     // files.
     void InitializeSkinDataBase(bool repair);
@@ -100,6 +107,9 @@ private:
     /// The gun's entry in the progress record, added if need be. Null for an unknown gun.
     GunModel* GunEntry(int id);
     GunData* ChooseLoadoutGun();
+
+    std::vector<FreshItem> freshSkins;
+    std::vector<FreshItem> freshGloomers;
 };
 
 } // namespace gloomers

@@ -20,7 +20,8 @@ public:
     /// False when the operation, or the outermost one so far, did not reach the disk.
     bool Commit();
 
-    /// Shows the notice for every failure of the disk that no operation owns, from now on in this World.
+    /// Shows the notice for every failure of the disk that no operation owns, and once that the saved progress could
+    /// not be read, from now on in this World.
     static void Watch();
 
 private:

@@ -7,7 +7,6 @@
 #include "match/data/SaveFormat.h"
 #include "match/data/SaveRanges.h"
 
-#include <set>
 #include <string>
 #include <utility>
 
@@ -19,8 +18,6 @@ namespace {
 struct FileState {
     int generation = 0;
     bool watching = false;
-    /// Damaged files whose copy could not be written: nothing is written over them.
-    std::set<std::string, std::less<>> held;
 };
 
 FileState& Files() {
@@ -43,12 +40,15 @@ Cached<Record>& CacheOf() {
     return World::Current().Slot<Cached<Record>>();
 }
 
+/// A file held for this run (it could not be read, or its damage could not be kept aside) reads as nothing and is not
+/// read again: what it holds is unknown until the next start, and nothing is written over it.
 template <class Record>
 std::optional<Record> ReadFile(std::string_view path) {
+    if (Storage::Held(path))
+        return std::nullopt;
     const std::optional<std::string> text = Storage::Read(path);
     if (!text || text->empty())
         return std::nullopt;
-    FileState& files = Files();
     try {
         Record record = SaveFormat::Read<Record>(*text, path);
         SaveRanges::Check(path, record);
@@ -56,11 +56,9 @@ std::optional<Record> ReadFile(std::string_view path) {
     } catch (const AssetError& error) {
         const std::optional<std::string> copy = Storage::KeepAside(path, *text);
         if (copy && Storage::Delete(path)) {
-            if (const auto found = files.held.find(path); found != files.held.end())
-                files.held.erase(found);
             Log::Error("A save file is damaged and starts afresh ({}). Its copy: {}", error.what(), *copy);
         } else {
-            files.held.emplace(path);
+            Storage::Hold(path);
             Log::Error("A save file is damaged ({}), and no copy of it could be written: it is left as it is, and "
                        "this run plays on without it",
                        error.what());
@@ -69,11 +67,9 @@ std::optional<Record> ReadFile(std::string_view path) {
     }
 }
 
+/// A held file refuses the write, which fails the change it belongs to and tells the player.
 template <class Record>
 void Save(std::string_view path, const Record& record) {
-    FileState& files = Files();
-    if (files.held.contains(path))
-        return;
     CacheOf<Record>().generation = -1;
     Storage::Write(path, SaveFormat::Write(record));
 }

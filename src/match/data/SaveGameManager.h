@@ -14,9 +14,10 @@ namespace gloomers {
 /// that the screens may ask every frame. Each load gives its own copy.
 ///
 /// A load gives nothing for a missing or empty file. One that does not parse is reported once, kept aside under
-/// another name, and counts as missing from then on. When its copy cannot be written, the file is left as it is and
-/// nothing is written over it in this run. A value out of its range is logged and set right, and an entry that names
-/// no catalogue item is left out.
+/// another name, and counts as missing from then on. When its copy cannot be written, the file is held (see
+/// Storage::Held) as one that cannot be read is: it loads as nothing, and a save of it fails, with its change, for the
+/// rest of the run. A value out of its range is logged and set right, and an entry that names no catalogue item is
+/// left out.
 class SaveGameManager : public Singleton<SaveGameManager> {
 public:
     static constexpr std::string_view playerPath = "/savePlayer.json";

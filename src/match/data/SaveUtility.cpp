@@ -22,15 +22,25 @@ PlayerModel LoadGameData() {
         const auto bytes = Base64::Decode(text);
         if (auto stored = bytes ? FromByteArray(*bytes) : std::nullopt)
             return std::move(*stored);
-        Log::Error("The progress record is damaged and starts afresh. Its copy: {}",
-                   Storage::KeepAside(CopyName, text).value_or("none"));
+        if (const std::optional<std::string> copy = Storage::KeepAside(CopyName, text)) {
+            Log::Error("The progress record is damaged and starts afresh. Its copy: {}", *copy);
+        } else {
+            // Until its copy is safe, nothing replaces it.
+            Storage::Hold(Preferences::FileName);
+            Log::Error("The progress record is damaged, and no copy of it could be written: it is left as it is, and "
+                       "this run plays on without it");
+        }
     }
     PlayerModel fresh;
-    SaveGameData(fresh);
+    // A store that could not be read is not written over in this run.
+    if (!Storage::Held(Preferences::FileName))
+        SaveGameData(fresh);
     return fresh;
 }
 
 std::optional<PlayerModel> StoredGameData() {
+    if (Storage::Held(Preferences::FileName))
+        return std::nullopt;
     const std::optional<std::string> file = Storage::Read(Preferences::FileName);
     if (!file)
         return std::nullopt;

@@ -26,6 +26,9 @@ void Write(std::string_view fileName, const std::string& json) {
 
 void Read(std::string_view fileName, const std::function<void(const JsonNode&)>& read) {
     const std::string path = PathOf(fileName);
+    // One that could not be read in this run stays unknown, and is not written over, until the next start.
+    if (Storage::Held(path))
+        return;
     const auto text = Storage::Read(path);
     if (!text)
         return;

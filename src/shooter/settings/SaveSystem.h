@@ -15,7 +15,8 @@ namespace gloomers::Ferrox::SaveSystem {
 inline constexpr std::string_view SettingsFile = "Settings";
 
 void Write(std::string_view fileName, const std::string& json);
-/// Calls `read` if the file exists. One that does not parse, or that `read` rejects, is logged and moved aside.
+/// Calls `read` if the file exists and can be read in this run. One that does not parse, or that `read` rejects, is
+/// logged and moved aside.
 void Read(std::string_view fileName, const std::function<void(const JsonNode&)>& read);
 /// The framework's own files that exist. The folder also holds the game's saves and preferences, which are not these.
 std::vector<std::string> SavedFiles();

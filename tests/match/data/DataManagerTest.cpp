@@ -4,12 +4,17 @@
 #include "engine/storage/Disk.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Storage.h"
+#include "match/data/PlayerDataChange.h"
 #include "match/data/SaveGameManager.h"
 #include "match/data/SaveUtility.h"
+#include "support/FaultyDisk.h"
 #include "support/WorldFixture.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <limits>
+#include <map>
 #include <system_error>
 
 namespace gloomers {
@@ -22,6 +27,25 @@ constexpr int ThreeAdGun = 11;
 constexpr int ThreeAdGloomer = 9;
 constexpr const char* Files[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
+
+/// The real disk, but reads of one file fail (EIO), the first `times` of them.
+class UnreadableFile : public Disk {
+public:
+    explicit UnreadableFile(std::string name, int times = std::numeric_limits<int>::max())
+        : name(std::move(name)), times(times) {}
+
+    std::string Read(const Path& file, std::uintmax_t mostBytes) override {
+        if (file.filename() == name && times > 0) {
+            --times;
+            throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
+        }
+        return Disk::Read(file, mostBytes);
+    }
+
+private:
+    std::string name;
+    int times;
+};
 
 /// A disk with room for the game's files but none for copies of damaged ones.
 class NoRoomForCopies : public Disk {
@@ -55,6 +79,14 @@ protected:
         std::vector<int> ids;
         std::ranges::transform(items, std::back_inserter(ids), &Item::Id);
         return ids;
+    }
+
+    /// Every file in the data folder with what it holds.
+    std::map<std::string, std::string> StoredFiles() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            files[entry.path().filename().string()] = ReadFile(entry.path().filename().string());
+        return files;
     }
 
     void StoreRank(float rank) {
@@ -239,10 +271,21 @@ TEST_F(DataService, ADamagedFileWhoseCopyCannotBeWrittenIsLeftAlone) {
         Restart(std::make_shared<NoRoomForCopies>());
         EXPECT_EQ(log.TakeErrors("no copy of it could be written"), 1);
         EXPECT_GE(log.TakeErrors("No space left"), 1);
-        data->AddGold(1);
+        const std::map<std::string, std::string> before = StoredFiles();
+
+        // A change that would write over it fails whole, and the live data goes back to what is stored.
+        const int gold = data->playerData.Gold;
+        PlayerDataChange change;
+        data->AddGold(-100);
         data->GetUnlockHumanSkins(3);
         data->GetUnlockGloomer(ThreeAdGloomer);
-        EXPECT_EQ(ReadFile(file), damaged) << "nothing is written over it";
+        SaveGameManager::Ins().SaveBaseRewardData({data->rewardDataList.RewardDataList});
+        EXPECT_FALSE(change.Commit());
+        EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+        EXPECT_TRUE(StoredFiles() == before) << "nothing is written, over it or beside it";
+        EXPECT_EQ(data->playerData.Gold, gold);
+        EXPECT_FALSE(data->FindSkin(3)->Unlock);
+        EXPECT_FALSE(data->FindGloomer(ThreeAdGloomer)->Unlock);
 
         // With room again, the copy is written before the file starts afresh.
         Restart();
@@ -252,6 +295,86 @@ TEST_F(DataService, ADamagedFileWhoseCopyCannotBeWrittenIsLeftAlone) {
         WriteFile(file, whole);
         Restart();
     }
+}
+
+TEST_F(DataService, AFileThatCannotBeReadCostsNothingAtTheNextStart) {
+    data->AddGold(1134);
+    StoreRank(77);
+    data->UnlockGunByCoin(6);
+    data->GetUnlockHumanSkins(2);
+    data->GetUnlockGloomer(7);
+    data->playerModel.gachaTime = 3;
+    data->SaveGameData();
+    Preferences::SetInt("Vibration", 0);
+    const std::map<std::string, std::string> stored = StoredFiles();
+
+    for (const std::string file : {"savePlayer.json", "saveSkin.json", "saveBaseSkin.json", "saveGBot.json",
+                                   "saveBaseGBot.json", "saveBaseReward.json", "prefs.json"}) {
+        SCOPED_TRACE(file);
+        // A read that fails once costs nothing even in that run.
+        Restart(std::make_shared<UnreadableFile>(file, 1));
+        EXPECT_FALSE(Storage::Held(file));
+        EXPECT_EQ(data->playerData.Gold, 1234);
+        EXPECT_TRUE(StoredFiles() == stored);
+
+        Restart(std::make_shared<UnreadableFile>(file));
+        EXPECT_GE(log.TakeErrors("Cannot read"), 1);
+        EXPECT_TRUE(Storage::Held(file));
+        // Until the next start the screens show a fresh start's gold and rank, and no change can be stored over it.
+        if (file == "savePlayer.json")
+            EXPECT_EQ(data->playerData.Gold, 100);
+        PlayerDataChange change;
+        data->AddGold(-50);
+        data->UnlockGunByCoin(8);
+        data->GetUnlockHumanSkins(3);
+        data->GetUnlockGloomer(ThreeAdGloomer);
+        SaveGameManager::Ins().SaveBaseRewardData({data->rewardDataList.RewardDataList});
+        Preferences::SetInt("Vibration", 1);
+        EXPECT_FALSE(change.Commit());
+        EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+        log.TakeErrors("Cannot read");
+        EXPECT_TRUE(StoredFiles() == stored);
+
+        Restart();
+        EXPECT_TRUE(StoredFiles() == stored);
+        EXPECT_EQ(data->playerData.Gold, 1234);
+        EXPECT_EQ(data->playerData.CurrentRank, 77);
+        EXPECT_TRUE(data->playerModel.OwnsGun(6));
+        EXPECT_FALSE(data->playerModel.OwnsGun(8));
+        EXPECT_EQ(data->playerModel.gachaTime, 3);
+        EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 2));
+        EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 7));
+        EXPECT_EQ(Preferences::GetInt("Vibration", 1), 0);
+    }
+}
+
+TEST_F(DataService, TakingBackWhatNoFileHoldsShowsAFreshStart) {
+    // A first launch on a full disk stores nothing; what the run then changes is taken back to a fresh start.
+    Quit();
+    for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+        std::filesystem::remove(entry.path());
+    Restart(std::make_shared<FaultyDisk>(0, FaultyDisk::Fault::Stop));
+    EXPECT_GE(log.TakeErrors("No space left"), 1);
+    PlayerDataChange change;
+    data->AddGold(500);
+    StoreRank(300);
+    data->UnlockGunByCoin(6);
+    data->GetUnlockHumanSkins(2);
+    data->GetUnlockGloomer(7);
+    data->SetGloomerAds(ThreeAdGloomer, 2);
+    EXPECT_FALSE(change.Commit());
+    EXPECT_GE(log.TakeErrors("No space left"), 1);
+    EXPECT_EQ(data->playerData.Gold, 100);
+    EXPECT_EQ(data->playerData.CurrentRank, 0);
+    EXPECT_THAT(data->playerModel.unlockedGun, ElementsAre(GunModel{0, true, 0, 0}));
+    EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0));
+    EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0));
+    EXPECT_EQ(data->FindGloomer(ThreeAdGloomer)->CurrentAds, 0);
+
+    // With room again, the next write of the record stores the fresh one, not what was taken back.
+    world->Provide<Disk>(std::make_shared<Disk>());
+    data->SaveGameData();
+    EXPECT_FALSE(SaveUtility::LoadGameData().OwnsGun(6));
 }
 
 TEST_F(DataService, ValuesOutOfRangeCostOnlyThemselves) {
@@ -297,6 +420,19 @@ TEST_F(DataService, ADamagedRecordIsKeptAsideAndStartsAfresh) {
         EXPECT_EQ(data->playerData.Gold, 150);
         Storage::Delete("progress.txt.bad-1");
     }
+
+    // Without room for its copy, nothing replaces it in that run.
+    Preferences::SetString(Storage::PackageIdentifier, "not Base64!");
+    const std::string damaged = ReadFile("prefs.json");
+    Restart(std::make_shared<NoRoomForCopies>());
+    EXPECT_EQ(log.TakeErrors("no copy of it could be written"), 1);
+    EXPECT_GE(log.TakeErrors("No space left"), 1);
+    data->UnlockGunByCoin(6);
+    EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+    EXPECT_EQ(ReadFile("prefs.json"), damaged);
+    Restart();
+    EXPECT_EQ(log.TakeErrors("progress record is damaged"), 1);
+    EXPECT_EQ(ReadFile("progress.txt.bad-1"), "not Base64!");
 }
 
 TEST_F(DataService, FilesOfOtherCataloguesAreReadAsFarAsTheyFit) {

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/tools/SaveNotice.h"
 #include "services/local/LocalConsent.h"
@@ -69,9 +70,17 @@ TEST_P(HomeLayout, EveryScreenFits) {
     Tap("GunReward/Ok");
     Visit("SettingsButton", "settings");
     Tap("Settings/Close");
-    SaveNotice::Show();
-    ui.Wait(0.2f);
-    Photograph("save-failed");
+    // Each notice reads in one size, large enough, and fits its panel.
+    for (const auto& [reason, name] : {std::pair{SaveNotice::Reason::NoSpace, "no-space"},
+                                       {SaveNotice::Reason::ReadOnly, "read-only"},
+                                       {SaveNotice::Reason::Failure, "failure"},
+                                       {SaveNotice::Reason::Held, "held"},
+                                       {SaveNotice::Reason::Unread, "unread"}}) {
+        SaveNotice::Show(reason);
+        ui.Wait(0.2f);
+        Photograph(std::string("save-failed-") + name);
+        EXPECT_GE(ui.Find("SaveFailed/Notice/Label").GetComponent<Text>()->Layout().FontSize(), 40) << name;
+    }
 
     Visit("WheelButton", "wheel");
     Tap("SpinGold");
