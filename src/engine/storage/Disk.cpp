@@ -107,6 +107,7 @@ Place Locate(const fs::path& file) {
 class OpenFile {
 public:
     OpenFile(const Disk::Path& file, int flags) : descriptor(Open(file, flags)) {}
+    explicit OpenFile(Descriptor opened) : descriptor(std::move(opened)) {}
 
     /// Only a regular file: a device or a FIFO is refused before anything is read.
     std::string ReadAll(std::uintmax_t mostBytes) const {
@@ -188,6 +189,11 @@ void Disk::Rename(const Path& from, const Path& to) {
 void Disk::Remove(const Path& file) {
     const Place place = Locate(file);
     Checked([&] { return ::unlinkat(place.folder.Get(), place.name.c_str(), 0); });
+}
+
+std::string ReadRegularFile(const Disk::Path& file, std::uintmax_t mostBytes) {
+    return OpenFile(Descriptor(Checked([&] { return ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK); })))
+        .ReadAll(mostBytes);
 }
 
 } // namespace gloomers

@@ -39,4 +39,9 @@ public:
     virtual void Remove(const Path& file);
 };
 
+/// Reads a file that lies outside the data folder, such as one that the build prepared beside the assets, with Read's
+/// checks: only a regular file (a link to one is followed), opened without blocking, of at most `mostBytes`. Throws
+/// Disk::Damaged for what the file shows, and std::system_error for any other failure.
+std::string ReadRegularFile(const Disk::Path& file, std::uintmax_t mostBytes);
+
 } // namespace gloomers

@@ -39,8 +39,9 @@ TEST_F(FontGlyphs, SavedGlyphsAreTakenAsTheyWereRasterised) {
     EXPECT_EQ(Drawn(later, U'z'), Drawn(first, U'z'));
     EXPECT_EQ(later.Atlas().RunTimePixels()->bitmap.bytes, first.Atlas().RunTimePixels()->bitmap.bytes);
 
-    // The glyphs that the build saved are those that the game would rasterise.
+    // The glyphs that the build saved are taken, and are those that the game would rasterise.
     Font& bundled = Font::Get(FontFace::Bold);
+    EXPECT_FALSE(log.Contains("rasterised as they are needed"));
     for (const char32_t character : std::u32string_view(U"Ag Wq%"))
         EXPECT_EQ(Drawn(bundled, character), Drawn(first, character)) << static_cast<char>(character);
 }

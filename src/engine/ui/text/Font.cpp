@@ -60,7 +60,7 @@ Font& Font::Get(FontFace face) {
         try {
             // Read as any outside file: only a regular one, not blocking, of at most the whole atlas and its glyphs.
             if (Assets::Exists(saved))
-                font->TakeGlyphs(World::Current().Slot<Disk>().Read(Assets::Path(saved), MostGlyphBytes));
+                font->TakeGlyphs(ReadRegularFile(Assets::Path(saved), MostGlyphBytes));
         } catch (const std::exception& error) {
             Log::Warning("{}: {}; its glyphs are rasterised as they are needed", saved, error.what());
         }
