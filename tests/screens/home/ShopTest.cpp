@@ -51,6 +51,36 @@ TEST_F(HomeShop, AGunIsPaidOnceFromTheStoredGold) {
     EXPECT_TRUE(Data().playerModel.OwnsGun(1));
 }
 
+TEST_F(HomeShop, GoldEqualToThePriceBuysTheItemAndLeavesNone) {
+    struct Case {
+        std::string tab;
+        std::string item;
+        std::function<int()> price;
+        std::function<bool()> owned;
+    };
+    const Case cases[] = {
+        {"Guns", "Big Bark", [] { return Data().FindGun(1)->Price; }, [] { return Data().playerModel.OwnsGun(1); }},
+        {"Gloomers", "Molar", [] { return Data().FindGloomer(1)->Price; },
+         [] { return Data().FindGloomer(1)->Unlock; }},
+        {"Skins", "Ranger", [] { return Data().FindSkin(1)->Price; }, [] { return Data().FindSkin(1)->Unlock; }},
+    };
+    for (const Case& offer : cases) {
+        SCOPED_TRACE(offer.item);
+        OpenShop(offer.price(), offer.tab);
+        if (offer.tab == "Skins") {
+            Tap("Skins/Next");
+            ui.Wait(2);
+        }
+        EXPECT_EQ(ui.Find(offer.item + "/Amount").GetComponent<Text>()->color, Palette::White) << "drawn as too dear";
+        Tap(offer.item + "/Buy");
+        EXPECT_TRUE(offer.owned());
+        EXPECT_TRUE(ui.IsShown(offer.item + "/Owned"));
+        EXPECT_EQ(ui.TextOf("Gold"), "0");
+        EXPECT_EQ(Data().StoredGold(), 0);
+        EXPECT_TRUE(Reported({"spend_virtual_currency", fmt::format(R"("value":"{}")", offer.price())}));
+    }
+}
+
 TEST_F(HomeShop, EachKindOfOfferHasItsOwnSlot) {
     OpenShop(9999);
     EXPECT_EQ(ui.TextOf("Scatterpop/Amount"), "800");
