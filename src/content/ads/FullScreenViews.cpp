@@ -1,6 +1,8 @@
 #include "content/ads/AdViewParts.h"
+#include "content/hud/HudControls.h"
 #include "engine/scene/GameTimeHold.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/StandInFingers.h"
 #include "services/local/AdSurface.h"
 
 namespace gloomers::AdViews {
@@ -39,6 +41,16 @@ FullScreenFooter& AddFooter(SceneObject& page, Button& close) {
     return footer;
 }
 
+/// Without a touchscreen, Enter presses the big button and Escape the close button, as on the game's own popups, and
+/// each is marked with its key.
+void AddKeys(SceneObject& root, Button& close, const FullScreenFooter& footer) {
+    auto& keys = root.AddComponent<StandInFingers>();
+    // The two big buttons are never shown together.
+    for (const Ref<Button>& main : {footer.reward, footer.proceed})
+        BindKeys(keys, *main, {Control::Enter, Control::PadSouth}, "ENTER");
+    BindKeys(keys, close, {Control::Escape, Control::PadEast}, "ESC");
+}
+
 FullScreenParts BuildFullScreen(SceneObject& root) {
     MakeOverlay(root, FullScreenOrder);
     root.AddComponent<GameTimeHold>(); // As a phone suspends the game behind an ad.
@@ -59,6 +71,7 @@ FullScreenParts BuildFullScreen(SceneObject& root) {
     Kit::Label(page, "Headline", Placement::Centered({0, -175}, {1200, 110}), "GLOOM FIZZ", 100, Palette::Yellow);
     Kit::Label(page, "Slogan", Placement::Centered({0, -262}, {1200, 60}), "The soda that grins back.", 44);
     AddTestBadge(page, Placement::At(Anchor::TopLeft, {70, -70}, {270, 84}));
+    AddKeys(root, close, footer);
     return {description, close, creative, footer};
 }
 

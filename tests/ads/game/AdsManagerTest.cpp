@@ -4,6 +4,8 @@
 #include "ads/game/InterButton.h"
 #include "content/boot/DataContent.h"
 #include "content/ui/Kit.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Device.h"
 #include "engine/scene/Time.h"
 #include "match/data/DataManager.h"
 
@@ -78,6 +80,31 @@ TEST_P(AdsRewarded, PaysOnceHoweverOftenTheRewardIsReported) {
 TEST_P(AdsRewarded, PaysNothingWhenClosedEarly) {
     CloseAd();
     EXPECT_EQ(rewards, 0);
+}
+
+TEST_P(AdsRewarded, EnterClaimsAndContinuesAndEscapeClosesWithoutATouchscreen) {
+    const auto press = [this](Control key) {
+        Input::Current().FeedControl(key, 1);
+        Step();
+        Input::Current().FeedControl(key, 0);
+        RunFor(0.5);
+    };
+    EXPECT_FALSE(ui.Shows("ENTER") || ui.Shows("ESC")) << "key caps on a touchscreen";
+    Device::Current().hasTouchscreen = false;
+    Step();
+    EXPECT_EQ(ui.TextOf("FullScreenAd/Reward/Key"), "ENTER");
+    EXPECT_EQ(ui.TextOf("FullScreenAd/Close/Key"), "ESC");
+    press(Control::Enter);
+    EXPECT_EQ(ui.TextOf("FullScreenAd/Continue/Key"), "ENTER");
+    press(Control::Enter);
+    EXPECT_FALSE(ui.IsShown(Ad));
+    EXPECT_EQ(rewards, 1);
+
+    WaitUntilLoaded(Reward);
+    Insist(Ad, [this] { Offer(); });
+    press(Control::Escape);
+    EXPECT_FALSE(ui.IsShown(Ad));
+    EXPECT_EQ(rewards, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(AdsNetworks, AdsRewarded, testing::Values(Base, Admob, Max),

@@ -1,6 +1,7 @@
 #include "ads/bridge/AdBridge.h"
 #include "ads/bridge/KEVO_Data.h"
 #include "content/ads/AdsContent.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/Find.h"
 #include "screens/match/HudFixture.h"
 #include "services/local/LocalConsent.h"
@@ -50,6 +51,27 @@ TEST_P(HudDeathAd, ARevivePaysWhileTheDeathScreenHoldsTheMatch) {
     EXPECT_FALSE(ui.IsShown("Death/Accept"));
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(Hud().timeCount, clock + 90, 1);
+}
+
+TEST_P(HudDeathAd, TheKeysAloneReviveThroughTheAd) {
+    Device::Current().hasTouchscreen = false;
+    Play(GameMod::Maze);
+    ASSERT_TRUE(RunUntil([] { return KEVO::AdBridge::Instant().IsAdLoaded(AD_TYPE::Reward); }, 60));
+    Die();
+    for (int tries = 0; tries < 8 && !ui.IsShown("FullScreenAd"); ++tries) {
+        PressKey(Control::Enter);
+        RunFor(0.7);
+    }
+    ASSERT_TRUE(ui.IsShown("FullScreenAd"));
+    EXPECT_FALSE(Screen::Current().cursorLocked);
+    PressKey(Control::Enter);
+    RunFor(0.5);
+    PressKey(Control::Enter);
+    RunFor(0.5);
+
+    EXPECT_FALSE(ui.IsShown("FullScreenAd"));
+    EXPECT_FALSE(Game().isGameOver);
+    EXPECT_EQ(Time::Scale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudDeathAd, testing::Values(AD_NETWORK::Base, AD_NETWORK::Admob, AD_NETWORK::Max),
