@@ -1,6 +1,7 @@
 #include "ads/bridge/NoAdPopUp.h"
 #include "content/ads/AdViewParts.h"
 #include "content/ui/KitControls.h"
+#include "content/ui/Notice.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/CanvasGroup.h"
 #include "services/local/AdSurface.h"
@@ -9,12 +10,10 @@ namespace gloomers::AdViews {
 namespace {
 
 void BuildNoAdNotice(SceneObject& root) {
-    RectTransform::Of(root).SetPlacement(Placement::Centered({}, {1000, 170}));
-    root.AddComponent<CanvasGroup>().blocksRaycasts = false;
-    root.AddComponent<KEVO::NoAdPopUp>().speed = 60;
-    Image& panel = Kit::Panel(root, "Notice", Placement::Fill(), Palette::Red);
-    Kit::Icon(panel, "ad", Placement::At(Anchor::Left, {36, 4}, Vec2(110)));
-    Kit::Label(panel, "Label", Placement::Fill(170, 12, 36, 0), "No ad is ready. Try again soon!", 54);
+    root.AddComponent<CanvasGroup>();
+    auto& notice = root.AddComponent<KEVO::NoAdPopUp>();
+    notice.speed = 60;
+    Kit::DressNotice(notice, "ad", "No ad is ready. Try again soon!", {960, 120}, {350, 250});
 }
 
 class ConsentSurface final : public services::AdSurface {
