@@ -95,7 +95,7 @@ protected:
     void Check(const std::string& screen) { ExpectNoticesClear(ui, fmt::format("{}-{}", GetParam().name, screen)); }
 };
 
-TEST_P(MatchNotices, ClearTheTextOfTheDeathResultAndPresentScreens) {
+TEST_P(MatchNotices, ClearTheTextOfTheHudAndItsDeathResultAndPresentScreens) {
     for (const auto& [mode, team, screen] :
          {std::tuple{GameMod::Maze, "Human", "death-revive"}, std::tuple{GameMod::Normal, "Human", "death-gun"},
           std::tuple{GameMod::Normal, "Monster", "death-gloomer"},
@@ -113,6 +113,8 @@ TEST_P(MatchNotices, ClearTheTextOfTheDeathResultAndPresentScreens) {
     Hud().timeCount = 0;
     ui.WaitFor("Lose/NoThanks");
     Check("lose");
+    Play(GameMod::Maze);
+    Check("hud");
     Play(GameMod::Normal);
     Hud().rewardIngame->ShowPopup();
     ui.Wait(0.4f);
