@@ -36,17 +36,33 @@ TEST_F(CacheFilesTest, ADamagedOrForeignFileReadsAsNone) {
     }
 }
 
-TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKept) {
+TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKeptAndNoneUsedInThisRun) {
+    namespace fs = std::filesystem;
+    const auto lights = [&] {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dataFolder / "cache"))
+            files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
+        return files;
+    };
     for (std::uint64_t key = 0; key < 30; ++key)
         CacheFiles::Write("light", key, "x");
+    EXPECT_EQ(lights(), 30) << "each was written in this run";
+
+    // Later runs drop the oldest, but not what they used. A time in the future counts as now.
+    for (std::uint64_t key = 0; key < 30; ++key)
+        fs::last_write_time(CacheFiles::FileOf("light", key),
+                            fs::file_time_type::clock::now() +
+                                (key < 25 ? std::chrono::hours(1000) : -std::chrono::hours(key)));
+    Relaunch();
+    EXPECT_TRUE(CacheFiles::Read("light", 29)); // The oldest of all.
+    CacheFiles::Write("light", 30, "x");
     CacheFiles::Write("navigation", 0, "x");
-    EXPECT_FALSE(CacheFiles::Read("light", 0));
+    EXPECT_EQ(lights(), 20);
     EXPECT_TRUE(CacheFiles::Read("light", 29));
+    EXPECT_TRUE(CacheFiles::Read("light", 30));
     EXPECT_TRUE(CacheFiles::Read("navigation", 0));
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "cache"))
-        files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
-    EXPECT_EQ(files, 20);
+    EXPECT_FALSE(CacheFiles::Read("light", 28));
+    EXPECT_FALSE(CacheFiles::Read("light", 27));
 }
 
 TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {

@@ -26,10 +26,10 @@ public:
             throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
         return Disk::Read(file, mostBytes);
     }
-    void Write(const Path& file, std::string_view bytes) override {
+    void Write(const Path& file, std::string_view bytes, std::uintmax_t mostBytes) override {
         if (writeError)
             throw std::system_error(std::make_error_code(*writeError), file.string());
-        Disk::Write(file, bytes);
+        Disk::Write(file, bytes, mostBytes);
     }
 };
 
