@@ -971,7 +971,11 @@ bool Change::Commit() {
 bool Held(std::string_view name) {
     const auto key = Key(name);
     const State& state = Started();
-    return key && (state.journalHeld || state.held.contains(*key));
+    return key && state.held.contains(*key);
+}
+
+bool HeldChange() {
+    return Started().journalHeld;
 }
 
 void Hold(std::string_view name) {

@@ -45,10 +45,12 @@ bool Exists(std::string_view name);
 /// is tried again; when it persists the file is held (see Held) and reads as nothing for the rest of the run, without
 /// the disk being asked again.
 std::optional<std::string> Read(std::string_view name);
-/// A file that is there but could not be read in this run, and every file while an earlier change could not be read.
-/// Nothing moves, replaces, deletes or appends to it until the next start: a Write or Delete of it fails (in a change,
-/// the whole change does) and raises Failed with Cause::Other.
+/// A file that is there but could not be read in this run. Nothing moves, replaces, deletes or appends to it until the
+/// next start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.
 bool Held(std::string_view name);
+/// Whether a change that an earlier run stored could not be read in this one. It is kept for the next start, and
+/// until then nothing is saved: every write fails, as for a held file.
+bool HeldChange();
 /// Holds a file that is there for the rest of the run, as if it could not be read: for one whose content is damaged
 /// and could not be kept aside, so that nothing replaces it before its copy is safe.
 void Hold(std::string_view name);
