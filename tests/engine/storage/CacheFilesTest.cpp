@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace gloomers {
@@ -92,6 +93,31 @@ TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     }
     EXPECT_EQ(ReadBytes(outside), ReadBytes(CacheFiles::FileOf("light", 2))) << "the link was followed";
+}
+
+/// A link in the cache folder's place is damage: it is kept aside, a real folder is made, and nothing that the link
+/// points to is touched, even what is named as a file of the cache.
+TEST_F(CacheFilesTest, ALinkInTheFoldersPlaceIsKeptAsideAndNothingOutsideIsTouched) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dataFolder.string() + "-outside";
+    const std::string staged = fmt::format("{}.{}.new", CacheFiles::FileOf("light", 1).filename().string(), ::getpid());
+    for (const std::string& name : {staged, CacheFiles::FileOf("light", 1).filename().string()})
+        fs::create_directories(outside / name / "inside");
+    fs::create_symlink(outside, dataFolder / "cache");
+
+    CacheFiles::Write("light", 1, "a result");
+    EXPECT_EQ(CacheFiles::Read("light", 1), "a result");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataFolder / "cache")));
+    EXPECT_EQ(fs::read_symlink(dataFolder / "cache.bad-1"), outside);
+    EXPECT_TRUE(fs::exists(outside / staged / "inside"));
+    EXPECT_TRUE(fs::exists(outside / CacheFiles::FileOf("light", 1).filename() / "inside"));
+    fs::remove_all(outside);
+}
+
+TEST_F(CacheFilesTest, AWriteThatItsReadWouldRefuseIsNotStored) {
+    CacheFiles::Write("light", 1, std::string(CacheFiles::MostBytes, ' '));
+    EXPECT_FALSE(CacheFiles::Read("light", 1));
+    EXPECT_FALSE(std::filesystem::exists(CacheFiles::FileOf("light", 1)));
 }
 
 TEST_F(CacheFilesTest, WritesThatStoppedLeaveNothingOnceAnotherIsDone) {
