@@ -5,6 +5,7 @@
 #include "BenchGame.h"
 #include "content/boot/DataContent.h"
 #include "match/data/DataManager.h"
+#include "match/data/PlayerDataChange.h"
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@ namespace gloomers {
 namespace {
 
 constexpr int StartSamples = 5;
+constexpr int SaveSamples = 50;
 constexpr int Entries = 100000;
 
 std::string UnlockedGloomers() {
@@ -41,7 +43,29 @@ void MeasureStart(benchmark::State& state, const std::string& file, const std::s
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
+/// A save as the game makes one on the real disk: the gold alone, one file; or a purchase, the gold with the progress
+/// record, two files in one change.
+void MeasureSave(benchmark::State& state, bool purchase) {
+    TestWorld game;
+    Ref<DataManager> data = PlaceDataManager();
+    data->AddGold(1'000'000);
+    Samples samples;
+    for (int i = 0; i < SaveSamples; ++i)
+        samples.Time([&] {
+            if (!purchase) {
+                data->AddGold(-1);
+                return;
+            }
+            PlayerDataChange change;
+            data->AddGold(-1);
+            data->SaveGameData();
+        });
+    samples.Report(state);
+}
+
 const bool registered = [] {
+    RegisterCase("Save/Gold", [](auto& state) { MeasureSave(state, false); });
+    RegisterCase("Save/Purchase", [](auto& state) { MeasureSave(state, true); });
     RegisterCase(fmt::format("Start/UnlockedGloomers/{}", Entries),
                  [](auto& state) { MeasureStart(state, "saveGBot.json", UnlockedGloomers()); });
     RegisterCase(fmt::format("Start/RankCards/{}", Entries),

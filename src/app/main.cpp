@@ -7,6 +7,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Assets.h"
+#include "engine/storage/Disk.h"
 #include "engine/storage/Storage.h"
 
 #include <fmt/format.h>
@@ -41,16 +42,18 @@ Log::Listener LogToTerminal(bool verbose) {
 }
 
 /// A folder that takes no writes is played on what it holds: the player is told at the first save.
-void PrepareDataFolder(const fs::path& folder) {
+/// Opens the data folder for the run, making it where it is missing. Every file operation of the game goes through
+/// the disk that holds it open.
+std::shared_ptr<Disk> PrepareDataFolder(const fs::path& folder) {
     if (folder.empty())
         throw std::runtime_error("there is no folder for the saves; name one with --data-dir");
-    std::error_code error;
-    if (!fs::is_directory(folder, error))
-        fs::create_directories(folder, error);
-    if (!error && ::access(folder.c_str(), R_OK | X_OK) != 0)
-        error.assign(errno, std::generic_category());
-    if (error)
-        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.message()));
+    auto disk = std::make_shared<Disk>();
+    try {
+        disk->Open(folder);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot use the data folder {}: {}", folder.string(), error.what()));
+    }
+    return disk;
 }
 
 /// One game at a time: a second one on the same folder would undo the first one's saves.
@@ -61,6 +64,8 @@ void OwnDataFolder(const fs::path& folder) {
     case Storage::Ownership::ReadOnly:
         Log::Warning("The data folder {} takes no writes: the game plays on what it holds, and saves nothing",
                      folder.string());
+        return;
+    case Storage::Ownership::Unlocked: // Logged with its cause: the player is told at the first save.
         return;
     case Storage::Ownership::Taken:
         throw std::runtime_error(fmt::format("another Gloomers is already using the data folder {}", folder.string()));
@@ -102,11 +107,12 @@ void CheckJsonFiles() {
 }
 
 void Play(const Options& options) {
-    PrepareDataFolder(options.dataFolder);
+    std::shared_ptr<Disk> disk = PrepareDataFolder(options.dataFolder);
     CheckJsonFiles();
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
+    world.Provide<Disk>(std::move(disk));
     OwnDataFolder(options.dataFolder);
     RegisterContent();
     RequireKnownScene(options.scene);

@@ -15,6 +15,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <set>
 #include <system_error>
 
 namespace gloomers::CacheFiles {
@@ -27,6 +28,8 @@ constexpr std::size_t FilesOfAKind = 20;
 constexpr std::uint64_t Magic = 0x31656863'6d6f6f6c; // "loomche1"
 /// What a write beside a file adds to its name, after the writer's process id.
 constexpr std::string_view StagedSuffix = ".new";
+/// The cache's folder in the data folder.
+constexpr std::string_view FolderName = "cache";
 /// A staged file this old is left over, whoever wrote it: a bake takes seconds.
 constexpr auto StaleStaged = std::chrono::hours(1);
 
@@ -39,7 +42,10 @@ struct Header {
 
 /// The cache is read and written on the World's own thread, at a map's load, so the World's Disk serves it.
 Disk& TheDisk() {
-    return World::Current().Slot<Disk>();
+    Disk& disk = World::Current().Slot<Disk>();
+    if (!disk.IsOpen())
+        disk.Open(World::Current().Settings().dataFolder);
+    return disk;
 }
 
 /// The process that wrote a staged file "<name>.bin.<pid>.new", or nothing for any other file.
@@ -59,43 +65,82 @@ std::optional<pid_t> WriterOf(const std::string& name) {
 }
 
 /// Whether a staged file belongs to no write still under way: its process is gone, or it is far older than a bake.
-bool IsLeftOver(pid_t writer, fs::file_time_type written) {
+bool IsLeftOver(pid_t writer, std::int64_t written, std::int64_t now) {
     const bool running = writer == ::getpid() || ::kill(writer, 0) == 0 || errno != ESRCH;
-    return !running || fs::file_time_type::clock::now() - written > StaleStaged;
+    return !running || now - written > std::chrono::nanoseconds(StaleStaged).count();
 }
 
-/// Whether this World has looked for leftovers yet.
-struct Pruned {
-    bool done = false;
+/// What this World has done with the cache: the files that it wrote or read are never pruned in its run.
+struct Used {
+    bool pruned = false; ///< Whether it has looked for leftovers yet.
+    std::set<std::string, std::less<>> names;
 };
 
-/// Drops the leftovers of writes that stopped, and the oldest files of `kind` beyond a few, of any kind if empty.
-void Prune(std::string_view kind) {
-    World::Current().Slot<Pruned>().done = true;
-    std::vector<std::pair<fs::file_time_type, fs::path>> files;
-    std::vector<fs::path> leftOver;
-    std::error_code error;
-    const std::string prefix = std::string(kind) + "-";
-    for (const auto& entry : fs::directory_iterator(Folder(), error)) {
-        const std::string name = entry.path().filename().string();
-        const fs::file_time_type written = fs::symlink_status(entry.path(), error).type() == fs::file_type::regular
-                                               ? entry.last_write_time(error)
-                                               : fs::file_time_type::min();
-        if (const std::optional<pid_t> writer = WriterOf(name)) {
-            if (IsLeftOver(*writer, written))
-                leftOver.push_back(entry.path());
-        } else if (!kind.empty() && name.starts_with(prefix) && entry.path().extension() == ".bin") {
-            files.emplace_back(written, entry.path());
+std::int64_t Now() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::string NameIn(std::string_view file) {
+    return std::string(FolderName) + "/" + std::string(file);
+}
+
+/// Makes the cache folder a real folder below the data folder. Anything else in its place, a link included, is no
+/// folder of ours: it is kept aside as "cache.bad-N", and a folder made.
+void MakeFolder(Disk& disk) {
+    const Disk::Kind kind = disk.StatusOf(FolderName).kind;
+    if (kind == Disk::Kind::Folder)
+        return;
+    if (kind != Disk::Kind::None) {
+        for (int number = 1;; ++number) {
+            const std::string aside = fmt::format("{}.bad-{}", FolderName, number);
+            if (disk.StatusOf(aside).kind != Disk::Kind::None)
+                continue;
+            disk.Rename(FolderName, aside);
+            disk.Flush({});
+            Log::Warning("{} is no folder of ours; it is kept as {}", Folder().string(), aside);
+            break;
         }
     }
-    if (files.size() > FilesOfAKind) {
+    disk.MakeFolder(FolderName);
+    disk.Flush({});
+}
+
+/// Drops the leftovers of writes that stopped, and the oldest files of `kind` beyond a few, of any kind if empty. A
+/// time in the future counts as now, and nothing used in this run goes.
+void Prune(std::string_view kind) {
+    Used& used = World::Current().Slot<Used>();
+    used.pruned = true;
+    Disk& disk = TheDisk();
+    if (disk.StatusOf(FolderName).kind != Disk::Kind::Folder)
+        return;
+    const std::int64_t now = Now();
+    std::vector<std::pair<std::int64_t, std::string>> files;
+    std::vector<std::string> leftOver;
+    const std::string prefix = std::string(kind) + "-";
+    for (const std::string& name : disk.List(FolderName)) {
+        const Disk::Status status = disk.StatusOf(NameIn(name));
+        const std::int64_t written = status.kind == Disk::Kind::Regular ? std::min(status.modified, now) : 0;
+        if (const std::optional<pid_t> writer = WriterOf(name)) {
+            if (IsLeftOver(*writer, written, now))
+                leftOver.push_back(name);
+        } else if (!kind.empty() && name.starts_with(prefix) && name.ends_with(".bin") && !used.names.contains(name)) {
+            files.emplace_back(written, name);
+        }
+    }
+    const std::size_t usedOfKind = std::ranges::count_if(
+        used.names, [&](const std::string& name) { return name.starts_with(prefix) && name.ends_with(".bin"); });
+    const std::size_t room = FilesOfAKind > usedOfKind ? FilesOfAKind - usedOfKind : 0;
+    if (files.size() > room) {
         std::ranges::sort(files);
-        for (std::size_t i = 0; i + FilesOfAKind < files.size(); ++i)
+        for (std::size_t i = 0; i + room < files.size(); ++i)
             leftOver.push_back(files[i].second);
     }
-    for (const fs::path& file : leftOver) {
+    for (const std::string& name : leftOver) {
         try {
-            TheDisk().Remove(file);
+            const Disk::Kind found = disk.StatusOf(NameIn(name)).kind;
+            if (found == Disk::Kind::Regular || found == Disk::Kind::Link || found == Disk::Kind::Other)
+                disk.Remove(NameIn(name));
         } catch (const std::system_error&) {
             // Tried again after the next write.
         }
@@ -118,12 +163,22 @@ std::uint64_t WithProgram(std::uint64_t key) {
     return Hash(joined.bytes);
 }
 
-/// Makes what stands in a file's place, which a rename cannot replace, go: a folder, with all in it. A link in its
-/// place is only ever removed itself.
-void ClearPlace(const fs::path& file) {
-    std::error_code error;
-    if (fs::symlink_status(file, error).type() == fs::file_type::directory)
-        fs::remove_all(file, error);
+/// Makes a file's place free for a rename: what a rename cannot replace, a folder, is kept aside beside it.
+void ClearPlace(Disk& disk, const std::string& name) {
+    if (disk.StatusOf(name).kind != Disk::Kind::Folder)
+        return;
+    for (int number = 1;; ++number) {
+        const std::string aside = fmt::format("{}.bad-{}", name, number);
+        if (disk.StatusOf(aside).kind == Disk::Kind::None) {
+            disk.Rename(name, aside);
+            disk.Flush(FolderName);
+            return;
+        }
+    }
+}
+
+std::string NameOf(std::string_view kind, std::uint64_t key) {
+    return fmt::format("{}-{:016x}.bin", kind, WithProgram(key));
 }
 
 } // namespace
@@ -148,22 +203,28 @@ std::uint64_t HashOf(const std::function<void(Writer&)>& write) {
 fs::path Folder() {
     if (!World::Exists() || World::Current().Settings().dataFolder.empty())
         return {};
-    return World::Current().Settings().dataFolder / "cache";
+    return World::Current().Settings().dataFolder / FolderName;
 }
 
 fs::path FileOf(std::string_view kind, std::uint64_t key) {
     const fs::path folder = Folder();
-    return folder.empty() ? fs::path() : folder / fmt::format("{}-{:016x}.bin", kind, WithProgram(key));
+    return folder.empty() ? fs::path() : folder / NameOf(kind, key);
 }
 
 std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
-    const fs::path file = FileOf(kind, key);
-    if (file.empty())
+    if (Folder().empty())
         return std::nullopt;
-    if (!World::Current().Slot<Pruned>().done)
-        Prune({}); // A write that stopped leaves its staged file behind even where the next run finds all it needs.
+    const std::string name = NameOf(kind, key);
+    const fs::path file = Folder() / name;
     try {
-        std::string bytes = TheDisk().Read(file, MostBytes);
+        Disk& disk = TheDisk();
+        Used& used = World::Current().Slot<Used>();
+        if (!used.pruned)
+            Prune({}); // A write that stopped leaves its staged file behind even where the next run finds all it needs.
+        if (disk.StatusOf(FolderName).kind != Disk::Kind::Folder ||
+            disk.StatusOf(NameIn(name)).kind == Disk::Kind::None)
+            return std::nullopt;
+        std::string bytes = disk.Read(NameIn(name), MostBytes);
         Header header;
         if (bytes.size() < sizeof(Header))
             return std::nullopt;
@@ -172,13 +233,13 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
         if (header.magic != Magic || header.key != WithProgram(key) || header.size != payload.size() ||
             header.check != Hash(payload))
             return std::nullopt;
-        // Recently used: the last to be pruned. The time of a link that took the file's place would stay as it is.
-        ::utimensat(AT_FDCWD, file.c_str(), nullptr, AT_SYMLINK_NOFOLLOW);
+        used.names.insert(name);
+        // Recently used: the last to be pruned.
+        disk.Touch(NameIn(name));
         bytes.erase(0, sizeof(Header));
         return bytes;
     } catch (const std::system_error& error) {
-        if (error.code() != std::errc::no_such_file_or_directory)
-            Log::Warning("{}: {}; it is made again", file.string(), error.what());
+        Log::Warning("{}: {}; it is made again", file.string(), error.what());
     } catch (const std::exception& error) {
         Log::Warning("{}: {}; it is made again", file.string(), error.what());
     }
@@ -190,13 +251,15 @@ void Write(std::string_view kind, std::uint64_t key, std::string_view bytes) {
 }
 
 void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write) {
-    const fs::path file = FileOf(kind, key);
-    if (file.empty())
+    if (Folder().empty())
         return;
+    const std::string name = NameOf(kind, key);
+    const std::string file = NameIn(name);
     // Another process may be writing the same result: each writes its own file, and the last rename wins whole.
-    const fs::path staged = file.string() + fmt::format(".{}{}", ::getpid(), StagedSuffix);
-    Disk& disk = TheDisk();
+    const std::string staged = file + fmt::format(".{}{}", ::getpid(), StagedSuffix);
+    bool made = false;
     try {
+        Disk& disk = TheDisk();
         Writer out;
         out.bytes.resize(sizeof(Header)); // Filled in once the payload behind it is known.
         write(out);
@@ -204,25 +267,26 @@ void Write(std::string_view kind, std::uint64_t key, const std::function<void(Wr
         const Header header{.key = WithProgram(key), .size = payload.size(), .check = Hash(payload)};
         std::memcpy(out.bytes.data(), &header, sizeof(Header));
 
-        std::error_code error;
-        fs::create_directories(file.parent_path(), error);
-        ClearPlace(staged);
-        disk.Write(staged, out.bytes);
+        MakeFolder(disk);
+        ClearPlace(disk, staged);
+        if (disk.StatusOf(staged).kind != Disk::Kind::None)
+            disk.Remove(staged); // A leftover of this process's own, whose id came round again.
+        made = true;
+        disk.Write(staged, out.bytes, MostBytes);
         disk.Flush(staged);
-        try {
-            disk.Rename(staged, file);
-        } catch (const std::system_error&) {
-            ClearPlace(file); // A folder that took the file's place: the rename fails until it is gone.
-            disk.Rename(staged, file);
-        }
-        disk.Flush(file.parent_path());
+        ClearPlace(disk, file);
+        disk.Rename(staged, file);
+        disk.Flush(FolderName);
+        World::Current().Slot<Used>().names.insert(name);
         Prune(kind);
     } catch (const std::exception& error) {
-        Log::Warning("{}: cannot be stored: {}", file.string(), error.what());
-        try {
-            disk.Remove(staged);
-        } catch (const std::system_error&) {
-            // Never written, or pruned after a later write.
+        Log::Warning("{}: cannot be stored: {}", (Folder() / name).string(), error.what());
+        if (made) {
+            try {
+                TheDisk().Remove(staged);
+            } catch (const std::system_error&) {
+                // Never written, or pruned after a later write.
+            }
         }
     }
 }

@@ -18,11 +18,12 @@
 /// current World's data folder, under a hash of everything that they were made from.
 ///
 /// The files go through the World's Disk, like the save files: only a regular file is read, it is opened without
-/// blocking, no link is followed, and one larger than MostBytes is refused unread. A file is used only when its
-/// header, its length and the hash of its contents all agree, so a torn, truncated or foreign file reads as no file,
-/// and the work is done again and stored anew. The hash is no proof, though: anyone who can write the folder can make
-/// it right, so each kind's reader checks what it is given as it would any outside input. A cache that cannot be read
-/// or written costs only that time on the next run. Nothing here throws.
+/// blocking, no link is followed, and one larger than MostBytes is refused unread. Anything but a real folder in the
+/// cache folder's own place, a link included, is kept aside as "cache.bad-N", and a folder is made. A file is used only
+/// when its header, its length and the hash of its contents all agree, so a torn, truncated or foreign file reads as no
+/// file, and the work is done again and stored anew. The hash is no proof, though: anyone who can write the folder can
+/// make it right, so each kind's reader checks what it is given as it would any outside input. A cache that cannot be
+/// read or written costs only that time on the next run. Nothing here throws.
 namespace gloomers::CacheFiles {
 
 /// The largest file that is read. The largest real one, HedgeMaze's light, takes 9 MB (a map's navigation some 100 KB);
@@ -36,8 +37,10 @@ std::filesystem::path Folder();
 std::filesystem::path FileOf(std::string_view kind, std::uint64_t key);
 /// The bytes stored for `key`, when a sound file holds them.
 std::optional<std::string> Read(std::string_view kind, std::uint64_t key);
-/// Stores `bytes` for `key` in one step (written beside the file, flushed, renamed into place), replacing whatever
-/// stood in its place, and drops the oldest files of that kind beyond a few and the leftovers of writes that stopped.
+/// Stores `bytes` for `key` in one step (made new beside the file, flushed, renamed into place), replacing whatever
+/// file stood in its place, and drops the oldest files of that kind beyond a few and the leftovers of writes that
+/// stopped. A time in the future counts as now, and no file that this World wrote or read is dropped. Bytes beyond
+/// MostBytes, which a read would refuse, are not stored.
 void Write(std::string_view kind, std::uint64_t key, std::string_view bytes);
 class Writer;
 /// The same for what `write` writes, gathered in memory behind the header.

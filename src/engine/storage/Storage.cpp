@@ -18,15 +18,21 @@
 #include <system_error>
 #include <variant>
 
-// How a change of several files lands: each file is written beside its place as "<name>.tmp" and flushed; then a
-// journal that names them, with each one's size and hash, replaces "storage.journal" in one rename, and the folder
-// is flushed. From that moment the change counts as stored. The staged files are renamed into place, deleted files
-// removed, the folder flushed, the journal removed, and the folder flushed again. A single file is written beside its
-// place, flushed, renamed into place, and the folder flushed.
+// Every operation goes through the World's Disk, which holds the data folder open for the run.
 //
-// At the first use of Storage in a World that owns its folder, a whole journal is carried out again (a staged file
-// that is gone was moved already) and a torn or damaged one is dropped; any "*.tmp" left over is removed. An entry
-// that can never be carried out (a folder where its file should be) is set aside, and the rest goes on.
+// How a change of several files lands: each file is made new beside its place as "<name>.tmp" and flushed, and so is
+// the journal that names them, with each one's size and hash, as "storage.journal.tmp"; the folder is flushed, so that
+// every staged file's entry lasts; then the journal replaces "storage.journal" in one rename, and the folder is flushed
+// again. From that moment the change counts as stored. The staged files are renamed into place, deleted files removed,
+// the folder flushed, the journal removed, and the folder flushed again. A single file is made beside its place,
+// flushed, renamed into place, and the folder flushed. Every other rename, such as a move aside, is followed by a
+// flush of the folder too.
+//
+// At the first use of Storage in a World that owns its folder, a whole journal is carried out again, and a torn or
+// damaged one is dropped; any "*.tmp" left over is removed. Each of its files must be there to be carried out: its
+// staged copy, or the file itself already in its place, as the journal describes it. A journal that cannot be carried
+// out whole is set aside whole. An entry that can never be carried out once checked (a folder where its file should
+// be) is set aside, and the rest goes on.
 
 namespace gloomers::Storage {
 namespace {
@@ -43,13 +49,6 @@ constexpr int JournalVersion = 2;
 using Files = std::map<std::string, std::optional<std::string>, std::less<>>;
 
 struct State {
-    State() = default;
-    ~State() {
-        if (lock >= 0)
-            ::close(lock); // Lets the folder go.
-    }
-    State(const State&) = delete;
-    State& operator=(const State&) = delete;
 
     Event<std::string_view, Cause> failed;
     Event<std::string_view> undone;
@@ -57,7 +56,9 @@ struct State {
     Cause cause = Cause::Other; ///< What the last failure that was seen came from.
     bool started = false;
     Ownership owner = Ownership::Taken;
-    int lock = -1; ///< The open "storage.lock", with this World's lock on it.
+    Disk::Descriptor exclusive; ///< "storage.lock" with this World's exclusive lock on it, let go when it ends.
+    Disk::Descriptor shared;    ///< Or with a shared one, where the folder takes no writes.
+    std::string lockFailure;    ///< Why the lock could not be taken, when it failed for another cause than a game.
     int openChanges = 0;
     Files pending;                              ///< What the open change has written so far.
     std::optional<std::string> refused;         ///< A file that the open change could not take, which dooms it.
@@ -68,8 +69,16 @@ struct State {
     std::set<std::string, std::less<>> held;    ///< Files that could not be read in this run: see Held.
 };
 
+/// The World's disk, with the data folder open. A failure to open it is a failure of the operation that asked.
 Disk& TheDisk() {
-    return World::Current().Slot<Disk>();
+    Disk& disk = World::Current().Slot<Disk>();
+    if (!disk.IsOpen())
+        disk.Open(World::Current().Settings().dataFolder);
+    return disk;
+}
+
+bool HasFolder() {
+    return !World::Current().Settings().dataFolder.empty();
 }
 
 bool Reserved(std::string_view key) {
@@ -78,6 +87,8 @@ bool Reserved(std::string_view key) {
 
 /// The plain file name that `name` stands for, or nothing when it is none that the game may use.
 std::optional<std::string> Key(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos)
+        return std::nullopt;
     const fs::path relative = fs::path(name).relative_path().lexically_normal();
     std::string key = relative.generic_string();
     if (key.empty() || key == "." || key == ".." || key.find('/') != std::string::npos || Reserved(key))
@@ -87,6 +98,8 @@ std::optional<std::string> Key(std::string_view name) {
 
 /// Why Key refused `name`, for the log.
 std::string_view Refusal(std::string_view name) {
+    if (name.find('\0') != std::string_view::npos)
+        return "the name holds a NUL";
     const auto plain = fs::path(name).relative_path().lexically_normal().generic_string();
     if (plain.starts_with(".."))
         return "it lies outside the data folder";
@@ -99,19 +112,26 @@ fs::path PathOf(std::string_view key) {
     return Folder() / fs::path(key);
 }
 
-fs::path StagedPath(std::string_view key) {
-    return PathOf(std::string(key) + std::string(StagedSuffix));
+std::string StagedName(std::string_view key) {
+    return std::string(key) + std::string(StagedSuffix);
 }
 
-/// What is in a name's place, without following a link.
-fs::file_type KindOf(std::string_view key) {
-    std::error_code ignored;
-    return fs::symlink_status(PathOf(key), ignored).type();
+using Kind = Disk::Kind;
+
+/// What is in a name's place, without following a link. Throws when the disk cannot tell: that is no "nothing".
+/// A World without a data folder has nothing in it.
+Disk::Status StatusOf(std::string_view key) {
+    if (!HasFolder())
+        return {};
+    return TheDisk().StatusOf(key);
+}
+
+Kind KindOf(std::string_view key) {
+    return StatusOf(key).kind;
 }
 
 bool OnDisk(std::string_view key) {
-    const fs::file_type kind = KindOf(key);
-    return kind != fs::file_type::not_found && kind != fs::file_type::none;
+    return KindOf(key) != Kind::None;
 }
 
 /// The first journals' hash, kept so that a change that an older game stored still lands.
@@ -172,52 +192,74 @@ std::string UnusedAsideName(const State& state, std::string_view key) {
     }
 }
 
+/// Renames a file to a new name beside it, for good: the folder is flushed after it. Returns the new name.
+std::string MoveAside(State& state, std::string_view key) {
+    std::string aside = UnusedAsideName(state, key);
+    Disk& disk = TheDisk();
+    disk.Rename(key, aside);
+    disk.Flush({});
+    return aside;
+}
+
 /// Before a file is replaced or deleted: a damaged one that is still in its place is moved aside first, and one that
 /// could not be read in this run is left alone, which fails the write.
 void ClearUnreadable(State& state, std::string_view key) {
-    if (state.held.contains(key))
+    if (state.held.contains(key) || state.journalHeld)
         throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
                                 "it could not be read in this run, so it is kept as it is");
     const auto found = state.unmoved.find(key);
     if (found == state.unmoved.end())
         return;
     if (OnDisk(key))
-        TheDisk().Rename(PathOf(key), PathOf(UnusedAsideName(state, key)));
+        MoveAside(state, key);
     state.unmoved.erase(found);
 }
 
 /// What is in a file's place must be a regular file or nothing: a folder, a FIFO or a link there is no file of ours,
-/// which is damage, and is moved aside before anything takes its place.
-void ClearPlace(State& state, std::string_view name) {
-    const fs::file_type kind = KindOf(name);
-    if (kind == fs::file_type::not_found || kind == fs::file_type::none || kind == fs::file_type::regular)
+/// which is damage, and is moved aside before anything takes its place. A file that is added to in place must also
+/// be its one name: another link to it may lie outside the folder.
+void ClearPlace(State& state, std::string_view name, bool addedTo = false) {
+    const Disk::Status status = StatusOf(name);
+    if (status.kind == Kind::None || (status.kind == Kind::Regular && (!addedTo || status.links == 1)))
         return;
-    const std::string aside = UnusedAsideName(state, name);
+    const std::string aside = MoveAside(state, name);
     Log::Warning("{} is no file of ours; it is kept as {}", PathOf(name).string(), aside);
-    TheDisk().Rename(PathOf(name), PathOf(aside));
+}
+
+/// A staged name is made new for each write: what is there is a leftover, removed, or no file of ours, moved aside.
+void ClearStaged(State& state, std::string_view staged) {
+    ClearPlace(state, staged);
+    if (OnDisk(staged))
+        TheDisk().Remove(staged);
 }
 
 /// Before `key` is written: its place and its staged name are made free for it.
 void ClearPlaces(State& state, std::string_view key) {
     ClearUnreadable(state, key);
     ClearPlace(state, key);
-    ClearPlace(state, std::string(key) + std::string(StagedSuffix));
+    ClearStaged(state, StagedName(key));
 }
 
-/// Reads a file, trying again after a failure that may pass. Proven damage (Disk::Damaged) is not tried again.
-std::string ReadTrying(const fs::path& file) {
+/// Runs a disk operation that only reads, trying again after a failure that may pass. Proven damage (Disk::Damaged) is
+/// not tried again.
+template <class Operation>
+auto Trying(std::string_view what, Operation operation) {
     constexpr int Tries = 3;
     for (int attempt = 1;; ++attempt) {
         try {
-            return TheDisk().Read(file);
+            return operation();
         } catch (const Disk::Damaged&) {
             throw;
         } catch (const std::system_error& error) {
             if (attempt == Tries)
                 throw;
-            Log::Warning("Cannot read {} ({}); trying again", file.string(), error.what());
+            Log::Warning("Cannot {} ({}); trying again", what, error.what());
         }
     }
+}
+
+std::string ReadTrying(std::string_view key) {
+    return Trying(fmt::format("read {}", PathOf(key).string()), [&] { return TheDisk().Read(key); });
 }
 
 // The journal ----------------------------------------------------------------------------------------------------
@@ -288,25 +330,27 @@ void Finish(State& state) {
     Disk& disk = TheDisk();
     for (auto entry = state.unfinished.begin(); entry != state.unfinished.end();) {
         const auto& [key, bytes] = *entry;
-        const fs::file_type kind = KindOf(key);
-        if (!bytes && kind != fs::file_type::not_found && kind != fs::file_type::regular &&
-            kind != fs::file_type::symlink) {
-            Log::Error("Cannot delete {}: it is a {}, no file of ours; that step of a stored change is set aside",
-                       PathOf(key).string(), kind == fs::file_type::directory ? "folder" : "special file");
-            entry = state.unfinished.erase(entry);
-            continue;
-        }
+        std::optional<Kind> kind;
         const auto step = [&] {
+            kind = KindOf(key);
+            if (!bytes && kind != Kind::None && kind != Kind::Regular && kind != Kind::Link)
+                return;
             if (bytes) {
                 ClearPlace(state, key);
-                disk.Rename(StagedPath(key), PathOf(key));
-            } else if (OnDisk(key)) {
-                disk.Remove(PathOf(key));
+                disk.Rename(StagedName(key), key);
+            } else if (kind != Kind::None) {
+                disk.Remove(key);
             }
         };
         const char* verb = bytes ? "move into place" : "delete";
         std::error_code failure;
         const bool done = Try(verb, PathOf(key), step, &failure) || Try(verb, PathOf(key), step, &failure);
+        if (done && !bytes && kind != Kind::None && kind != Kind::Regular && kind != Kind::Link) {
+            Log::Error("Cannot delete {}: it is a {}, no file of ours; that step of a stored change is set aside",
+                       PathOf(key).string(), kind == Kind::Folder ? "folder" : "special file");
+            entry = state.unfinished.erase(entry);
+            continue;
+        }
         if (!done && Lasting(failure)) {
             Log::Error("{} cannot be carried out ({}); that step of a stored change is set aside", PathOf(key).string(),
                        failure.message());
@@ -321,9 +365,12 @@ void Finish(State& state) {
     }
     // The files must be in place for good before the journal goes, and its going must last too.
     state.journalLeft = true;
-    if (Try("flush", Folder(), [&] { disk.Flush(Folder()); }) &&
-        (!OnDisk(JournalName) || Try("remove", PathOf(JournalName), [&] { disk.Remove(PathOf(JournalName)); })) &&
-        Try("flush", Folder(), [&] { disk.Flush(Folder()); }))
+    const auto removeJournal = [&] {
+        if (OnDisk(JournalName))
+            disk.Remove(JournalName);
+    };
+    if (Try("flush", Folder(), [&] { disk.Flush({}); }) && Try("remove", PathOf(JournalName), removeJournal) &&
+        Try("flush", Folder(), [&] { disk.Flush({}); }))
         state.journalLeft = false;
 }
 
@@ -346,17 +393,19 @@ bool MayChange(State& state) {
     if (state.owner == Ownership::Owned)
         return true;
     if (Own() != Ownership::Owned) {
-        state.cause = state.owner == Ownership::ReadOnly ? Cause::ReadOnly : Cause::Other;
+        state.cause = state.owner == Ownership::ReadOnly && state.lockFailure.empty() ? Cause::ReadOnly : Cause::Other;
         return false;
     }
     return true;
 }
 
-std::string_view WhyNot(const State& state) {
+std::string WhyNot(const State& state) {
     if (state.owner == Ownership::ReadOnly)
         return "the data folder takes no writes";
     if (state.owner == Ownership::Taken)
         return "another game is using the data folder";
+    if (state.owner == Ownership::Unlocked)
+        return fmt::format("the data folder's lock could not be taken: {}", state.lockFailure);
     if (state.journalHeld)
         return "an earlier change could not be read, so nothing is saved in this run";
     return "an earlier change is not in place yet";
@@ -364,7 +413,6 @@ std::string_view WhyNot(const State& state) {
 
 /// One file on its own: the rename alone makes it atomic.
 bool LandOne(State& state, std::string_view name, const std::string& key, const std::optional<std::string>& bytes) {
-    Disk& disk = TheDisk();
     const fs::path file = PathOf(key);
     bool landed = false;
     const auto failed = [&](const std::system_error& error) {
@@ -373,25 +421,32 @@ bool LandOne(State& state, std::string_view name, const std::string& key, const 
     if (!MayChange(state) || !Settled(state)) {
         Log::Error("Cannot {} {}: {}", bytes ? "write" : "delete", file.string(), WhyNot(state));
     } else if (bytes) {
-        const fs::path staged = StagedPath(key);
+        const std::string staged = StagedName(key);
+        bool made = false;
         try {
+            Disk& disk = TheDisk();
             ClearPlaces(state, key);
+            made = true;
             disk.Write(staged, *bytes);
             disk.Flush(staged);
-            disk.Rename(staged, file);
-            disk.Flush(Folder());
+            disk.Rename(staged, key);
+            disk.Flush({});
             landed = true;
         } catch (const std::system_error& error) {
             failed(error);
-            if (KindOf(key + std::string(StagedSuffix)) == fs::file_type::regular)
-                Try("remove", staged, [&] { disk.Remove(staged); });
+            if (made)
+                Try("remove", PathOf(staged), [&] {
+                    if (KindOf(staged) == Kind::Regular)
+                        TheDisk().Remove(staged);
+                });
         }
     } else {
         try {
             ClearUnreadable(state, key);
             if (OnDisk(key)) {
-                disk.Remove(file);
-                disk.Flush(Folder());
+                Disk& disk = TheDisk();
+                disk.Remove(key);
+                disk.Flush({});
             }
             landed = true;
         } catch (const std::system_error& error) {
@@ -407,16 +462,14 @@ bool LandOne(State& state, std::string_view name, const std::string& key, const 
 
 /// Several files, through the journal.
 bool LandAll(State& state, const Files& files) {
-    Disk& disk = TheDisk();
-    const fs::path journal = PathOf(JournalName);
-    const std::string journalStaged = std::string(JournalName) + std::string(StagedSuffix);
+    const std::string journalStaged = StagedName(JournalName);
     std::string failing = files.begin()->first;
-    std::vector<std::string> staged; ///< What this try wrote, and takes back if it fails.
+    std::vector<std::string> staged; ///< What this try made, and takes back if it fails.
     bool placed = false;
     try {
         if (!MayChange(state) || !Settled(state))
-            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
-                                    std::string(WhyNot(state)));
+            throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy), WhyNot(state));
+        Disk& disk = TheDisk();
         for (const auto& [key, bytes] : files) {
             failing = key;
             if (!bytes) {
@@ -424,18 +477,20 @@ bool LandAll(State& state, const Files& files) {
                 continue;
             }
             ClearPlaces(state, key);
-            staged.push_back(key + std::string(StagedSuffix));
-            disk.Write(StagedPath(key), *bytes);
-            disk.Flush(StagedPath(key));
+            staged.push_back(StagedName(key));
+            disk.Write(staged.back(), *bytes);
+            disk.Flush(staged.back());
         }
         failing = files.begin()->first;
-        ClearPlace(state, journalStaged);
+        ClearStaged(state, journalStaged);
         staged.push_back(journalStaged);
-        disk.Write(PathOf(journalStaged), JournalText(files));
-        disk.Flush(PathOf(journalStaged));
-        disk.Rename(PathOf(journalStaged), journal);
+        disk.Write(journalStaged, JournalText(files));
+        disk.Flush(journalStaged);
+        // Every staged file's entry must last before the journal that names it does.
+        disk.Flush({});
+        disk.Rename(journalStaged, JournalName);
         placed = true;
-        disk.Flush(Folder());
+        disk.Flush({});
     } catch (const std::exception& error) {
         const auto* system = dynamic_cast<const std::system_error*>(&error);
         // A refusal because of the folder's owner keeps the cause that MayChange found.
@@ -447,12 +502,18 @@ bool LandAll(State& state, const Files& files) {
         // The journal may be in place but not for good, so the change is not stored. A journal that cannot be taken
         // back now keeps its staged files, lest a start carry out half of it, and goes before anything else is
         // written; a start before that carries it out whole.
-        if (placed && !Try("remove", journal, [&] { disk.Remove(journal); }))
+        const fs::path journal = PathOf(JournalName);
+        if (placed && !Try("remove", journal, [&] {
+                TheDisk().Remove(JournalName);
+                TheDisk().Flush({});
+            }))
             state.journalLeft = true;
         else
             for (const std::string& name : staged) // What is left here now is removed at the next start.
-                if (KindOf(name) == fs::file_type::regular)
-                    Try("remove", PathOf(name), [&] { disk.Remove(PathOf(name)); });
+                Try("remove", PathOf(name), [&] {
+                    if (KindOf(name) == Kind::Regular)
+                        TheDisk().Remove(name);
+                });
         state.failed.Raise(failing, state.cause);
         Undo(state, files);
         return false;
@@ -473,141 +534,211 @@ bool Land(State& state, Files files) {
 // Start ----------------------------------------------------------------------------------------------------------
 
 /// Reads the journal that a stop left, if any, into `unfinished`. When `act`, this World owns the folder: it carries
-/// the change out, drops a damaged journal, and removes what interrupted writes left.
+/// the change out, drops a damaged journal or one that cannot be carried out whole, and removes what interrupted
+/// writes left.
 void Recover(State& state, bool act) {
-    Disk& disk = TheDisk();
-    const fs::path journal = PathOf(JournalName);
+    const std::string journal = PathOf(JournalName).string();
     state.unfinished.clear();
     state.journalHeld = false;
-    const auto setAside = [&](std::string_view why) {
+    // What cannot be read now may be read at the next start: all of the change waits for it, and nothing is saved.
+    const auto hold = [&](std::string_view what, const std::system_error& error) {
+        Log::Error("Cannot read {}: {}; the change it belongs to is kept for the next start, and nothing is saved in "
+                   "this run",
+                   what, error.what());
+        state.unfinished.clear();
+        state.journalHeld = true;
+        state.unreadable.Raise(JournalName);
+    };
+    const auto drop = [&](std::string_view why) {
+        state.unfinished.clear();
         if (!act)
             return;
-        if (KindOf(JournalName) == fs::file_type::regular) {
-            Log::Warning("{} is torn or damaged ({}); the change it began is dropped", journal.string(), why);
-            Try("remove", journal, [&] { disk.Remove(journal); });
-            return;
-        }
-        const std::string aside = UnusedAsideName(state, JournalName);
-        Log::Warning("{} is torn or damaged ({}); the change it began is dropped, and it is kept as {}",
-                     journal.string(), why, aside);
-        Try("move aside", journal, [&] { disk.Rename(journal, PathOf(aside)); });
+        Try("set aside", journal, [&] {
+            if (KindOf(JournalName) == Kind::Regular) {
+                Log::Warning("{} is torn or damaged ({}); the change it began is dropped", journal, why);
+                TheDisk().Remove(JournalName);
+                TheDisk().Flush({});
+                return;
+            }
+            const std::string aside = MoveAside(state, JournalName);
+            Log::Warning("{} is torn or damaged ({}); the change it began is dropped, and it is kept as {}", journal,
+                         why, aside);
+        });
     };
-    if (OnDisk(JournalName)) {
+
+    Kind journalKind = Kind::None;
+    try {
+        journalKind = Trying("read the status of " + journal, [&] { return KindOf(JournalName); });
+    } catch (const std::system_error& error) {
+        hold(journal, error);
+        return;
+    }
+    if (journalKind != Kind::None) {
         std::optional<std::string> text;
         try {
-            text = ReadTrying(journal);
+            text = ReadTrying(JournalName);
         } catch (const Disk::Damaged& error) {
-            setAside(error.what());
+            drop(error.what());
         } catch (const std::system_error& error) {
-            Log::Error("Cannot read {}: {}; it is kept for the next start, and nothing is saved in this run",
-                       journal.string(), error.what());
-            state.journalHeld = true;
-            state.unreadable.Raise(JournalName);
+            hold(journal, error);
             return;
         }
-        if (text) {
-            const auto read = ReadJournal(*text);
-            if (const auto* why = std::get_if<std::string>(&read)) {
-                setAside(*why);
-            } else if (const auto* journalRead = std::get_if<Journal>(&read)) {
-                const Journal& found = *journalRead;
-                for (const auto& [key, sizeAndHash] : found.entries) {
-                    if (!sizeAndHash) {
-                        state.unfinished[key] = std::nullopt;
-                        continue;
-                    }
-                    const std::string staged = key + std::string(StagedSuffix);
-                    if (!OnDisk(staged))
-                        continue; // Moved into place already.
-                    try {
-                        std::string bytes = ReadTrying(StagedPath(key));
-                        if (bytes.size() == sizeAndHash->first && HashOf(found.version, bytes) == sizeAndHash->second)
-                            state.unfinished[key] = std::move(bytes);
-                        else
-                            Log::Warning("{} does not match its journal and is dropped", StagedPath(key).string());
-                    } catch (const Disk::Damaged& error) {
-                        Log::Warning("{} is dropped: {}", StagedPath(key).string(), error.what());
-                    } catch (const std::system_error& error) {
-                        // Half of a stored change must not land: all of it waits for a start that can read it.
-                        Log::Error("Cannot read {}: {}; the change it belongs to is kept for the next start, and "
-                                   "nothing is saved in this run",
-                                   StagedPath(key).string(), error.what());
-                        state.unfinished.clear();
-                        state.journalHeld = true;
-                        state.unreadable.Raise(JournalName);
-                        return;
-                    }
+        const auto read = text ? ReadJournal(*text) : std::variant<Journal, std::string>();
+        if (const auto* why = std::get_if<std::string>(&read); text && why) {
+            drop(*why);
+        } else if (const auto* found = std::get_if<Journal>(&read); text && found) {
+            // Each file must be there as the journal says: staged, or moved into place already.
+            std::optional<std::string> broken;
+            for (const auto& [key, sizeAndHash] : found->entries) {
+                if (!sizeAndHash) {
+                    state.unfinished[key] = std::nullopt;
+                    continue;
                 }
-                if (act) {
-                    Log::Info("Finishing a change of {} files that was interrupted", found.entries.size());
-                    state.journalLeft = true; // Even with nothing left to move, the journal must go.
-                    Finish(state);
+                const std::string staged = StagedName(key);
+                std::string source = staged;
+                try {
+                    if (Trying("read the status of " + PathOf(staged).string(), [&] { return !OnDisk(staged); }))
+                        source = key;
+                    if (source == key &&
+                        !Trying("read the status of " + PathOf(key).string(), [&] { return OnDisk(key); })) {
+                        broken = fmt::format("neither {} nor its staged copy is there", key);
+                        break;
+                    }
+                    std::string bytes = ReadTrying(source);
+                    if (bytes.size() != sizeAndHash->first || HashOf(found->version, bytes) != sizeAndHash->second) {
+                        broken = fmt::format("{} does not match it", source);
+                        break;
+                    }
+                    if (source == staged)
+                        state.unfinished[key] = std::move(bytes);
+                } catch (const Disk::Damaged& error) {
+                    broken = fmt::format("{}: {}", source, error.what());
+                    break;
+                } catch (const std::system_error& error) {
+                    hold(PathOf(source).string(), error);
+                    return;
                 }
+            }
+            if (broken) {
+                drop(fmt::format("it cannot be carried out whole: {}", *broken));
+            } else if (act) {
+                Log::Info("Finishing a change of {} files that was interrupted", found->entries.size());
+                state.journalLeft = true; // Even with nothing left to move, the journal must go.
+                Finish(state);
             }
         }
     }
     if (!act)
         return;
 
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
-        const std::string name = entry.path().filename().string();
+    std::vector<std::string> names;
+    try {
+        names = Trying("list " + Folder().string(), [] { return TheDisk().List({}); });
+    } catch (const std::system_error& error) {
+        Log::Error("Cannot list the data folder {}: {}; what stopped writes left in it stays until the next start",
+                   Folder().string(), error.what());
+        return;
+    }
+    for (const std::string& name : names) {
         if (!name.ends_with(StagedSuffix) ||
             state.unfinished.contains(name.substr(0, name.size() - StagedSuffix.size())))
             continue;
-        const fs::file_type kind = KindOf(name);
-        if (kind == fs::file_type::regular || kind == fs::file_type::symlink) {
-            Try("remove", entry.path(), [&] { disk.Remove(entry.path()); });
-        } else {
-            const std::string aside = UnusedAsideName(state, name);
-            Log::Warning("{} is no file of ours; it is kept as {}", entry.path().string(), aside);
-            Try("move aside", entry.path(), [&] { disk.Rename(entry.path(), PathOf(aside)); });
-        }
+        Try("remove", PathOf(name), [&] {
+            const Kind kind = KindOf(name);
+            if (kind == Kind::Regular || kind == Kind::Link) {
+                TheDisk().Remove(name);
+            } else if (kind != Kind::None) {
+                const std::string aside = MoveAside(state, name);
+                Log::Warning("{} is no file of ours; it is kept as {}", PathOf(name).string(), aside);
+            }
+        });
     }
 }
 
+/// The lock file, opened through the disk. A link, a folder or a FIFO in its place is moved aside, so that it cannot
+/// stand for a lock.
+Disk::Descriptor OpenLockFile(State& state, bool writable) {
+    Disk& disk = TheDisk();
+    try {
+        return Trying("open " + PathOf(LockName).string(), [&] { return disk.OpenLock(LockName); });
+    } catch (const std::system_error& error) {
+        const Kind kind = KindOf(LockName);
+        if (!writable || kind == Kind::None || kind == Kind::Regular)
+            throw;
+        const std::string aside = MoveAside(state, LockName);
+        Log::Warning("{} is no lock file ({}); it is kept as {}", PathOf(LockName).string(), error.what(), aside);
+        return disk.OpenLock(LockName);
+    }
+}
+
+bool TryLock(const Disk::Descriptor& lock, bool exclusive) {
+    return Trying("lock " + Folder().string(), [&] { return TheDisk().TryLock(lock, exclusive); });
+}
+
 /// Takes the lock on "storage.lock": exclusive where the folder takes writes, shared where it does not, so that no
-/// game that could write comes in while this one reads. A read-only folder without a lock file is read unlocked.
+/// game that could write comes in while this one reads. A read-only folder without a lock file is read unlocked. A
+/// lock that fails for another cause than another game is no lock: the folder is read, and nothing is changed.
 Ownership Claim(State& state) {
-    if (Folder().empty())
-        return Ownership::Taken; // There is no folder to change.
-    const fs::path file = PathOf(LockName);
-    std::error_code ignored;
-    if (!fs::exists(Folder(), ignored))
-        fs::create_directories(Folder(), ignored);
-    const bool writable = ::access(Folder().c_str(), W_OK) == 0;
-    if (state.lock < 0) {
-        for (int attempt = 0; attempt < 2 && state.lock < 0; ++attempt) {
-            state.lock = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-            if (state.lock >= 0 || !writable || attempt > 0)
-                break;
-            const std::error_code error(errno, std::generic_category());
-            const fs::file_type kind = KindOf(LockName);
-            if (kind == fs::file_type::not_found || kind == fs::file_type::regular)
-                break;
-            // A link, a folder or a FIFO in its place is moved aside, so that it cannot stand for a lock.
-            const std::string aside = UnusedAsideName(state, LockName);
-            Log::Warning("{} is no lock file ({}); it is kept as {}", file.string(), error.message(), aside);
-            Try("move aside", file, [&] { TheDisk().Rename(file, PathOf(aside)); });
-        }
-        if (state.lock < 0) {
-            if (!writable)
+    if (!HasFolder()) {
+        state.lockFailure = "this World has no data folder";
+        return Ownership::Unlocked;
+    }
+    try {
+        Disk& disk = TheDisk();
+        if (state.exclusive)
+            return Ownership::Owned;
+        if (disk.TakesWrites()) {
+            // Tried on a descriptor of its own, so that a shared lock held stays held if it fails.
+            Disk::Descriptor exclusive = OpenLockFile(state, true);
+            if (TryLock(exclusive, true)) {
+                state.exclusive = std::move(exclusive);
+                state.shared = {};
+                return Ownership::Owned;
+            }
+            if (!state.shared)
+                return Ownership::Taken;
+            // This World's own shared lock stands in the way too: it is let go for the try alone, and taken back
+            // at once when the try fails, so that it is never lost unseen.
+            disk.Unlock(state.shared);
+            bool took = false;
+            try {
+                took = TryLock(exclusive, true);
+            } catch (const std::system_error&) {
+                if (!TryLock(state.shared, false))
+                    state.shared = {};
+                throw;
+            }
+            if (took) {
+                state.exclusive = std::move(exclusive);
+                state.shared = {};
+                return Ownership::Owned;
+            }
+            if (TryLock(state.shared, false))
                 return Ownership::ReadOnly;
-            Log::Error("Cannot lock the data folder {}: {}", Folder().string(), std::strerror(errno));
+            state.shared = {};
+            Log::Warning("Another game took the data folder {}", Folder().string());
             return Ownership::Taken;
         }
-    }
-    if (::flock(state.lock, (writable ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
-        const int error = errno;
-        if (error != EWOULDBLOCK)
-            Log::Error("Cannot lock the data folder {}: {}", Folder().string(), std::strerror(error));
-        if (state.owner != Ownership::ReadOnly) { // A shared lock held before stays.
-            ::close(std::exchange(state.lock, -1));
-            return Ownership::Taken;
+        if (state.shared)
+            return Ownership::ReadOnly;
+        Disk::Descriptor shared;
+        try {
+            shared = OpenLockFile(state, false);
+        } catch (const std::system_error&) {
+            if (KindOf(LockName) == Kind::None)
+                return Ownership::ReadOnly; // No game that could write has been here to make it.
+            throw;
         }
+        if (!TryLock(shared, false))
+            return Ownership::Taken;
+        state.shared = std::move(shared);
         return Ownership::ReadOnly;
+    } catch (const std::system_error& error) {
+        state.lockFailure = error.what();
+        Log::Error("Cannot lock the data folder {}: {}; what it holds is read, and nothing is saved in this run",
+                   Folder().string(), error.what());
+        return state.shared ? Ownership::ReadOnly : Ownership::Unlocked;
     }
-    return writable ? Ownership::Owned : Ownership::ReadOnly;
 }
 
 State& Started() {
@@ -649,14 +780,31 @@ Ownership Own() {
     return state.owner;
 }
 
+/// Holds a file that is there, or may be, but could not be read, for the rest of the run.
+void HoldUnread(State& state, const std::string& key) {
+    if (state.held.insert(key).second)
+        state.unreadable.Raise(key);
+}
+
 bool Exists(std::string_view name) {
-    const State& state = Started();
+    State& state = Started();
     const auto key = Key(name);
     if (!key)
         return false;
     if (const auto* overlay = Overlay(state, *key))
         return overlay->has_value();
-    return state.held.contains(*key) || OnDisk(*key);
+    if (state.held.contains(*key))
+        return true;
+    const std::string file = PathOf(*key).string();
+    try {
+        return Trying("read the status of " + file, [&] { return OnDisk(*key); });
+    } catch (const std::system_error& error) {
+        // Whether it is there is unknown, so it may be: nothing takes its place in this run.
+        Log::Error("Cannot read the status of {}: {}; it is kept as it is, and nothing replaces it in this run", file,
+                   error.what());
+        HoldUnread(state, *key);
+        return true;
+    }
 }
 
 std::optional<std::string> Read(std::string_view name) {
@@ -669,13 +817,14 @@ std::optional<std::string> Read(std::string_view name) {
     if (state.held.contains(*key))
         return std::nullopt;
     try {
-        return ReadTrying(PathOf(*key));
+        return ReadTrying(*key);
     } catch (const Disk::Damaged& error) {
-        const std::string aside = UnusedAsideName(state, *key);
+        const std::string why = Describe(error);
+        std::string aside;
         // Only the folder's owner moves anything.
-        const bool moved = state.owner == Ownership::Owned &&
-                           Try("move aside", PathOf(*key), [&] { TheDisk().Rename(PathOf(*key), PathOf(aside)); });
-        Log::Error("Cannot read {}: {}; {}", PathOf(*key).string(), Describe(error),
+        const bool moved =
+            state.owner == Ownership::Owned && Try("move aside", PathOf(*key), [&] { aside = MoveAside(state, *key); });
+        Log::Error("Cannot read {}: {}; {}", PathOf(*key).string(), why,
                    moved ? "it is kept as " + aside : "it stays, and is moved aside before it is replaced");
         if (!moved)
             state.unmoved.insert(*key);
@@ -683,8 +832,7 @@ std::optional<std::string> Read(std::string_view name) {
     } catch (const std::system_error& error) {
         Log::Error("Cannot read {}: {}; it is kept as it is, and nothing replaces it in this run",
                    PathOf(*key).string(), error.what());
-        if (state.held.insert(*key).second)
-            state.unreadable.Raise(*key);
+        HoldUnread(state, *key);
         return std::nullopt;
     }
 }
@@ -692,10 +840,16 @@ std::optional<std::string> Read(std::string_view name) {
 bool Write(std::string_view name, std::string_view bytes) {
     State& state = Started();
     const auto key = Key(name);
-    if (!key) {
-        Log::Error("Cannot write \"{}\": {}", Excerpt(name), Refusal(name));
+    if (!key || bytes.size() > Disk::MostBytes) {
+        if (key)
+            Log::Error("Cannot write {}: its {} bytes are more than the {} that are read back", PathOf(*key).string(),
+                       bytes.size(), Disk::MostBytes);
+        else
+            Log::Error("Cannot write \"{}\": {}", Excerpt(name), Refusal(name));
         if (state.openChanges > 0)
             state.refused = std::string(name);
+        else if (key)
+            state.failed.Raise(name, Cause::Other);
         return false;
     }
     if (state.openChanges > 0) {
@@ -716,9 +870,20 @@ bool Append(std::string_view name, std::string_view bytes) {
         Log::Error("Cannot append to {}: {}", PathOf(*key).string(), WhyNot(state));
         return false;
     }
+    if (state.held.contains(*key) || state.unmoved.contains(*key)) {
+        Log::Error("Cannot append to {}: it could not be read in this run, so it is kept as it is",
+                   PathOf(*key).string());
+        return false;
+    }
     return Try("append to", PathOf(*key), [&] {
-        ClearPlace(state, *key);
-        TheDisk().Append(PathOf(*key), bytes);
+        ClearPlace(state, *key, true);
+        try {
+            TheDisk().Append(*key, bytes);
+        } catch (const Disk::Damaged& error) { // It took the place since.
+            const std::string aside = MoveAside(state, *key);
+            Log::Warning("{}: {}; it is kept as {}", PathOf(*key).string(), error.what(), aside);
+            TheDisk().Append(*key, bytes);
+        }
     });
 }
 
@@ -748,8 +913,9 @@ std::optional<std::string> KeepAside(std::string_view name, std::string_view byt
         return std::nullopt;
     }
     // On its own, whether or not a change is open: the copy must be safe before anything replaces the file.
-    std::string aside = UnusedAsideName(state, *key);
-    if (!LandOne(state, aside, aside, std::string(bytes)))
+    std::string aside;
+    if (!Try("keep a copy of", PathOf(*key), [&] { aside = UnusedAsideName(state, *key); }) ||
+        !LandOne(state, aside, aside, std::string(bytes)))
         return std::nullopt;
     return aside;
 }
@@ -757,11 +923,15 @@ std::optional<std::string> KeepAside(std::string_view name, std::string_view byt
 std::vector<std::string> List() {
     const State& state = Started();
     std::set<std::string> names;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(Folder(), ignored)) {
-        const std::string name = entry.path().filename().string();
-        if (entry.symlink_status(ignored).type() == fs::file_type::regular && !Reserved(name))
-            names.insert(name);
+    if (HasFolder()) {
+        try {
+            for (std::string& name : Trying("list " + Folder().string(), [] { return TheDisk().List({}); }))
+                if (!Reserved(name) && Trying("read the status of " + PathOf(name).string(),
+                                              [&] { return KindOf(name) == Kind::Regular; }))
+                    names.insert(std::move(name));
+        } catch (const std::system_error& error) {
+            Log::Error("Cannot list the data folder {}: {}", Folder().string(), error.what());
+        }
     }
     for (const Files* overlay : {&state.unfinished, &state.pending})
         for (const auto& [key, bytes] : *overlay)
@@ -800,7 +970,12 @@ bool Change::Commit() {
 
 bool Held(std::string_view name) {
     const auto key = Key(name);
-    return key && Started().held.contains(*key);
+    const State& state = Started();
+    return key && state.held.contains(*key);
+}
+
+bool HeldChange() {
+    return Started().journalHeld;
 }
 
 void Hold(std::string_view name) {

@@ -29,28 +29,36 @@ enum class Cause {
 enum class Ownership {
     Owned,    ///< This World holds the lock: it alone changes the folder.
     ReadOnly, ///< The folder takes no writes. What is stored is read; every write fails with Cause::ReadOnly.
-    Taken     ///< Another game holds the folder. What is stored is read; nothing is changed, not even to finish or drop
+    Taken,    ///< Another game holds the folder. What is stored is read; nothing is changed, not even to finish or drop
               ///< that game's change.
+    Unlocked  ///< The lock could not be taken for another cause, which was logged, or there is no data folder. What is
+              ///< stored is read; nothing is changed, and every write fails with Cause::Other.
 };
 
 const std::filesystem::path& Folder();
 /// Tries again to take the folder when this World does not own it yet, as every write does.
 Ownership Own();
 bool Exists(std::string_view name);
+/// True also for a file whose status could not be read: it is then held (see Held), since it may be there.
 /// Nothing for a file that is missing, which is no error. Only proven damage is moved aside ("<name>.bad-1"): a FIFO,
 /// a device, a folder or a symbolic link in the file's place, or a file larger than Disk::MostBytes. Any other failure
 /// is tried again; when it persists the file is held (see Held) and reads as nothing for the rest of the run, without
 /// the disk being asked again.
 std::optional<std::string> Read(std::string_view name);
-/// A file that is there but could not be read in this run. Nothing moves, replaces or deletes it until the next
-/// start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.
+/// A file that is there but could not be read in this run. Nothing moves, replaces, deletes or appends to it until the
+/// next start: a Write or Delete of it fails (in a change, the whole change does) and raises Failed with Cause::Other.
 bool Held(std::string_view name);
+/// Whether a change that an earlier run stored could not be read in this one. It is kept for the next start, and
+/// until then nothing is saved: every write fails, as for a held file.
+bool HeldChange();
 /// Holds a file that is there for the rest of the run, as if it could not be read: for one whose content is damaged
 /// and could not be kept aside, so that nothing replaces it before its copy is safe.
 void Hold(std::string_view name);
-/// Replaces the file in one step: whatever happens, it is afterwards whole, either old or new.
+/// Replaces the file in one step: whatever happens, it is afterwards whole, either old or new. Bytes that a Read would
+/// take for damage (more than Disk::MostBytes) are refused.
 bool Write(std::string_view name, std::string_view bytes);
-/// For logs, where a torn last line does no harm.
+/// For logs, where a torn last line does no harm. Only a regular file of one link is added to: anything else in its
+/// place is moved aside first.
 bool Append(std::string_view name, std::string_view bytes);
 /// True if the file is gone afterwards.
 bool Delete(std::string_view name);

@@ -55,6 +55,8 @@ void PlayerDataChange::Watch() {
           SaveGameManager::gBotPath, SaveGameManager::gBotBasePath, SaveGameManager::rewardBasePath})
         if (Storage::Held(name))
             tellUnread(name);
+    if (Storage::HeldChange())
+        tellUnread("storage.journal");
 }
 
 PlayerDataChange::PlayerDataChange() {

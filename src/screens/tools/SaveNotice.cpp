@@ -25,7 +25,7 @@ struct Shown {
 } // namespace
 
 Reason ReasonFor(std::string_view file, Storage::Cause cause) {
-    if (Storage::Held(file))
+    if (Storage::Held(file) || Storage::HeldChange())
         return Reason::Held;
     switch (cause) {
     case Storage::Cause::NoSpace:

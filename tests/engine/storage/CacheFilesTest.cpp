@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 
 namespace gloomers {
@@ -36,17 +37,33 @@ TEST_F(CacheFilesTest, ADamagedOrForeignFileReadsAsNone) {
     }
 }
 
-TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKept) {
+TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKeptAndNoneUsedInThisRun) {
+    namespace fs = std::filesystem;
+    const auto lights = [&] {
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(dataFolder / "cache"))
+            files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
+        return files;
+    };
     for (std::uint64_t key = 0; key < 30; ++key)
         CacheFiles::Write("light", key, "x");
+    EXPECT_EQ(lights(), 30) << "each was written in this run";
+
+    // Later runs drop the oldest, but not what they used. A time in the future counts as now.
+    for (std::uint64_t key = 0; key < 30; ++key)
+        fs::last_write_time(CacheFiles::FileOf("light", key),
+                            fs::file_time_type::clock::now() +
+                                (key < 25 ? std::chrono::hours(1000) : -std::chrono::hours(key)));
+    Relaunch();
+    EXPECT_TRUE(CacheFiles::Read("light", 29)); // The oldest of all.
+    CacheFiles::Write("light", 30, "x");
     CacheFiles::Write("navigation", 0, "x");
-    EXPECT_FALSE(CacheFiles::Read("light", 0));
+    EXPECT_EQ(lights(), 20);
     EXPECT_TRUE(CacheFiles::Read("light", 29));
+    EXPECT_TRUE(CacheFiles::Read("light", 30));
     EXPECT_TRUE(CacheFiles::Read("navigation", 0));
-    int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataFolder / "cache"))
-        files += entry.path().filename().string().starts_with("light-") ? 1 : 0;
-    EXPECT_EQ(files, 20);
+    EXPECT_FALSE(CacheFiles::Read("light", 28));
+    EXPECT_FALSE(CacheFiles::Read("light", 27));
 }
 
 TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {
@@ -76,6 +93,31 @@ TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
     }
     EXPECT_EQ(ReadBytes(outside), ReadBytes(CacheFiles::FileOf("light", 2))) << "the link was followed";
+}
+
+/// A link in the cache folder's place is damage: it is kept aside, a real folder is made, and nothing that the link
+/// points to is touched, even what is named as a file of the cache.
+TEST_F(CacheFilesTest, ALinkInTheFoldersPlaceIsKeptAsideAndNothingOutsideIsTouched) {
+    namespace fs = std::filesystem;
+    const fs::path outside = dataFolder.string() + "-outside";
+    const std::string staged = fmt::format("{}.{}.new", CacheFiles::FileOf("light", 1).filename().string(), ::getpid());
+    for (const std::string& name : {staged, CacheFiles::FileOf("light", 1).filename().string()})
+        fs::create_directories(outside / name / "inside");
+    fs::create_symlink(outside, dataFolder / "cache");
+
+    CacheFiles::Write("light", 1, "a result");
+    EXPECT_EQ(CacheFiles::Read("light", 1), "a result");
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(dataFolder / "cache")));
+    EXPECT_EQ(fs::read_symlink(dataFolder / "cache.bad-1"), outside);
+    EXPECT_TRUE(fs::exists(outside / staged / "inside"));
+    EXPECT_TRUE(fs::exists(outside / CacheFiles::FileOf("light", 1).filename() / "inside"));
+    fs::remove_all(outside);
+}
+
+TEST_F(CacheFilesTest, AWriteThatItsReadWouldRefuseIsNotStored) {
+    CacheFiles::Write("light", 1, std::string(CacheFiles::MostBytes, ' '));
+    EXPECT_FALSE(CacheFiles::Read("light", 1));
+    EXPECT_FALSE(std::filesystem::exists(CacheFiles::FileOf("light", 1)));
 }
 
 TEST_F(CacheFilesTest, WritesThatStoppedLeaveNothingOnceAnotherIsDone) {

@@ -118,17 +118,24 @@ protected:
     }
 
     /// What is left of the change after a stop at operation `stopAt` and the loss of power that follows it, before
-    /// anything is read; and whether Commit said that it was stored.
-    bool StopAt(int stopAt, Survivors survivors = Survivors::Flushed) {
+    /// anything is read; and whether Commit said that it was stored. `unflushed` learns how many folder entries were
+    /// not flushed at the stop.
+    bool StopAt(int stopAt, const Survivors& survivors = FaultyDisk::None, std::size_t* unflushed = nullptr) {
         Arrange();
-        const auto disk = std::make_shared<FaultyDisk>(stopAt, Fault::Stop);
+        auto disk = std::make_shared<FaultyDisk>(stopAt, Fault::Stop);
         disk->survivors = survivors;
         world->Provide<Disk>(disk);
         const bool stored = Act();
         log.TakeErrors("No space left");
+        if (unflushed)
+            *unflushed = disk->UnflushedEntries();
         Quit();
+        disk.reset(); // The power fails.
+        journalLasted = fs::exists(dataFolder / "storage.journal");
         return stored;
     }
+
+    bool journalLasted = false; ///< Whether the last StopAt left a journal.
 };
 
 TEST_F(StorageChange, LandsAtItsEndAndReadsSeeItBefore) {
@@ -153,28 +160,42 @@ TEST_F(StorageChange, LandsAtItsEndAndReadsSeeItBefore) {
     EXPECT_THAT(Storage::List(), testing::ElementsAre("a.json", "b.json"));
 }
 
+/// After a stop at any operation, the loss of power keeps any mix of the folder entries that were not flushed: none,
+/// all, each one alone, and all but each one.
 TEST_F(StorageChange, AStopAtAnyOperationLeavesAllOfItOrNone) {
     const int operations = Operations();
-    ASSERT_GE(operations, 9);
-    for (const Survivors survivors : {Survivors::Flushed, Survivors::AndRemovals}) {
-        int all = 0;
-        for (int stopAt = 0; stopAt < operations; ++stopAt) {
-            SCOPED_TRACE(fmt::format("stop at {}, removals {}", stopAt, survivors == Survivors::AndRemovals));
+    ASSERT_GE(operations, 10);
+    int all = 0;
+    int none = 0;
+    for (int stopAt = 0; stopAt < operations; ++stopAt) {
+        std::size_t unflushed = 0;
+        StopAt(stopAt, FaultyDisk::None, &unflushed);
+        std::vector<std::pair<std::string, Survivors>> mixes{{"none", FaultyDisk::None},
+                                                             {"all", [](std::size_t) { return true; }}};
+        for (std::size_t entry = 0; entry < unflushed; ++entry) {
+            mixes.emplace_back(fmt::format("only {}", entry), [entry](std::size_t kept) { return kept == entry; });
+            mixes.emplace_back(fmt::format("all but {}", entry), [entry](std::size_t kept) { return kept != entry; });
+        }
+        for (const auto& [mix, survivors] : mixes) {
+            SCOPED_TRACE(fmt::format("stop at {}, entries kept: {}", stopAt, mix));
             const bool stored = StopAt(stopAt, survivors);
             Relaunch();
+            const bool lasted = journalLasted;
             const bool landed = HasAll();
             EXPECT_TRUE(landed || HasNone());
             EXPECT_TRUE(landed || !stored) << "Commit said that the change was stored";
+            EXPECT_TRUE(landed || !lasted) << "a journal that lasts stands for a change that lands";
             all += landed ? 1 : 0;
+            none += landed ? 0 : 1;
             EXPECT_THAT(Storage::List(), testing::IsSubsetOf({"a.json", "b.json", "c.json"}));
             EXPECT_TRUE(Storage::Write("a.json", "later"));
             Relaunch(); // The next start must not carry anything out again.
             EXPECT_EQ(Storage::Read("a.json"), "later");
         }
-        // Both outcomes are reached: a stop before the journal drops the change, one after it finishes it.
-        EXPECT_GT(all, 0);
-        EXPECT_LT(all, operations);
     }
+    // Both outcomes are reached: a stop before the journal drops the change, one after it finishes it.
+    EXPECT_GT(all, 0);
+    EXPECT_GT(none, 0);
 }
 
 /// Whatever returned true is on the medium for good: a loss of power right after it leaves the folder as it says,
@@ -543,35 +564,55 @@ TEST_F(StorageLinks, NoDiskOperationFollowsALinkBelowTheDataFolderOrLeavesIt) {
     fs::create_directories(dataFolder / "real");
     fs::create_symlink(outside, dataFolder / "real" / "deeper");
     Disk disk;
-    for (const fs::path& file : {dataFolder / "cache" / "precious", dataFolder / "real" / "deeper" / "precious",
-                                 dataFolder / ".." / fs::path(outside).filename() / "precious", outside / "precious"}) {
-        SCOPED_TRACE(file.string());
-        EXPECT_THROW(disk.Read(file), std::system_error);
-        EXPECT_THROW(disk.Write(file, "x"), std::system_error);
-        EXPECT_THROW(disk.Append(file, "x"), std::system_error);
-        EXPECT_THROW(disk.Flush(file), std::system_error);
-        EXPECT_THROW(disk.Rename(file, dataFolder / "taken"), std::system_error);
-        EXPECT_THROW(disk.Rename(dataFolder / "real" / "deeper", file), std::system_error);
-        EXPECT_THROW(disk.Remove(file), std::system_error);
+    disk.Open(dataFolder);
+    for (const fs::path& name : {fs::path("cache/precious"), fs::path("real/deeper/precious")}) {
+        SCOPED_TRACE(name.string());
+        EXPECT_THROW(disk.Read(name), Disk::Damaged);
+        EXPECT_THROW(disk.Write(name, "x"), std::system_error);
+        EXPECT_THROW(disk.Append(name, "x"), std::system_error);
+        EXPECT_THROW(disk.Flush(name), std::system_error);
+        EXPECT_THROW(disk.Rename(name, "taken"), std::system_error);
+        EXPECT_THROW(disk.Rename("real/deeper", name), std::system_error);
+        EXPECT_THROW(disk.Remove(name), std::system_error);
+        EXPECT_THROW(disk.StatusOf(name), std::system_error);
+        EXPECT_THROW(disk.List(name.parent_path()), std::system_error);
+        EXPECT_THROW(disk.MakeFolder(name), std::system_error);
+        EXPECT_THROW(disk.Touch(name), std::system_error);
     }
-    EXPECT_THROW(disk.Read(dataFolder / "cache" / "precious"), Disk::Damaged);
     EXPECT_EQ(Outside(), "precious");
     EXPECT_FALSE(fs::exists(dataFolder / "taken"));
+    EXPECT_EQ(disk.StatusOf("cache").kind, Disk::Kind::Link);
 
     // Below a real subfolder, and through a data folder whose own path holds a link, everything works.
-    disk.Write(dataFolder / "real" / "file", "bytes");
-    disk.Flush(dataFolder / "real" / "file");
-    disk.Rename(dataFolder / "real" / "file", dataFolder / "real" / "moved");
-    EXPECT_EQ(disk.Read(dataFolder / "real" / "moved"), "bytes");
+    disk.Write("real/file", "bytes");
+    disk.Flush("real/file");
+    disk.Rename("real/file", "real/moved");
+    EXPECT_EQ(disk.Read("real/moved"), "bytes");
     const fs::path linked = dataFolder.string() + "-linked";
     fs::create_symlink(dataFolder, linked);
-    Quit();
-    world = std::make_unique<World>(WorldSettings{linked});
-    EXPECT_EQ(disk.Read(linked / "real" / "moved"), "bytes");
-    disk.Remove(linked / "real" / "moved");
-    disk.Flush(linked);
-    Quit();
+    Disk throughLink;
+    throughLink.Open(linked);
+    EXPECT_EQ(throughLink.Read("real/moved"), "bytes");
+    throughLink.Remove("real/moved");
+    throughLink.Flush({});
     fs::remove(linked);
+}
+
+TEST_F(StorageLinks, NoOperationTakesANameThatLeavesItsFolder) {
+    Disk disk;
+    disk.Open(dataFolder);
+    using namespace std::string_literals;
+    for (const std::string& name :
+         {"../escaped"s, "/etc/passwd"s, "real/../a"s, "."s, "a//b"s, "a/"s, "storage.lock\0"s, "a\0/../../b"s}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(disk.Read(name), std::system_error);
+        EXPECT_THROW(disk.Write(name, "x"), std::system_error);
+        EXPECT_THROW(disk.Append(name, "x"), std::system_error);
+        EXPECT_THROW(disk.Remove(name), std::system_error);
+        EXPECT_THROW(disk.Rename("a", name), std::system_error);
+        EXPECT_THROW(disk.StatusOf(name), std::system_error);
+        EXPECT_THROW(disk.MakeFolder(name), std::system_error);
+    }
 }
 
 /// A journal as a game would write it, for the files named with their bytes (or nothing, for a deletion).
@@ -638,9 +679,14 @@ TEST_F(StorageChange, WhatStandsInAStagedPlaceWhileTheGameRunsIsMovedAside) {
     EXPECT_TRUE(fs::exists(dataFolder / "b.json.bad-1" / "x"));
 }
 
-TEST_F(StorageChange, AStagedFileThatCannotBeReadNeverMatches) {
+/// A journal of two files whose first is not there as the journal says: none of the change lands, and the journal
+/// and what it staged go. Its staged copy may be missing (as after a loss of power that kept the journal's entry but
+/// not the staged file's) with the file in its place unlike the entry, or unreadable, or unlike the entry itself.
+TEST_F(StorageChange, AJournalThatCannotBeCarriedOutWholeLandsNothing) {
     ::alarm(60); // Fails the run, rather than hanging it, if something blocks.
     const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+        {"missing", [](const fs::path&) {}},
+        {"unlike its entry", [](const fs::path& file) { std::ofstream(file) << "new A"; }},
         {"FIFO", [](const fs::path& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0); }},
         {"link", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
         {"oversized", [](const fs::path& file) { std::ofstream(file) << std::string(5 << 20, ' '); }},
@@ -651,15 +697,29 @@ TEST_F(StorageChange, AStagedFileThatCannotBeReadNeverMatches) {
         Quit();
         make(dataFolder / "a.json.tmp");
         WriteFile("b.json.tmp", "new b");
-        WriteFile("storage.journal", CraftedJournal({{"a.json", ""}, {"b.json", "new b"}}));
+        WriteFile("storage.journal", CraftedJournal({{"a.json", "new a"}, {"b.json", "new b"}}));
         Relaunch();
         EXPECT_EQ(Storage::Read("a.json"), "old");
-        EXPECT_EQ(Storage::Read("b.json"), "new b");
+        EXPECT_EQ(Storage::Read("b.json"), "old");
+        EXPECT_EQ(log.Count("it cannot be carried out whole"), 1);
         EXPECT_FALSE(fs::exists(fs::symlink_status(dataFolder / "a.json.tmp")));
+        EXPECT_FALSE(fs::exists(dataFolder / "b.json.tmp"));
+        EXPECT_FALSE(fs::exists(dataFolder / "storage.journal"));
         for (const std::string& name : Storage::List())
             EXPECT_FALSE(name.starts_with("a.json.")) << name;
+        log.Clear();
     }
     ::alarm(0);
+
+    // A staged copy that is gone because it was moved into place already is no loss.
+    Arrange();
+    Quit();
+    WriteFile("a.json", "new a");
+    WriteFile("b.json.tmp", "new b");
+    WriteFile("storage.journal", CraftedJournal({{"a.json", "new a"}, {"b.json", "new b"}}));
+    Relaunch();
+    EXPECT_EQ(Storage::Read("a.json"), "new a");
+    EXPECT_EQ(Storage::Read("b.json"), "new b");
 }
 
 TEST_F(StorageChange, AStagedFileThatFailsToReadKeepsTheWholeChangeForALaterStart) {
@@ -767,16 +827,20 @@ public:
                   ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) == 0;
         works = mounted && ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
     }
-    ~ReadOnlyFolder() { Writable(); }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
-    void Writable() {
+    ~ReadOnlyFolder() {
         if (mounted)
             ::umount2(folder.c_str(), MNT_DETACH);
+    }
+
+    /// The same mount takes writes again, as a remount does: what was opened on it before sees the change.
+    void Writable() {
+        if (mounted)
+            ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND, nullptr);
         else
             fs::permissions(folder, fs::perms::owner_write, fs::perm_options::add);
-        mounted = false;
     }
 
     bool works = false;
@@ -835,6 +899,266 @@ TEST_F(StorageChange, OneWorldAtATimeOwnsTheFolder) {
     EXPECT_EQ(bytes.str(), "precious");
     EXPECT_EQ(fs::read_symlink(dataFolder / "storage.lock.bad-1"), outside);
     fs::remove(outside);
+}
+
+/// A call that fails as a failing medium makes it fail is a failure: never "missing", never the end of the game.
+TEST_F(StorageFiles, AStatusThatFailsHoldsTheFileAndNothingTakesItsPlace) {
+    WriteFile("savePlayer.json", R"({"Gold":1234})");
+    for (const int failures : {1, 3}) {
+        SCOPED_TRACE(failures);
+        Relaunch();
+        const auto disk = std::make_shared<FaultyDisk>();
+        disk->Fail(FaultyDisk::Call::Status, "savePlayer.json", std::errc::io_error, failures);
+        world->Provide<Disk>(disk);
+        std::vector<std::string> unreadable;
+        Storage::Unreadable().Add([&](std::string_view name) { unreadable.emplace_back(name); });
+        EXPECT_TRUE(Storage::Exists("savePlayer.json"));
+        if (failures == 1) { // Tried again.
+            EXPECT_EQ(Storage::Read("savePlayer.json"), R"({"Gold":1234})");
+            EXPECT_FALSE(Storage::Held("savePlayer.json"));
+            continue;
+        }
+        EXPECT_EQ(log.TakeErrors("Cannot read the status of"), 1);
+        EXPECT_TRUE(Storage::Held("savePlayer.json"));
+        EXPECT_THAT(unreadable, testing::ElementsAre("savePlayer.json"));
+        EXPECT_EQ(Storage::Read("savePlayer.json"), std::nullopt);
+        EXPECT_FALSE(Storage::Write("savePlayer.json", R"({"Gold":100})"));
+        EXPECT_FALSE(Storage::Delete("savePlayer.json"));
+        EXPECT_FALSE(Storage::Append("savePlayer.json", "x"));
+        EXPECT_EQ(log.TakeErrors("could not be read in this run"), 3);
+        EXPECT_EQ(ReadFile("savePlayer.json"), R"({"Gold":1234})");
+    }
+}
+
+TEST_F(StorageFiles, AListingThatFailsCostsOnlyWhatItWouldHaveFound) {
+    WriteFile("save.json", "kept");
+    for (const int failures : {1, 3}) {
+        SCOPED_TRACE(failures);
+        WriteFile("save.json.tmp", "left over");
+        Relaunch();
+        const auto disk = std::make_shared<FaultyDisk>();
+        disk->Fail(FaultyDisk::Call::List, "", std::errc::io_error, failures);
+        world->Provide<Disk>(disk);
+        EXPECT_EQ(Storage::Read("save.json"), "kept");
+        EXPECT_EQ(fs::exists(dataFolder / "save.json.tmp"), failures == 3) << "a leftover waits for the next start";
+        if (failures == 3)
+            EXPECT_EQ(log.TakeErrors("Cannot list the data folder"), 1);
+        EXPECT_TRUE(Storage::Write("other.json", "x"));
+        EXPECT_THAT(Storage::List(), testing::ElementsAre("other.json", "save.json"));
+    }
+}
+
+/// A lock that fails for another cause than another game says so, with the cause: the game reads and saves nothing.
+TEST_F(StorageFiles, ALockThatFailsIsToldByItsCause) {
+    WriteFile("save.json", "kept");
+    const std::pair<FaultyDisk::Call, std::errc> cases[] = {
+        {FaultyDisk::Call::Lock, std::errc::no_lock_available},
+        {FaultyDisk::Call::OpenLock, std::errc::permission_denied},
+    };
+    for (const auto& [call, error] : cases) {
+        const std::string cause = std::make_error_code(error).message();
+        SCOPED_TRACE(cause);
+        Relaunch();
+        const auto disk = std::make_shared<FaultyDisk>();
+        disk->Fail(call, "", error, std::numeric_limits<int>::max());
+        world->Provide<Disk>(disk);
+        std::vector<Storage::Cause> causes;
+        Storage::Failed().Add([&](std::string_view, Storage::Cause seen) { causes.push_back(seen); });
+        EXPECT_EQ(Storage::Own(), Storage::Ownership::Unlocked);
+        EXPECT_GE(log.TakeErrors("Cannot lock the data folder"), 1);
+        EXPECT_EQ(Storage::Read("save.json"), "kept");
+        EXPECT_FALSE(Storage::Write("save.json", "mine")); // Which tries the lock again.
+        EXPECT_EQ(log.TakeErrors("the data folder's lock could not be taken"), 1);
+        EXPECT_EQ(log.TakeErrors(cause), 1);
+        EXPECT_THAT(causes, testing::ElementsAre(Storage::Cause::Other));
+        EXPECT_EQ(log.Count("another game"), 0);
+        EXPECT_EQ(ReadFile("save.json"), "kept");
+    }
+}
+
+/// The folder is the one that the system finds by its path: through a link and "..", that is beside the link's target.
+TEST_F(StorageFiles, AFolderNamedThroughALinkIsTheOneTheSystemFinds) {
+    Quit();
+    const fs::path base = dataFolder.string() + "-spelled";
+    fs::create_directories(base / "elsewhere" / "inner");
+    fs::create_symlink(base / "elsewhere" / "inner", base / "link");
+    world = std::make_unique<World>(WorldSettings{base / "link" / ".." / "data"});
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+    EXPECT_TRUE(Storage::Write("a.json", "a"));
+    EXPECT_EQ(Storage::Read("a.json"), "a");
+    EXPECT_THAT(Storage::List(), testing::ElementsAre("a.json"));
+    const fs::path real = base / "elsewhere" / "data";
+    EXPECT_TRUE(fs::exists(real / "a.json"));
+    // The same folder by its other name is locked.
+    const int other = ::open((real / "storage.lock").c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+    Quit();
+    fs::remove_all(base);
+}
+
+/// A hard link planted in the folder is another name of a file outside: nothing is written through it.
+TEST_F(StorageLinks, NothingIsWrittenThroughAHardLink) {
+    for (const char* name : {"a.json.tmp", "analytics.jsonl", "storage.journal.tmp"}) {
+        SCOPED_TRACE(name);
+        Relaunch();
+        Storage::List(); // The start is over.
+        fs::create_hard_link(outside / "precious", dataFolder / name);
+        if (std::string_view(name) == "analytics.jsonl") {
+            EXPECT_TRUE(Storage::Append(name, "line\n"));
+            EXPECT_EQ(ReadFile(name), "line\n");
+            EXPECT_EQ(log.Count("no file of ours"), 1);
+        } else if (std::string_view(name) == "a.json.tmp") {
+            EXPECT_TRUE(Storage::Write("a.json", "new"));
+            EXPECT_EQ(ReadFile("a.json"), "new");
+            // Planted again while the write is under way, after the leftover was cleared: the staged file is made new.
+            const auto disk = std::make_shared<FaultyDisk>();
+            disk->onOperation = [&] {
+                if (!fs::exists(dataFolder / name))
+                    fs::create_hard_link(outside / "precious", dataFolder / name);
+            };
+            world->Provide<Disk>(disk);
+            EXPECT_FALSE(Storage::Write("a.json", "newer"));
+            EXPECT_EQ(log.TakeErrors("File exists"), 1);
+            EXPECT_EQ(ReadFile("a.json"), "new");
+            world->Provide<Disk>(std::make_shared<Disk>());
+        } else {
+            Storage::Change both;
+            Storage::Write("a.json", "a");
+            Storage::Write("b.json", "b");
+            EXPECT_TRUE(both.Commit());
+        }
+        EXPECT_EQ(Outside(), "precious");
+        log.Clear();
+    }
+}
+
+TEST_F(StorageFiles, ANameWithANulIsRefusedEverywhere) {
+    using namespace std::string_literals;
+    const std::string name = "storage.lock\0"s;
+    EXPECT_FALSE(Storage::Write(name, "x"));
+    EXPECT_FALSE(Storage::Delete(name));
+    EXPECT_FALSE(Storage::Append(name, "x"));
+    EXPECT_FALSE(Storage::Exists(name));
+    EXPECT_EQ(Storage::Read(name), std::nullopt);
+    EXPECT_EQ(log.TakeErrors("holds a NUL"), 3);
+
+    // A journal of either version that names it is damage: the lock stays, and stays held.
+    const auto fnv = [](std::string_view bytes) {
+        std::uint64_t hash = 14695981039346656037ULL;
+        for (const char byte : bytes)
+            hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+        return hash;
+    };
+    for (const int version : {1, 2}) {
+        SCOPED_TRACE(version);
+        Quit();
+        auto list = nlohmann::ordered_json::array();
+        list.push_back({{"name", name}, {"delete", true}});
+        list.push_back({{"name", "b.json"}, {"delete", true}});
+        const std::uint64_t check = version == 1 ? fnv(list.dump()) : Hash(list.dump());
+        WriteFile("storage.journal",
+                  nlohmann::ordered_json{{"version", version}, {"files", list}, {"check", check}}.dump());
+        Relaunch();
+        EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
+        EXPECT_EQ(log.Count("torn or damaged"), 1);
+        EXPECT_TRUE(fs::exists(dataFolder / "storage.lock"));
+        const int other = ::open((dataFolder / "storage.lock").c_str(), O_RDONLY | O_CLOEXEC);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "a second game could start";
+        ::close(other);
+        log.Clear();
+    }
+}
+
+TEST_F(StorageFiles, AWriteIsRefusedWhereItsReadWouldBe) {
+    const std::string huge(Disk::MostBytes + 1, ' ');
+    std::vector<Storage::Cause> causes;
+    Storage::Failed().Add([&](std::string_view, Storage::Cause seen) { causes.push_back(seen); });
+    EXPECT_FALSE(Storage::Write("save.json", huge));
+    {
+        Storage::Change change;
+        Storage::Write("a.json", "a");
+        Storage::Write("save.json", huge);
+        EXPECT_FALSE(change.Commit());
+    }
+    EXPECT_EQ(log.TakeErrors("more than the"), 2);
+    log.TakeErrors("dropped whole");
+    EXPECT_EQ(causes.size(), 2U);
+    EXPECT_THAT(Storage::List(), testing::IsEmpty());
+    EXPECT_TRUE(Storage::Write("save.json", std::string(Disk::MostBytes, ' ')));
+    Relaunch();
+    EXPECT_EQ(Storage::Read("save.json")->size(), Disk::MostBytes);
+    Disk disk;
+    disk.Open(dataFolder);
+    EXPECT_THROW(disk.Write("other.json", huge), std::system_error);
+    EXPECT_THROW(disk.Write("other.json", "small", 4), std::system_error);
+    EXPECT_FALSE(fs::exists(dataFolder / "other.json"));
+}
+
+TEST_F(StorageFiles, AHeldFileTakesNoAppend) {
+    WriteFile("analytics.jsonl", "{\"a\":1}\n");
+    const auto disk = std::make_shared<FaultyDisk>();
+    disk->Fail(FaultyDisk::Call::Read, "analytics.jsonl", std::errc::io_error, 3);
+    world->Provide<Disk>(disk);
+    EXPECT_EQ(Storage::Read("analytics.jsonl"), std::nullopt);
+    EXPECT_FALSE(Storage::Append("analytics.jsonl", "{\"b\":2}\n"));
+    EXPECT_EQ(log.TakeErrors("analytics.jsonl"), 2);
+    EXPECT_EQ(ReadFile("analytics.jsonl"), "{\"a\":1}\n");
+}
+
+/// A folder that takes no writes is read under a shared lock; once it takes them, the exclusive lock is tried, and
+/// where another game reads too, the shared lock stays held.
+TEST_F(StorageFiles, AFailedTryForTheExclusiveLockKeepsTheSharedOne) {
+    WriteFile("save.json", "kept");
+    Relaunch();
+    const auto disk = std::make_shared<FaultyDisk>();
+    disk->takesWrites = false;
+    world->Provide<Disk>(disk);
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::ReadOnly);
+
+    const fs::path lock = dataFolder / "storage.lock";
+    const int reader = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(reader, LOCK_SH | LOCK_NB), 0);
+    disk->takesWrites = true;
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::ReadOnly) << "another game reads the folder";
+    ::close(reader);
+    const int writer = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_NE(::flock(writer, LOCK_EX | LOCK_NB), 0) << "the shared lock was lost";
+    ::close(writer);
+
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned) << "the other game is gone";
+    EXPECT_TRUE(Storage::Write("save.json", "mine"));
+}
+
+/// What is moved aside lasts a loss of power, as what is written does: the damaged file is not back in its place.
+TEST_F(StorageFiles, AMoveAsideOutlivesALossOfPower) {
+    WriteFile("savePlayer.json", std::string(Disk::MostBytes + 1, '{'));
+    Relaunch();
+    const auto disk = std::make_shared<FaultyDisk>();
+    world->Provide<Disk>(disk);
+    EXPECT_EQ(Storage::Read("savePlayer.json"), std::nullopt);
+    EXPECT_EQ(log.TakeErrors("is kept as savePlayer.json.bad-1"), 1);
+    Quit();
+    disk->PowerLoss();
+    EXPECT_FALSE(fs::exists(dataFolder / "savePlayer.json"));
+    EXPECT_EQ(fs::file_size(dataFolder / "savePlayer.json.bad-1"), Disk::MostBytes + 1);
+}
+
+TEST_F(StorageFiles, AWorldWithoutADataFolderHasNothingAndChangesNothing) {
+    Quit();
+    WriteFile("savePlayer.json", "{}");
+    const fs::path before = fs::current_path();
+    fs::current_path(dataFolder);
+    world = std::make_unique<World>(WorldSettings{});
+    EXPECT_EQ(Storage::Own(), Storage::Ownership::Unlocked);
+    EXPECT_FALSE(Storage::Exists("savePlayer.json"));
+    EXPECT_EQ(Storage::Read("savePlayer.json"), std::nullopt);
+    EXPECT_FALSE(Storage::Held("savePlayer.json"));
+    EXPECT_THAT(Storage::List(), testing::IsEmpty());
+    EXPECT_FALSE(Storage::Write("savePlayer.json", "mine"));
+    EXPECT_EQ(log.TakeErrors("no data folder"), 1);
+    fs::current_path(before);
+    EXPECT_EQ(ReadFile("savePlayer.json"), "{}");
 }
 
 } // namespace

@@ -28,32 +28,43 @@ constexpr int ThreeAdGloomer = 9;
 constexpr const char* Files[] = {"savePlayer.json", "saveSkin.json",     "saveBaseSkin.json",
                                  "saveGBot.json",   "saveBaseGBot.json", "saveBaseReward.json"};
 
-/// The real disk, but reads of one file fail (EIO), the first `times` of them.
+/// The real disk, but reads of one file, or of its status, fail (EIO), the first `times` of them.
 class UnreadableFile : public Disk {
 public:
-    explicit UnreadableFile(std::string name, int times = std::numeric_limits<int>::max())
-        : name(std::move(name)), times(times) {}
+    enum class Call { Read, Status };
+
+    explicit UnreadableFile(std::string name, int times = std::numeric_limits<int>::max(), Call call = Call::Read)
+        : name(std::move(name)), times(times), call(call) {}
 
     std::string Read(const Path& file, std::uintmax_t mostBytes) override {
-        if (file.filename() == name && times > 0) {
-            --times;
-            throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
-        }
+        Fail(Call::Read, file);
         return Disk::Read(file, mostBytes);
+    }
+    Status StatusOf(const Path& file) override {
+        Fail(Call::Status, file);
+        return Disk::StatusOf(file);
     }
 
 private:
+    void Fail(Call made, const Path& file) {
+        if (made == call && file.filename() == name && times > 0) {
+            --times;
+            throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
+        }
+    }
+
     std::string name;
     int times;
+    Call call;
 };
 
 /// A disk with room for the game's files but none for copies of damaged ones.
 class NoRoomForCopies : public Disk {
 public:
-    void Write(const Path& file, std::string_view bytes) override {
+    void Write(const Path& file, std::string_view bytes, std::uintmax_t mostBytes) override {
         if (file.filename().string().find(".bad-") != std::string::npos)
             throw std::system_error(std::make_error_code(std::errc::no_space_on_device));
-        Disk::Write(file, bytes);
+        Disk::Write(file, bytes, mostBytes);
     }
 };
 
@@ -308,44 +319,45 @@ TEST_F(DataService, AFileThatCannotBeReadCostsNothingAtTheNextStart) {
     Preferences::SetInt("Vibration", 0);
     const std::map<std::string, std::string> stored = StoredFiles();
 
-    for (const std::string file : {"savePlayer.json", "saveSkin.json", "saveBaseSkin.json", "saveGBot.json",
-                                   "saveBaseGBot.json", "saveBaseReward.json", "prefs.json"}) {
-        SCOPED_TRACE(file);
-        // A read that fails once costs nothing even in that run.
-        Restart(std::make_shared<UnreadableFile>(file, 1));
-        EXPECT_FALSE(Storage::Held(file));
-        EXPECT_EQ(data->playerData.Gold, 1234);
-        EXPECT_TRUE(StoredFiles() == stored);
+    for (const auto call : {UnreadableFile::Call::Read, UnreadableFile::Call::Status})
+        for (const std::string file : {"savePlayer.json", "saveSkin.json", "saveBaseSkin.json", "saveGBot.json",
+                                       "saveBaseGBot.json", "saveBaseReward.json", "prefs.json"}) {
+            SCOPED_TRACE(file + (call == UnreadableFile::Call::Read ? ", its read" : ", its status"));
+            // A read that fails once costs nothing even in that run.
+            Restart(std::make_shared<UnreadableFile>(file, 1, call));
+            EXPECT_FALSE(Storage::Held(file));
+            EXPECT_EQ(data->playerData.Gold, 1234);
+            EXPECT_TRUE(StoredFiles() == stored);
 
-        Restart(std::make_shared<UnreadableFile>(file));
-        EXPECT_GE(log.TakeErrors("Cannot read"), 1);
-        EXPECT_TRUE(Storage::Held(file));
-        // Until the next start the screens show a fresh start's gold and rank, and no change can be stored over it.
-        if (file == "savePlayer.json")
-            EXPECT_EQ(data->playerData.Gold, 100);
-        PlayerDataChange change;
-        data->AddGold(-50);
-        data->UnlockGunByCoin(8);
-        data->GetUnlockHumanSkins(3);
-        data->GetUnlockGloomer(ThreeAdGloomer);
-        SaveGameManager::Ins().SaveBaseRewardData({data->rewardDataList.RewardDataList});
-        Preferences::SetInt("Vibration", 1);
-        EXPECT_FALSE(change.Commit());
-        EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
-        log.TakeErrors("Cannot read");
-        EXPECT_TRUE(StoredFiles() == stored);
+            Restart(std::make_shared<UnreadableFile>(file, std::numeric_limits<int>::max(), call));
+            EXPECT_GE(log.TakeErrors("Cannot read"), 1);
+            EXPECT_TRUE(Storage::Held(file));
+            // Until the next start the screens show a fresh start's gold and rank, and no change can be stored over it.
+            if (file == "savePlayer.json")
+                EXPECT_EQ(data->playerData.Gold, 100);
+            PlayerDataChange change;
+            data->AddGold(-50);
+            data->UnlockGunByCoin(8);
+            data->GetUnlockHumanSkins(3);
+            data->GetUnlockGloomer(ThreeAdGloomer);
+            SaveGameManager::Ins().SaveBaseRewardData({data->rewardDataList.RewardDataList});
+            Preferences::SetInt("Vibration", 1);
+            EXPECT_FALSE(change.Commit());
+            EXPECT_GE(log.TakeErrors("could not be read in this run"), 1);
+            log.TakeErrors("Cannot read");
+            EXPECT_TRUE(StoredFiles() == stored);
 
-        Restart();
-        EXPECT_TRUE(StoredFiles() == stored);
-        EXPECT_EQ(data->playerData.Gold, 1234);
-        EXPECT_EQ(data->playerData.CurrentRank, 77);
-        EXPECT_TRUE(data->playerModel.OwnsGun(6));
-        EXPECT_FALSE(data->playerModel.OwnsGun(8));
-        EXPECT_EQ(data->playerModel.gachaTime, 3);
-        EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 2));
-        EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 7));
-        EXPECT_EQ(Preferences::GetInt("Vibration", 1), 0);
-    }
+            Restart();
+            EXPECT_TRUE(StoredFiles() == stored);
+            EXPECT_EQ(data->playerData.Gold, 1234);
+            EXPECT_EQ(data->playerData.CurrentRank, 77);
+            EXPECT_TRUE(data->playerModel.OwnsGun(6));
+            EXPECT_FALSE(data->playerModel.OwnsGun(8));
+            EXPECT_EQ(data->playerModel.gachaTime, 3);
+            EXPECT_THAT(IdsOf(data->listHumanSkinsUnlocked.SkinList), ElementsAre(0, 2));
+            EXPECT_THAT(IdsOf(data->listGloomerUnlocked.Gloomers), ElementsAre(0, 7));
+            EXPECT_EQ(Preferences::GetInt("Vibration", 1), 0);
+        }
 }
 
 TEST_F(DataService, TakingBackWhatNoFileHoldsShowsAFreshStart) {

@@ -1,12 +1,16 @@
 #include "content/Content.h"
 #include "content/boot/DataContent.h"
 #include "engine/storage/Disk.h"
+#include "engine/storage/Hash.h"
 #include "engine/storage/Preferences.h"
 #include "match/data/DataManager.h"
 #include "match/data/PlayerDataChange.h"
 #include "support/UiDriver.h"
 #include "support/WorldFixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <system_error>
 
 namespace gloomers {
@@ -26,19 +30,22 @@ public:
             throw std::system_error(std::make_error_code(std::errc::io_error), file.string());
         return Disk::Read(file, mostBytes);
     }
-    void Write(const Path& file, std::string_view bytes) override {
+    void Write(const Path& file, std::string_view bytes, std::uintmax_t mostBytes) override {
         if (writeError)
             throw std::system_error(std::make_error_code(*writeError), file.string());
-        Disk::Write(file, bytes);
+        Disk::Write(file, bytes, mostBytes);
     }
 };
 
 class SaveNotices : public WorldFixture {
 protected:
-    /// Starts the game's data on the disk, after a first launch that stored some gold.
-    void Start() {
+    /// Starts the game's data on the disk, after a first launch that stored some gold, and what `between` leaves.
+    void Start(const std::function<void()>& between = {}) {
         RegisterContent();
         PlaceDataManager().AddGold(1134);
+        Quit();
+        if (between)
+            between();
         Relaunch();
         world->Provide<Disk>(disk);
         RegisterContent();
@@ -105,6 +112,36 @@ TEST_F(SaveNotices, AFileThatCannotBeReadIsToldOnceAndEveryRefusedSaveAfterIt) {
     EXPECT_EQ(ui.TextOf("SaveFailed"),
               "Could not save: your progress could not be read.\nRestart the game to read it again.");
     EXPECT_EQ(data->playerData.Gold, 100);
+}
+
+/// A stored change whose journal, or a file that it staged, cannot be read: what is stored is read, and nothing saved.
+TEST_F(SaveNotices, AnEarlierChangeThatCannotBeReadIsToldAsUnreadAndEverySaveAfterIt) {
+    auto files = nlohmann::ordered_json::array();
+    files.push_back({{"name", "saveSkin.json"}, {"size", 2}, {"hash", Hash("{}")}});
+    const std::string journal =
+        nlohmann::ordered_json{{"version", 2}, {"files", files}, {"check", Hash(files.dump())}}.dump();
+    for (const char* unreadable : {"storage.journal", "saveSkin.json.tmp"}) {
+        SCOPED_TRACE(unreadable);
+        Quit();
+        for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+            std::filesystem::remove_all(entry.path());
+        Relaunch();
+        disk = std::make_shared<BrokenDisk>();
+        disk->unreadable = unreadable;
+        Start([&] {
+            WriteFile("saveSkin.json.tmp", "{}");
+            WriteFile("storage.journal", journal);
+        });
+        EXPECT_GE(log.TakeErrors("nothing is saved in this run"), 1);
+        EXPECT_EQ(ui.TextOf("SaveFailed"), Unread);
+        EXPECT_EQ(data->playerData.Gold, 1234) << "what is stored is read";
+        RunFor(6);
+        EXPECT_FALSE(Buy());
+        EXPECT_GE(log.TakeErrors("nothing is saved in this run"), 1);
+        EXPECT_EQ(ui.TextOf("SaveFailed"),
+                  "Could not save: your progress could not be read.\nRestart the game to read it again.");
+        EXPECT_EQ(data->playerData.Gold, 1234);
+    }
 }
 
 } // namespace
