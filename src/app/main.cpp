@@ -2,6 +2,7 @@
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quitting.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
@@ -101,18 +102,27 @@ void CheckJsonFiles() {
             std::rethrow_exception(failure);
 }
 
+/// Between the steps of a launch, before the window's frames look for a quit themselves.
+void StopIfQuitSignalled() {
+    if (QuitSignalArrived())
+        throw Quitting{};
+}
+
 void Play(const Options& options) {
     PrepareDataFolder(options.dataFolder);
     CheckJsonFiles();
+    StopIfQuitSignalled();
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
     OwnDataFolder(options.dataFolder);
     RegisterContent();
     RequireKnownScene(options.scene);
+    StopIfQuitSignalled();
 
     window.emplace("Gloomers", options.width, options.height).Connect(world);
     AudioSystem::Get().OpenDevice();
+    StopIfQuitSignalled();
     StartGame(options.scene);
     window->Run(world);
 }
@@ -122,6 +132,7 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace gloomers;
+    CatchQuitSignals();
     try {
         KeepHeapWarm();
         if (const auto options = ParseCommandLine(argc, argv)) {
@@ -129,6 +140,8 @@ int main(int argc, char** argv) {
             Play(*options);
         }
         return 0;
+    } catch (const Quitting&) {
+        return 0; // A quit that cut long work short: the World has ended on the way here.
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
         return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failure;

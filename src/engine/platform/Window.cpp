@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/Display.h"
 #include "engine/platform/sdl/Gamepad.h"
@@ -56,6 +57,15 @@ void HandleWindowEvent(const SDL_WindowEvent& event, World& world) {
     }
 }
 
+/// Takes the system's events in, and leaves them for the next frame: whether one of them, or a signal, asks
+/// the game to end.
+bool QuitArrived() {
+    if (QuitSignalArrived())
+        return true;
+    SDL_PumpEvents();
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
+}
+
 } // namespace
 
 struct Window::Parts {
@@ -75,6 +85,8 @@ struct Window::Parts {
 };
 
 void Window::Parts::PumpEvents(World& world) {
+    if (QuitSignalArrived())
+        world.RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (event.type == SDL_QUIT)
             world.RequestQuit();
@@ -128,6 +140,7 @@ void Window::Connect(World& world) {
     device.vibrationRequested.Add([this](float strength, float seconds) { parts->gamepad.Buzz(strength, seconds); });
 
     Renderer::Attach();
+    world.WatchForQuit(QuitArrived);
     world.On(Phase::Draw, [this] { parts->Draw(); });
     Scenes::Current().loaded.Add([this](const std::string& scene) { parts->notYetDrawn = scene; });
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Quitting.h"
 #include "engine/scene/GameTimeHold.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scenes.h"
@@ -93,6 +94,17 @@ void World::SetFocused(bool value) {
 void World::SetPaused(bool value) {
     if (std::exchange(paused, value) != value)
         objects->Broadcast("OnApplicationPause", [value](Component& each) { each.OnApplicationPause(value); });
+}
+
+bool World::CheckForQuit() {
+    if (!quitRequested && quitWatch && quitWatch())
+        quitRequested = true;
+    return quitRequested;
+}
+
+void World::StopIfQuitting() {
+    if (CheckForQuit())
+        throw Quitting{};
 }
 
 bool World::IsTearingDown() const {
