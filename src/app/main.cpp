@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Quitting.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
@@ -144,6 +145,8 @@ int main(int argc, char** argv) {
         return 0; // A quit that cut long work short: the World has ended on the way here.
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
+        // Whoever started the game from the desktop sees no terminal. The window, if there was one, is gone by now.
+        ShowErrorBox(error.what());
         return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failure;
     }
 }
