@@ -57,21 +57,13 @@ void HandleWindowEvent(const SDL_WindowEvent& event, World& world) {
     }
 }
 
-/// Takes the system's events in, and leaves them for the next frame: whether one of them, or a signal, asks
-/// the game to end.
-bool QuitArrived() {
-    if (QuitSignalArrived())
-        return true;
-    SDL_PumpEvents();
-    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
-}
-
 } // namespace
 
 struct Window::Parts {
     Parts(const std::string& title, int width, int height) : display(title, width, height), console(display) {}
 
     void PumpEvents(World& world);
+    bool QuitArrived();
     void Draw();
     void Present();
     void WaitOut(SteadyClock::time_point frameStart, World& world) const;
@@ -82,6 +74,8 @@ struct Window::Parts {
     std::string notYetShown;
     sdl::DebugConsole console;
     sdl::Gamepad gamepad;
+    /// When QuitArrived last took the system's events in, in SDL's milliseconds.
+    Uint64 lastTakenIn = 0;
 };
 
 void Window::Parts::PumpEvents(World& world) {
@@ -96,6 +90,20 @@ void Window::Parts::PumpEvents(World& world) {
             world.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
         else if (!console.Take(event) && !gamepad.Take(event))
             sdl::FeedInput(event, display.PixelsPerPoint());
+}
+
+/// Asked between the steps of long work, while the frame cannot end: whether a signal, or one of the system's events,
+/// asks the game to end. The events are taken in, and left for the next frame, only so often: that costs far more
+/// than a step.
+bool Window::Parts::QuitArrived() {
+    constexpr Uint64 TakeInEveryMs = 10;
+    if (QuitSignalArrived())
+        return true;
+    if (const Uint64 now = SDL_GetTicks64(); now - lastTakenIn >= TakeInEveryMs) {
+        lastTakenIn = now;
+        SDL_PumpEvents();
+    }
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 void Window::Parts::Draw() {
@@ -140,7 +148,7 @@ void Window::Connect(World& world) {
     device.vibrationRequested.Add([this](float strength, float seconds) { parts->gamepad.Buzz(strength, seconds); });
 
     Renderer::Attach();
-    world.WatchForQuit(QuitArrived);
+    world.WatchForQuit([this] { return parts->QuitArrived(); });
     world.On(Phase::Draw, [this] { parts->Draw(); });
     Scenes::Current().loaded.Add([this](const std::string& scene) { parts->notYetDrawn = scene; });
 }
