@@ -22,6 +22,9 @@ World::World(WorldSettings worldSettings)
 }
 
 World::~World() {
+    // The quit is under way: work that runs while the World ends is not cut short, for nothing would take the throw.
+    quitWatch = nullptr;
+    quitRequested = false;
     objects->Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
     quitting = true;
     objects->DestroyEverything();

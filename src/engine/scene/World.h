@@ -93,7 +93,8 @@ public:
     /// Asked by long work between its steps, on the main thread: throws Quitting once the game is to end, which ends
     /// the work there, with nothing of it kept, and then the game.
     void StopIfQuitting();
-    /// The same without a throw: whether the game is to end, with what the watch says taken in.
+    /// The same without a throw: whether the game is to end, with what the watch says taken in. Never while the World
+    /// itself is ending.
     bool CheckForQuit();
     /// True while a scene or the whole World is being destroyed. No singleton may be created then.
     bool IsTearingDown() const;

@@ -58,6 +58,18 @@ TEST_F(QuitDuringWork, AQuitGoesPastEachGuardOfTheLoopAndTheWorldEndsAsOnAnyQuit
     }
 }
 
+TEST_F(QuitDuringWork, WorkWhileTheWorldEndsRunsToItsEnd) {
+    bool finished = false;
+    Add("host").on["destroy"] = [&] {
+        LongWork();
+        finished = true;
+    };
+    world->WatchForQuit([] { return true; });
+    world->RequestQuit();
+    Quit();
+    EXPECT_TRUE(finished);
+}
+
 TEST_F(QuitDuringWork, TheWorldLearnsOfAQuitThatItsWatchSees) {
     int asked = 0;
     world->WatchForQuit([&] { return ++asked == 3; });
