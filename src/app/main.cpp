@@ -145,8 +145,10 @@ int main(int argc, char** argv) {
         return 0; // A quit that cut long work short: the World has ended on the way here.
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
+        if (dynamic_cast<const std::invalid_argument*>(&error))
+            return BadUsage; // Said to whoever typed the command line.
         // Whoever started the game from the desktop sees no terminal. The window, if there was one, is gone by now.
         ShowErrorBox(error.what());
-        return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failure;
+        return Failure;
     }
 }
