@@ -2,6 +2,8 @@
 #include "content/Content.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Quitting.h"
+#include "engine/platform/ErrorBox.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Scenes.h"
@@ -106,9 +108,16 @@ void CheckJsonFiles() {
             std::rethrow_exception(failure);
 }
 
+/// Between the steps of a launch, before the window's frames look for a quit themselves.
+void StopIfQuitSignalled() {
+    if (QuitSignalArrived())
+        throw Quitting{};
+}
+
 void Play(const Options& options) {
     std::shared_ptr<Disk> disk = PrepareDataFolder(options.dataFolder);
     CheckJsonFiles();
+    StopIfQuitSignalled();
 
     std::optional<Window> window; // Outlives the World, but opens only once the options have proved sound.
     World world({.dataFolder = fs::absolute(options.dataFolder), .seed = options.seed});
@@ -116,9 +125,11 @@ void Play(const Options& options) {
     OwnDataFolder(options.dataFolder);
     RegisterContent();
     RequireKnownScene(options.scene);
+    StopIfQuitSignalled();
 
     window.emplace("Gloomers", options.width, options.height).Connect(world);
     AudioSystem::Get().OpenDevice();
+    StopIfQuitSignalled();
     StartGame(options.scene);
     window->Run(world);
 }
@@ -128,6 +139,7 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
     using namespace gloomers;
+    CatchQuitSignals();
     try {
         KeepHeapWarm();
         if (const auto options = ParseCommandLine(argc, argv)) {
@@ -135,8 +147,14 @@ int main(int argc, char** argv) {
             Play(*options);
         }
         return 0;
+    } catch (const Quitting&) {
+        return 0; // A quit that cut long work short: the World has ended on the way here.
     } catch (const std::exception& error) {
         std::fprintf(stderr, "gloomers: %s\n", error.what());
-        return dynamic_cast<const std::invalid_argument*>(&error) ? BadUsage : Failure;
+        if (dynamic_cast<const std::invalid_argument*>(&error))
+            return BadUsage; // Said to whoever typed the command line.
+        // Whoever started the game from the desktop sees no terminal. The window, if there was one, is gone by now.
+        ShowErrorBox(error.what());
+        return Failure;
     }
 }

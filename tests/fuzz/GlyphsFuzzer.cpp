@@ -30,7 +30,7 @@ std::string Glyphs(std::string_view input, std::size_t shelf) {
 } // namespace
 
 /// Whatever a glyph file holds, the font either takes it or refuses it with a clear error and changes nothing; then
-/// its glyphs can be drawn, and new ones rasterised into the atlas, with no fault.
+/// its glyphs can be drawn, and new ones rasterised into an atlas of the font's own, with no fault.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace gloomers;
     static const std::string file = Assets::Path("fonts/Play-Bold.ttf").string();
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!font.Atlas(), "a refused file changes nothing");
         return 0; // Rasterising teaches nothing more of the reader here, and is slow.
     }
-    // One that the file may hold, and one that it never does, rasterised where the saved shelves stopped.
+    // One that the file holds, drawn from it, and one that it never does, which starts the font's own atlas.
     for (const char32_t character : std::u32string_view(U"A\u00e9"))
         font.Picture(character);
     return 0;

@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 
+#include "engine/core/Quitting.h"
+
 #include <mutex>
 #include <vector>
 
@@ -38,6 +40,8 @@ Listener::~Listener() {
 void CurrentException(std::string_view what) {
     try {
         throw;
+    } catch (const Quitting&) {
+        throw; // No failure: the game ends.
     } catch (const std::exception& error) {
         Error("Exception in {}: {}", what, error.what());
     } catch (...) {

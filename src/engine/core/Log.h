@@ -47,10 +47,10 @@ private:
     std::function<void(const Line&)> handler;
 };
 
-/// Logs the exception that is being handled, as an error in the step called `what`.
+/// Logs the exception that is being handled, as an error in the step called `what`. A Quitting goes on up instead.
 void CurrentException(std::string_view what);
 
-/// Runs one step of the frame, so that a failure stops that step and never the game.
+/// Runs one step of the frame, so that a failure stops that step and never the game. A quit does stop the game.
 template <class Step>
 void Guarded(std::string_view what, Step&& step) {
     try {

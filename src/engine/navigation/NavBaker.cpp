@@ -3,6 +3,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavTileCheck.h"
+#include "engine/scene/World.h"
 #include "engine/storage/CacheFiles.h"
 
 #include <DetourAlloc.h>
@@ -37,6 +38,12 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 void Check(bool succeeded, const char* stage) {
     if (!succeeded)
         throw std::runtime_error(std::string("the navigation mesh failed at its ") + stage);
+}
+
+/// Between two stages of a bake: a quit ends it there, before anything is stored.
+void StopIfQuitting() {
+    if (World::Exists())
+        World::Current().StopIfQuitting();
 }
 
 int Cells(float metres, float cell) {
@@ -108,6 +115,7 @@ Owned<rcCompactHeightfield> BuildOpenSpace(rcContext& context, std::span<const R
           "grid");
     for (const RoundedBox& solid : solids)
         AddSolid(context, *field, Thickened(solid, settings.cellSize), std::cos(settings.maxSlope * Math::Deg2Rad));
+    StopIfQuitting();
 
     const int height = Cells(settings.agentHeight, settings.cellHeight);
     const int climb = Cells(settings.stepHeight, settings.cellHeight);
@@ -230,8 +238,10 @@ std::string Bake(std::span<const RoundedBox> solids, std::span<const BakedLink> 
                  const NavBakeSettings& settings) {
     rcContext context(false);
     const auto open = BuildOpenSpace(context, solids, settings);
+    StopIfQuitting();
     Check(rcBuildDistanceField(&context, *open) && rcBuildRegions(&context, *open, 0, SmallestRegion, MergedRegion),
           "regions");
+    StopIfQuitting();
 
     const Owned<rcContourSet> contours{rcAllocContourSet(), rcFreeContourSet};
     const Owned<rcPolyMesh> polygons{rcAllocPolyMesh(), rcFreePolyMesh};
@@ -240,6 +250,7 @@ std::string Bake(std::span<const RoundedBox> solids, std::span<const BakedLink> 
           "polygons");
     if (polygons->npolys == 0)
         return {};
+    StopIfQuitting();
 
     const Owned<rcPolyMeshDetail> detail{rcAllocPolyMeshDetail(), rcFreePolyMeshDetail};
     Check(rcBuildPolyMeshDetail(&context, *polygons, *open, DetailSpacing, settings.cellHeight * 1.5f, *detail),

@@ -3,13 +3,25 @@
 #include "engine/storage/Storage.h"
 
 #include <malloc.h>
+#include <signal.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 
 namespace gloomers {
+namespace {
+
+std::atomic<bool> quitSignalled = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+
+extern "C" void NoteQuitSignal(int /*signal*/) {
+    quitSignalled.store(true, std::memory_order_relaxed);
+}
+
+} // namespace
 
 void KeepHeapWarm() {
     constexpr int megabyte = 1 << 20;
@@ -30,6 +42,23 @@ void KeepHeapWarm() {
 
 void GiveBackFreeHeap() {
     malloc_trim(0);
+}
+
+void CatchQuitSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler == SIG_IGN)
+            continue;
+        action = {};
+        action.sa_handler = NoteQuitSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+bool QuitSignalArrived() {
+    return quitSignalled.load(std::memory_order_relaxed);
 }
 
 std::filesystem::path DefaultDataFolder() {

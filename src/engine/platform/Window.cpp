@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Device.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/sdl/DebugConsole.h"
 #include "engine/platform/sdl/Display.h"
 #include "engine/platform/sdl/Gamepad.h"
@@ -62,6 +63,7 @@ struct Window::Parts {
     Parts(const std::string& title, int width, int height) : display(title, width, height), console(display) {}
 
     void PumpEvents(World& world);
+    bool QuitArrived();
     void Draw();
     void Present();
     void WaitOut(SteadyClock::time_point frameStart, World& world) const;
@@ -72,9 +74,13 @@ struct Window::Parts {
     std::string notYetShown;
     sdl::DebugConsole console;
     sdl::Gamepad gamepad;
+    /// When QuitArrived last took the system's events in, in SDL's milliseconds.
+    Uint64 lastTakenIn = 0;
 };
 
 void Window::Parts::PumpEvents(World& world) {
+    if (QuitSignalArrived())
+        world.RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);)
         if (event.type == SDL_QUIT)
             world.RequestQuit();
@@ -84,6 +90,20 @@ void Window::Parts::PumpEvents(World& world) {
             world.SetPaused(event.type == SDL_APP_WILLENTERBACKGROUND);
         else if (!console.Take(event) && !gamepad.Take(event))
             sdl::FeedInput(event, display.PixelsPerPoint());
+}
+
+/// Asked between the steps of long work, while the frame cannot end: whether a signal, or one of the system's events,
+/// asks the game to end. The events are taken in, and left for the next frame, only so often: that costs far more
+/// than a step.
+bool Window::Parts::QuitArrived() {
+    constexpr Uint64 TakeInEveryMs = 10;
+    if (QuitSignalArrived())
+        return true;
+    if (const Uint64 now = SDL_GetTicks64(); now - lastTakenIn >= TakeInEveryMs) {
+        lastTakenIn = now;
+        SDL_PumpEvents();
+    }
+    return SDL_HasEvent(SDL_QUIT) == SDL_TRUE;
 }
 
 void Window::Parts::Draw() {
@@ -128,6 +148,7 @@ void Window::Connect(World& world) {
     device.vibrationRequested.Add([this](float strength, float seconds) { parts->gamepad.Buzz(strength, seconds); });
 
     Renderer::Attach();
+    world.WatchForQuit([this] { return parts->QuitArrived(); });
     world.On(Phase::Draw, [this] { parts->Draw(); });
     Scenes::Current().loaded.Add([this](const std::string& scene) { parts->notYetDrawn = scene; });
 }

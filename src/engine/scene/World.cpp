@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Quitting.h"
 #include "engine/scene/GameTimeHold.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Scenes.h"
@@ -21,6 +22,9 @@ World::World(WorldSettings worldSettings)
 }
 
 World::~World() {
+    // The quit is under way: work that runs while the World ends is not cut short, for nothing would take the throw.
+    quitWatch = nullptr;
+    quitRequested = false;
     objects->Broadcast("OnApplicationQuit", [](Component& component) { component.OnApplicationQuit(); });
     quitting = true;
     objects->DestroyEverything();
@@ -93,6 +97,17 @@ void World::SetFocused(bool value) {
 void World::SetPaused(bool value) {
     if (std::exchange(paused, value) != value)
         objects->Broadcast("OnApplicationPause", [value](Component& each) { each.OnApplicationPause(value); });
+}
+
+bool World::CheckForQuit() {
+    if (!quitRequested && quitWatch && quitWatch())
+        quitRequested = true;
+    return quitRequested;
+}
+
+void World::StopIfQuitting() {
+    if (CheckForQuit())
+        throw Quitting{};
 }
 
 bool World::IsTearingDown() const {

@@ -87,6 +87,15 @@ public:
 
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
+    /// How the World learns of a quit that arrives while a long step keeps the frame from ending: a signal, or the
+    /// window closed while its events wait. `watch` runs on the main thread, and may take the platform's events in.
+    void WatchForQuit(std::function<bool()> watch) { quitWatch = std::move(watch); }
+    /// Asked by long work between its steps, on the main thread: throws Quitting once the game is to end, which ends
+    /// the work there, with nothing of it kept, and then the game.
+    void StopIfQuitting();
+    /// The same without a throw: whether the game is to end, with what the watch says taken in. Never while the World
+    /// itself is ending.
+    bool CheckForQuit();
     /// True while a scene or the whole World is being destroyed. No singleton may be created then.
     bool IsTearingDown() const;
 
@@ -126,6 +135,7 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool quitting = false;
+    std::function<bool()> quitWatch;
 };
 
 } // namespace gloomers

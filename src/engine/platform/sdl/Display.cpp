@@ -38,6 +38,8 @@ Display::Library::Library() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    // SIGINT and SIGTERM are the program's own (CatchQuitSignals): SDL's would tell of them only at its next events.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         ThrowNoDisplay(SDL_GetError());
 

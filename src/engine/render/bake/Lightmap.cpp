@@ -1,5 +1,6 @@
 #include "engine/render/bake/Lightmap.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/bake/ParallelFor.h"
 #include "engine/render/bake/StaticMesh.h"
 
@@ -200,6 +201,7 @@ Lightmap Lightmap::Bake(const std::vector<const Face*>& faces, const LightSample
     lightmap.charts = SizeCharts(faces, sampler.settings.texelsPerMetre);
     lightmap.bitmap = Bitmap(AtlasWidth, PackCharts(lightmap.charts));
     WriteNeutralPatch(lightmap.bitmap);
+    Log::Info("Baking a lightmap of {} faces, {} texels high", faces.size(), lightmap.bitmap.height);
 
     struct Job {
         std::size_t chart;
@@ -213,6 +215,7 @@ Lightmap Lightmap::Bake(const std::vector<const Face*>& faces, const LightSample
         for (int row = 0; row < lightmap.charts[i].texels.y; row += RowsPerJob)
             jobs.push_back({i, row});
     }
+    // Each pass looks for a quit between its jobs (ParallelFor), and the bake ends with no lightmap if there is one.
     ParallelFor(jobs.size(), [&](std::size_t i) { bakers[jobs[i].chart].CastRays(jobs[i].firstRow); });
     ParallelFor(jobs.size(), [&](std::size_t i) { bakers[jobs[i].chart].SmoothOcclusion(jobs[i].firstRow); });
     ParallelFor(jobs.size(), [&](std::size_t i) { bakers[jobs[i].chart].Write(jobs[i].firstRow, lightmap.bitmap); });

@@ -25,6 +25,11 @@ constexpr int AtlasSize = 1024;
 constexpr std::uintmax_t MostGlyphBytes = std::uintmax_t{4} << 20U;
 /// How far from the pen a saved glyph may reach, in ems: well beyond any real glyph.
 constexpr float LargestGlyph = 4;
+/// How far a saved glyph's size in the atlas may stray from its size around the pen, in texels: rounding only.
+constexpr float GlyphSizeSlack = 0.01f;
+/// The characters that the build saves of every face, and that a saved file must therefore hold.
+constexpr char32_t FirstSavedCharacter = U' ';
+constexpr char32_t LastSavedCharacter = U'~';
 
 constexpr std::array FontFiles{"fonts/Play-Regular.ttf", "fonts/Play-Bold.ttf", "fonts/BebasNeue-Bold.otf"};
 /// Beside each font file, what the build rasterised of it.
@@ -88,10 +93,21 @@ float Font::Advance(char32_t character) {
 }
 
 const GlyphPicture& Font::Picture(char32_t character) {
-    const auto [entry, isNew] = pictures.try_emplace(character);
-    if (isNew)
-        entry->second = Rasterise(character);
-    return entry->second;
+    if (const auto found = pictures.find(character); found != pictures.end())
+        return found->second;
+    if (atlasIsSaved)
+        StartOwnAtlas();
+    const GlyphPicture picture = Rasterise(character);
+    return pictures.emplace(character, picture).first->second;
+}
+
+void Font::StartOwnAtlas() {
+    // The saved glyphs go with their atlas, whose free room is only what the file says it is; those that are drawn
+    // again are rasterised anew, once each.
+    pictures.clear();
+    atlas = {};
+    shelfX = shelfY = shelfHeight = 0;
+    atlasIsSaved = false;
 }
 
 namespace {
@@ -155,10 +171,17 @@ void Font::TakeGlyphs(std::string_view saved) {
                                  glm::all(glm::lessThanEqual(picture.uvMax, Vec2(1)));
             const bool nearThePen = glm::all(glm::lessThanEqual(glm::abs(picture.min), Vec2(LargestGlyph))) &&
                                     glm::all(glm::lessThanEqual(glm::abs(picture.max), Vec2(LargestGlyph)));
-            if (!inAtlas || !nearThePen)
+            // Its rectangle in the atlas is as large as the glyph: it reads no texels of another.
+            const Vec2 texels = (picture.uvMax - picture.uvMin) * Vec2(AtlasSize);
+            const bool ownSize = glm::all(glm::lessThanEqual(
+                glm::abs(texels - (picture.max - picture.min) * Vec2(PixelsPerEm)), Vec2(GlyphSizeSlack)));
+            if (!inAtlas || !nearThePen || !ownSize)
                 throw std::runtime_error("a glyph lies outside the atlas");
             taken[character] = picture;
         }
+        for (char32_t character = FirstSavedCharacter; character <= LastSavedCharacter; ++character)
+            if (!taken.contains(character))
+                throw std::runtime_error(fmt::format("the glyphs lack '{}'", static_cast<char>(character)));
         const std::vector<std::uint8_t> rows = in.Array<std::uint8_t>();
         // The shelf's corner and height are each at most the atlas's size, so their sum cannot overflow. The rows are
         // those that SavedGlyphs keeps: all that the shelves reach.
@@ -166,12 +189,17 @@ void Font::TakeGlyphs(std::string_view saved) {
         const bool fits = inside && y + height <= AtlasSize && rows.size() == std::size_t(y + height) * AtlasSize;
         if (!fits || !in.AtEnd())
             throw std::runtime_error("the atlas is damaged");
+        // Each glyph's texels are among the rows that the file holds.
+        const float heldRows = static_cast<float>(y + height) / AtlasSize;
+        if (std::ranges::any_of(taken, [&](const auto& glyph) { return glyph.second.uvMax.y > heldRows; }))
+            throw std::runtime_error("a glyph lies beyond the rows that the file holds");
         atlas = Texture::Create(AtlasSize, AtlasSize, PixelFormat::Single);
         atlas.Write(0, 0, AtlasSize, static_cast<int>(rows.size() / AtlasSize), rows);
         pictures = std::move(taken);
         shelfX = x;
         shelfY = y;
         shelfHeight = height;
+        atlasIsSaved = true;
     } catch (const std::out_of_range&) {
         throw std::runtime_error("the glyphs are cut short");
     }

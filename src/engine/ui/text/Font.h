@@ -44,13 +44,16 @@ public:
     /// character beside each bundled face, so that the game need not rasterise them.
     std::string SavedGlyphs() const;
     /// Starts with glyphs that SavedGlyphs gave for this same face, before any is rasterised. Throws
-    /// std::runtime_error, changing nothing, for bytes that are not such glyphs.
+    /// std::runtime_error, changing nothing, for bytes that are not such glyphs, or that lack a printable ASCII
+    /// character. The saved atlas serves only the glyphs that it holds: the first character that it lacks makes the
+    /// font start an atlas of its own, into which every glyph drawn from then on is rasterised.
     void TakeGlyphs(std::string_view saved);
 
 private:
     struct Face;
 
     GlyphPicture Rasterise(char32_t character);
+    void StartOwnAtlas();
 
     std::unique_ptr<Face> face;
     float capHeight = 0;
@@ -61,6 +64,8 @@ private:
     int shelfX = 0;
     int shelfY = 0;
     int shelfHeight = 0;
+    /// The atlas and its glyphs came from a saved file, and take no more.
+    bool atlasIsSaved = false;
 };
 
 } // namespace gloomers
