@@ -43,9 +43,9 @@ Log::Listener LogToTerminal(bool verbose) {
     });
 }
 
-/// A folder that takes no writes is played on what it holds: the player is told at the first save.
 /// Opens the data folder for the run, making it where it is missing. Every file operation of the game goes through
-/// the disk that holds it open.
+/// the disk that holds it open. A folder that takes no writes is played on what it holds: the player is told at the
+/// first save.
 std::shared_ptr<Disk> PrepareDataFolder(const fs::path& folder) {
     if (folder.empty())
         throw std::runtime_error("there is no folder for the saves; name one with --data-dir");
