@@ -149,9 +149,10 @@ TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgainAndTheCauseIsLogge
     const auto baked = Bake(yard);
     const fs::path file = Files().front();
     const std::string sound = PayloadOf(file);
-    const std::size_t vertexLight = sound.size() - baked->VertexLight().size() * sizeof(Vec4);
-    const std::size_t lightmap =
-        vertexLight - sizeof(std::uint64_t) - expected->lightmap.bytes.size() - sizeof(std::uint64_t) - 3 * sizeof(int);
+    // The tree, the light of the vertices with its count, and the lightmap: its width, height and format, then its
+    // bytes with their count.
+    const std::size_t lightmap = sound.size() - expected->lightmap.bytes.size() - sizeof(std::uint64_t) - 3 * 4;
+    const std::size_t vertexLight = lightmap - baked->VertexLight().size() * sizeof(Vec4);
     const auto put = [](std::string& bytes, std::size_t at, const auto& value) {
         std::memcpy(bytes.data() + at, &value, sizeof(value));
     };
@@ -161,7 +162,7 @@ TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgainAndTheCauseIsLogge
         put(bytes, lightmap + sizeof(int), height + 1);
         const auto count = std::uint64_t(1024 * (height + 1) * 4);
         put(bytes, lightmap + 3 * sizeof(int), count);
-        bytes.insert(vertexLight - sizeof(std::uint64_t), 1024 * 4, '\x40');
+        bytes.append(1024 * 4, '\x40');
     };
     const struct {
         const char* what;
@@ -186,7 +187,7 @@ TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgainAndTheCauseIsLogge
         {"the light of one vertex more",
          [&](std::string& bytes) {
              put(bytes, vertexLight - sizeof(std::uint64_t), std::uint64_t(baked->VertexLight().size() + 1));
-             bytes.append(sizeof(Vec4), '\0');
+             bytes.insert(lightmap, sizeof(Vec4), '\0');
          },
          "number of vertices"},
         // The root's first box, which would let every ray into the tree.

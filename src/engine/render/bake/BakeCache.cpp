@@ -75,11 +75,12 @@ bool WriteKey(Writer& key, const BakeInput& input, const Lighting& lighting, con
 void Write(const BakedScene& scene, Writer& out) {
     const Bitmap& lightmap = scene.GetMesh()->lightmap;
     scene.Rays().Write(out);
+    out.Array(scene.VertexLight());
+    // The largest part last.
     out.Value(lightmap.width);
     out.Value(lightmap.height);
     out.Value(lightmap.format);
     out.Array(lightmap.bytes);
-    out.Array(scene.VertexLight());
 }
 
 /// Throws BakedScene::Unfit, naming the cause, unless the bytes hold a sound tree of boxes, a whole lightmap and the
@@ -94,11 +95,11 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, const BakeInput& input,
         if (!rays)
             throw BakedScene::Unfit("its tree of shadow casters is unsound");
         light.rays = std::move(*rays);
+        light.vertexLight = in.Array<Vec4>();
         light.lightmap.width = in.Value<int>();
         light.lightmap.height = in.Value<int>();
         light.lightmap.format = in.Value<PixelFormat>();
         light.lightmap.bytes = in.Array<std::uint8_t>();
-        light.vertexLight = in.Array<Vec4>();
     } catch (const std::out_of_range&) {
         throw BakedScene::Unfit("it is cut short");
     }
