@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/CacheFiles.h"
 
+#include <future>
 #include <optional>
 
 namespace gloomers {
@@ -86,7 +87,7 @@ void Write(const BakedScene& scene, Writer& out) {
 /// Throws BakedScene::Unfit, naming the cause, unless the bytes hold a sound tree of boxes, a whole lightmap and the
 /// light of vertices that all fit the input. The hash only shows that what is stored is whole: it is checked as any
 /// outside input is.
-std::unique_ptr<BakedScene> Read(std::string_view bytes, const BakeInput& input, const Lighting& lighting,
+std::unique_ptr<BakedScene> Read(std::string_view bytes, BakedScene::Placement placement, const Lighting& lighting,
                                  const BakeSettings& settings) {
     Reader in(bytes);
     BakedScene::Light light;
@@ -106,26 +107,32 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, const BakeInput& input,
     if (!in.AtEnd())
         throw BakedScene::Unfit("it holds more than a bake");
     // The lighting is copied: a bake that does not fit is made again with it.
-    return std::make_unique<BakedScene>(input, lighting, settings, std::move(light));
+    return std::make_unique<BakedScene>(std::move(placement), lighting, settings, std::move(light));
 }
 
 } // namespace
 
 std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lighting, BakeSettings settings) {
+    // Placing the map in the world takes about as long as finding and reading its stored light, and needs neither the
+    // World nor the cache, so the two go on at once.
+    std::future<BakedScene::Placement> placing =
+        std::async(std::launch::async, [&input] { return BakedScene::Placement(input); });
     const std::optional<std::uint64_t> key = KeyOf(input, lighting, settings);
-    if (!key)
-        return std::make_unique<BakedScene>(input, std::move(lighting), settings);
-    if (const std::optional<std::string> stored = CacheFiles::Read(Kind, *key)) {
+    const std::optional<std::string> stored = key ? CacheFiles::Read(Kind, *key) : std::nullopt;
+    if (stored) {
         try {
-            return Read(*stored, input, lighting, settings);
+            return Read(*stored, placing.get(), lighting, settings);
         } catch (const BakedScene::Unfit& unfit) {
             Log::Warning("{}: the stored light does not fit the map, as {}; it is baked again",
                          CacheFiles::FileOf(Kind, *key).string(), unfit.what());
         }
     }
-    auto baked = std::make_unique<BakedScene>(input, std::move(lighting), settings);
+    // A placement that a stored light did not fit is used up: the bake places the map again.
+    auto baked = std::make_unique<BakedScene>(placing.valid() ? placing.get() : BakedScene::Placement(input),
+                                              std::move(lighting), settings);
     // Straight to the file: the baked mesh is large, and it is still held.
-    CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
+    if (key)
+        CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
     return baked;
 }
 

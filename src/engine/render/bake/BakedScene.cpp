@@ -53,6 +53,8 @@ std::vector<Piece> PlacePieces(const BakeInput& input) {
     std::vector<Piece> pieces(input.pieces.size());
     ParallelFor(pieces.size(), [&](std::size_t i) {
         pieces[i].source = &input.pieces[i];
+        pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
+        pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
         pieces[i].faces = FindFaces(pieces[i].mesh);
     });
@@ -145,6 +147,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
         return static_cast<std::uint32_t>(piece.vertices.size() - 1);
     };
 
+    piece.vertices.reserve(piece.mesh.vertices.size());
     // Faces share a vertex unless they need their own texture or lightmap coordinates.
     std::vector<std::uint32_t> finished(piece.mesh.vertices.size(), Unused);
     std::vector<std::size_t> finishedFor(piece.mesh.vertices.size());
@@ -223,6 +226,8 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
                 group.push_back(base + index);
         }
     }
+    mesh.indices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                               [](const Piece& piece) { return piece.mesh.indices.size(); }));
     for (const auto& [key, indices] : groups) {
         StaticMesh::Batch batch{materials.shared[std::get<0>(key)],
                                 {},
@@ -238,22 +243,38 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 
 } // namespace
 
+struct BakedScene::Placement::Pieces {
+    std::vector<Piece> pieces;
+    std::vector<RayScene::Triangle> casters;
+};
+
+BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
+    pieces->pieces = PlacePieces(input);
+    pieces->casters = CollectCasters(pieces->pieces);
+}
+
+BakedScene::Placement::Placement(Placement&&) noexcept = default;
+BakedScene::Placement& BakedScene::Placement::operator=(Placement&&) noexcept = default;
+BakedScene::Placement::~Placement() = default;
+
 BakedScene::BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings)
+    : BakedScene(Placement(input), std::move(lighting), settings) {}
+
+BakedScene::BakedScene(Placement placement, Lighting lighting, BakeSettings settings)
     : lighting(std::move(lighting)), settings(settings) {
-    Make(input, nullptr);
+    Make(*placement.pieces, nullptr);
 }
 
-BakedScene::BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings, Light stored)
+BakedScene::BakedScene(Placement placement, Lighting lighting, BakeSettings settings, Light stored)
     : lighting(std::move(lighting)), settings(settings) {
-    Make(input, &stored);
+    Make(*placement.pieces, &stored);
 }
 
-void BakedScene::Make(const BakeInput& input, Light* stored) {
-    std::vector<Piece> pieces = PlacePieces(input);
-    const std::vector<RayScene::Triangle> casters = CollectCasters(pieces);
+void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
+    std::vector<Piece>& pieces = placed.pieces;
     if (!stored)
-        rays = RayScene(casters);
-    else if (stored->rays.Holds(casters))
+        rays = RayScene(placed.casters);
+    else if (stored->rays.Holds(placed.casters))
         rays = std::move(stored->rays);
     else
         throw Unfit("its shadow casters are not the map's");
@@ -295,10 +316,9 @@ void BakedScene::Make(const BakeInput& input, Light* stored) {
         if (!std::ranges::all_of(stored->vertexLight, isLight))
             throw Unfit("a vertex is lit beyond what the map's lights give");
         vertexLight = std::move(stored->vertexLight);
-        ParallelFor(pieces.size(), [&](std::size_t i) {
+        for (std::size_t i = 0; i < pieces.size(); ++i)
             for (std::size_t j = 0; j < pieces[i].sampled.size(); ++j)
                 pieces[i].vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
-        });
     }
 
     auto merged = std::make_shared<StaticMesh>();

@@ -29,11 +29,28 @@ public:
         using std::runtime_error::runtime_error;
     };
 
+    /// The input moved into the world and cut into faces and shadow casters: the first step of a bake, which needs
+    /// neither the lights nor the World, and so can be taken on another thread while the cache is read. Holds on to the
+    /// input, which must outlive it.
+    class Placement {
+    public:
+        explicit Placement(const BakeInput& input);
+        Placement(Placement&&) noexcept;
+        Placement& operator=(Placement&&) noexcept;
+        ~Placement();
+
+    private:
+        friend class BakedScene;
+        struct Pieces;
+        std::unique_ptr<Pieces> pieces;
+    };
+
     BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings);
+    BakedScene(Placement placement, Lighting lighting, BakeSettings settings);
     /// The same scene as the bake that found this light, from the same input. Throws Unfit where the light does not
     /// fit the input: its rays must hold the input's shadow casters, its lightmap must be of the size that the input's
     /// charts take, and its vertices must be as many as the input's and no brighter than its lights make them.
-    BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings, Light stored);
+    BakedScene(Placement placement, Lighting lighting, BakeSettings settings, Light stored);
 
     const std::shared_ptr<StaticMesh>& GetMesh() const { return mesh; }
     const BakeSettings& Settings() const { return settings; }
@@ -46,7 +63,7 @@ public:
     LightProbe Probe(Vec3 point) const;
 
 private:
-    void Make(const BakeInput& input, Light* stored);
+    void Make(Placement::Pieces& placed, Light* stored);
 
     Lighting lighting;
     BakeSettings settings;

@@ -25,6 +25,7 @@ Vec3 TriangleNormal(const Mesh& mesh, const std::uint32_t* corners) {
 /// For each triangle, the first triangle of its face.
 std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
     std::vector<CornerKey> keys;
+    keys.reserve(mesh.indices.size());
     for (std::uint32_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
         const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[std::size_t{triangle} * 3]) * 200.0f));
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
