@@ -194,6 +194,15 @@ TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgainAndTheCauseIsLogge
         {"a box of the tree at 1e30", [&](std::string& bytes) { put(bytes, sizeof(std::uint64_t), -1e30f); },
          "shadow casters"},
         {"the tree and light of another map", [&](std::string& bytes) { bytes = otherMap; }, "shadow casters"},
+        // The root's second child made its first, behind the root's two boxes of four numbers to a lane: a walk
+        // would go down it twice, and a tree of such nodes is walked without end.
+        {"a child that the root holds twice",
+         [&](std::string& bytes) {
+             int first = 0;
+             std::memcpy(&first, bytes.data() + sizeof(std::uint64_t) + 2 * 3 * 16, sizeof(first));
+             put(bytes, sizeof(std::uint64_t) + 2 * 3 * 16 + sizeof(int), first);
+         },
+         "unsound"},
         {"two thousand batches behind the light", [&](std::string& bytes) { bytes.append(2000 * 40, '\x01'); },
          "more than a bake"},
         {"a lightmap cut short", [&](std::string& bytes) { bytes.resize(lightmap + 100); }, "cut short"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -272,12 +273,15 @@ BakedScene::BakedScene(Placement placement, Lighting lighting, BakeSettings sett
 
 void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
     std::vector<Piece>& pieces = placed.pieces;
-    if (!stored)
+    // A stored tree is compared with the casters while the rest is made. Until then it is only known to be a tree
+    // whose nodes a ray meets once at most, so that a crafted one costs at most a walk of its file for each ray.
+    std::future<bool> holdsCasters;
+    if (!stored) {
         rays = RayScene(placed.casters);
-    else if (stored->rays.Holds(placed.casters))
+    } else {
         rays = std::move(stored->rays);
-    else
-        throw Unfit("its shadow casters are not the map's");
+        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(placed.casters); });
+    }
     const LightSampler sampler{rays, lighting, settings};
 
     const std::vector<const Face*> charted = ChooseCharts(pieces, rays);
@@ -320,6 +324,9 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
             for (std::size_t j = 0; j < pieces[i].sampled.size(); ++j)
                 pieces[i].vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
     }
+
+    if (holdsCasters.valid() && !holdsCasters.get())
+        throw Unfit("its shadow casters are not the map's");
 
     auto merged = std::make_shared<StaticMesh>();
     merged->vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),

@@ -197,8 +197,11 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
     RayScene scene;
     scene.nodes = in.Array<Node>();
     scene.leaves = in.Array<Leaf>();
-    // Each child comes after its parent, and the tree is shallow enough for the walk's stack.
+    // Each child comes after its parent and has no other, so that a walk meets each node once at most, and the tree
+    // is shallow enough for the walk's stack.
     std::vector<int> depths(scene.nodes.size(), 1);
+    std::vector<bool> nodeTaken(scene.nodes.size());
+    std::vector<bool> leafTaken(scene.leaves.size());
     for (std::size_t i = scene.nodes.size(); i-- > 0;) {
         const Node& node = scene.nodes[i];
         if (node.childCount < 1 || node.childCount > Lanes)
@@ -209,6 +212,11 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
                                          : std::size_t(child) > i && std::size_t(child) < scene.nodes.size();
             if (!sound)
                 return std::nullopt;
+            std::vector<bool>& taken = child < 0 ? leafTaken : nodeTaken;
+            const std::size_t at = child < 0 ? std::size_t(~child) : std::size_t(child);
+            if (taken[at])
+                return std::nullopt;
+            taken[at] = true;
             if (child >= 0)
                 depths[i] = std::max(depths[i], depths[std::size_t(child)] + 1);
         }
