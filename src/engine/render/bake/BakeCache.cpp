@@ -113,10 +113,15 @@ std::unique_ptr<BakedScene> Read(std::string_view bytes, BakedScene::Placement p
 } // namespace
 
 std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lighting, BakeSettings settings) {
+    return BakeOrReuse(input, {}, std::move(lighting), settings);
+}
+
+std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, std::future<BakedScene::Placement> placing,
+                                        Lighting lighting, BakeSettings settings) {
     // Placing the map in the world takes about as long as finding and reading its stored light, and needs neither the
     // World nor the cache, so the two go on at once.
-    std::future<BakedScene::Placement> placing =
-        std::async(std::launch::async, [&input] { return BakedScene::Placement(input); });
+    if (!placing.valid())
+        placing = std::async(std::launch::async, [&input] { return BakedScene::Placement(input); });
     const std::optional<std::uint64_t> key = KeyOf(input, lighting, settings);
     const std::optional<std::string> stored = key ? CacheFiles::Read(Kind, *key) : std::nullopt;
     if (stored) {
