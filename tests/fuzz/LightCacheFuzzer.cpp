@@ -1,5 +1,6 @@
 #include "engine/render/Shapes.h"
 #include "engine/render/bake/BakeCache.h"
+#include "engine/render/bake/LightSampler.h"
 #include "engine/storage/CacheFiles.h"
 #include "fuzz/FuzzWorld.h"
 #include "support/CacheDamage.h"
@@ -63,11 +64,13 @@ std::string Payload(std::string_view input) {
 
 } // namespace
 
-/// Whatever a light cache file holds, under a check made right for it, the map gets a whole mesh, its indices within
-/// its vertices and its batches within its indices, and light can be probed over it.
+/// Whatever a light cache file holds, under a check made right for it, the map gets its own geometry: the vertices,
+/// indices, batches and bounds of a bake without the cache, with a lightmap of their size and vertices lit within the
+/// map's lights; and light can be probed over it.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzWorld game;
     static const Yard yard;
+    static const std::shared_ptr<StaticMesh> own = BakedScene(yard.input, yard.lighting, yard.settings).GetMesh();
     static fs::path name;
     static std::string header;
     if (name.empty()) {
@@ -82,13 +85,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto scene = BakeOrReuse(yard.input, yard.lighting, yard.settings);
     const StaticMesh& mesh = *scene->GetMesh();
-    for (const std::uint32_t index : mesh.indices)
-        Require(index < mesh.vertices.size(), "every index is a vertex");
-    for (const StaticMesh::Batch& batch : mesh.batches)
-        Require(std::size_t{batch.firstIndex} + batch.indexCount <= mesh.indices.size(), "every batch is in the mesh");
+    Require(mesh.indices == own->indices, "the indices are the map's");
+    Require(mesh.vertices.size() == own->vertices.size(), "the vertices are the map's");
+    const LightSampler sampler{scene->Rays(), yard.lighting, yard.settings};
+    for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const StaticVertex& vertex = mesh.vertices[i];
+        const StaticVertex& expected = own->vertices[i];
+        Require(vertex.position == expected.position && vertex.normal == expected.normal && vertex.uv == expected.uv &&
+                    vertex.color == expected.color,
+                "each vertex is the map's, where it is and how it is textured");
+        Require(glm::all(glm::lessThanEqual(glm::abs(Vec3(vertex.light)), Vec3(sampler.Brightest()))) &&
+                    std::abs(vertex.light.a) <= 1,
+                "each vertex is lit within the map's lights");
+    }
+    Require(mesh.batches.size() == own->batches.size(), "the batches are the map's");
+    for (std::size_t i = 0; i < mesh.batches.size(); ++i) {
+        const StaticMesh::Batch& batch = mesh.batches[i];
+        const StaticMesh::Batch& expected = own->batches[i];
+        Require(batch.material == expected.material && batch.isGround == expected.isGround &&
+                    batch.firstIndex == expected.firstIndex && batch.indexCount == expected.indexCount,
+                "each batch draws what the map's does");
+        Require(batch.bounds.min == expected.bounds.min && batch.bounds.max == expected.bounds.max,
+                "each batch's bounds are the map's");
+    }
     const Bitmap& lightmap = mesh.lightmap;
-    Require(lightmap.bytes.size() == std::size_t(lightmap.width) * lightmap.height * lightmap.Channels(),
-            "the lightmap is whole");
+    Require(lightmap.width == own->lightmap.width && lightmap.height == own->lightmap.height &&
+                lightmap.bytes.size() == own->lightmap.bytes.size(),
+            "the lightmap is whole, and of the size of the map's charts");
     for (float x = -5; x <= 5; x += 2.5f)
         scene->Probe({x, 0.5f, x / 3});
     return 0;

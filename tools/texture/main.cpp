@@ -1,5 +1,6 @@
 // Turns a PNG into the prepared texture that the game loads without decoding: premultiplied, with all its mipmaps.
-// Used by the build: gloomers-texture IN.png OUT.tex
+// A picture wider or taller than the game draws keeps only the levels that fit. Used by the build:
+// gloomers-texture IN.png OUT.tex
 
 #include "engine/render/PreparedTexture.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 
 namespace gloomers::PreparedTexture {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr std::uint32_t Mark = 0x58544c47; // "GLTX"
 /// Raise it whenever the layout or the making of the levels changes.
 constexpr std::uint32_t Format = 1;
-constexpr int LargestSide = 16384;
 constexpr std::size_t HeaderSize = 5 * sizeof(std::uint32_t);
 
 std::size_t BytesOf(int width, int height) {
@@ -65,12 +65,20 @@ Level HalfSize(const Level& level) {
     return half;
 }
 
-std::vector<Level> Prepare(Level straight) {
+std::vector<Level> Prepare(Level straight, int largestSide) {
     Premultiply(straight.rgba);
     std::vector<Level> levels{std::move(straight)};
-    while (levels.back().width > 1 || levels.back().height > 1)
+    while (levels.back().width > 1 || levels.back().height > 1) {
         levels.push_back(HalfSize(levels.back()));
+        // Each level is made from the one before, as the GPU would make it; one too large goes once it has served.
+        if (std::max(levels.front().width, levels.front().height) > largestSide)
+            levels.erase(levels.begin());
+    }
     return levels;
+}
+
+int LevelCount(int width, int height) {
+    return static_cast<int>(std::bit_width(static_cast<unsigned>(std::max({width, height, 1}))));
 }
 
 std::string Encode(const std::vector<Level>& levels) {
@@ -83,16 +91,19 @@ std::string Encode(const std::vector<Level>& levels) {
     return bytes;
 }
 
-std::vector<LevelView> Decode(std::string_view bytes) {
+std::vector<LevelView> Decode(std::string_view bytes, int largestSide) {
     std::uint32_t header[5] = {};
     if (bytes.size() >= HeaderSize)
         std::memcpy(header, bytes.data(), HeaderSize);
     const auto [mark, format, width, height, count] = header;
     if (mark != Mark || format != Format)
         throw std::runtime_error("it is no prepared texture of this build");
-    if (width < 1 || height < 1 || width > LargestSide || height > LargestSide || count < 1 ||
-        count > static_cast<std::uint32_t>(std::bit_width(std::max(width, height))))
-        throw std::runtime_error("its size is out of bounds");
+    const auto largest = static_cast<std::uint32_t>(std::clamp(largestSide, 1, LargestSide));
+    if (width < 1 || height < 1 || width > largest || height > largest)
+        throw std::runtime_error("its size is out of bounds: at most " + std::to_string(largest) +
+                                 " pixels to a side are drawn");
+    if (count != static_cast<std::uint32_t>(LevelCount(static_cast<int>(width), static_cast<int>(height))))
+        throw std::runtime_error("it does not hold the levels that its size gives");
 
     std::vector<LevelView> levels;
     std::size_t at = HeaderSize;

@@ -15,6 +15,8 @@
 namespace gloomers::PreparedTexture {
 
 inline constexpr std::string_view Extension = ".tex";
+/// The widest and tallest picture that the game draws; a GPU's own limit may be lower.
+inline constexpr int LargestSide = 4096;
 
 struct Level {
     int width = 0;
@@ -33,11 +35,14 @@ struct LevelView {
 void Premultiply(std::vector<std::uint8_t>& rgba);
 /// The level below: half the size, rounded down and at least one, each pixel filtered from the four nearest.
 Level HalfSize(const Level& level);
-/// From straight RGBA: premultiplied, with all its levels.
-std::vector<Level> Prepare(Level straight);
+/// From straight RGBA: premultiplied, with all its levels but those wider or taller than `largestSide`.
+std::vector<Level> Prepare(Level straight, int largestSide = LargestSide);
+/// How many levels a picture of this size has, down to one pixel.
+int LevelCount(int width, int height);
 
 std::string Encode(const std::vector<Level>& levels);
-/// Throws std::runtime_error when the bytes are no whole prepared texture.
-std::vector<LevelView> Decode(std::string_view bytes);
+/// Throws std::runtime_error when the bytes are no whole prepared texture of at most `largestSide` to a side, with
+/// exactly the levels that its size gives.
+std::vector<LevelView> Decode(std::string_view bytes, int largestSide = LargestSide);
 
 } // namespace gloomers::PreparedTexture

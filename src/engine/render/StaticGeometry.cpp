@@ -2,6 +2,7 @@
 
 #include "engine/render/Quality.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/bake/BakeCache.h"
 
 #include <algorithm>
@@ -17,11 +18,17 @@ int LampBlur(int resolution) {
 
 } // namespace
 
+struct StaticGeometry::Placing {
+    std::future<BakedScene::Placement> placement;
+};
+
 StaticGeometry::StaticGeometry() : input(std::make_unique<BakeInput>()) {}
 
 StaticGeometry::~StaticGeometry() = default;
 
 void StaticGeometry::Add(SharedMesh mesh, const Mat4& toWorld, const Material& material, bool castsShadows) {
+    // Waits for a placement under way, which reads the input.
+    placing.reset();
     input->pieces.push_back({std::move(mesh), toWorld, material, castsShadows});
     baked.reset();
 }
@@ -39,13 +46,22 @@ const BakedScene& StaticGeometry::Baked() {
     const PipelineSettings& pipeline = Quality::Get().Pipeline();
     const BakeSettings settings{texelsPerMetre, occlusionStrength, occlusionDistance, pipeline.additionalLightShadows,
                                 LampBlur(pipeline.additionalLightShadowResolution)};
-    if (!baked || baked->Settings() != settings)
-        baked = BakeOrReuse(*input, Lighting::Gather(), settings);
+    if (!baked || baked->Settings() != settings) {
+        std::future<BakedScene::Placement> placement =
+            placing ? std::move(placing->placement) : std::future<BakedScene::Placement>();
+        placing.reset();
+        baked = BakeOrReuse(*input, std::move(placement), Lighting::Gather(), settings);
+    }
     return *baked;
 }
 
 void StaticGeometry::OnEnable() {
     RenderScene::Get().staticGeometry.push_back(this);
+    // Placing the map for its light needs neither the lights nor the cache, so it goes on beside the rest of the
+    // load, and the first draw takes it.
+    if (!baked && !placing && Renderer::Find())
+        placing = std::make_unique<Placing>(
+            Placing{std::async(std::launch::async, [&input = *input] { return BakedScene::Placement(input); })});
 }
 
 void StaticGeometry::OnDisable() {

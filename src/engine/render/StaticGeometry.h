@@ -39,8 +39,13 @@ public:
     void OnDisable() override;
 
 private:
+    struct Placing;
+
     std::unique_ptr<BakeInput> input;
     std::unique_ptr<BakedScene> baked;
+    /// The input being placed for the bake beside the rest of the load, which reads it meanwhile. Declared after it,
+    /// so that it is waited for before the input goes.
+    std::unique_ptr<Placing> placing;
 };
 
 } // namespace gloomers

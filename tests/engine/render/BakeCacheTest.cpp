@@ -127,47 +127,97 @@ TEST_F(LightBakeCache, ADamagedOrStaleFileIsBakedAgainAndReplaced) {
     }
 }
 
-TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgain) {
+TEST_F(LightBakeCache, ABakeStoresOnlyWhatItsRaysFound) {
+    const auto baked = Bake(Yard(3));
+    const StaticMesh& mesh = *baked->GetMesh();
+    ASSERT_FALSE(baked->VertexLight().empty());
+    CacheFiles::Writer tree;
+    baked->Rays().Write(tree);
+    // The tree of shadow casters, the lightmap with its size and format, and the light of the vertices lit one by
+    // one: batches, bounds, vertices and texture coordinates are made from the map.
+    const std::size_t lightmap = 3 * sizeof(int) + sizeof(std::uint64_t) + mesh.lightmap.bytes.size();
+    const std::size_t vertexLight = sizeof(std::uint64_t) + baked->VertexLight().size() * sizeof(Vec4);
+    EXPECT_EQ(PayloadOf(Files().front()).size(), tree.bytes.size() + lightmap + vertexLight);
+}
+
+TEST_F(LightBakeCache, ABakeCraftedWithARightCheckIsBakedAgainAndTheCauseIsLogged) {
     const BakeInput yard = Yard(3);
     const auto expected = BakeWithoutCache(yard);
-    Bake(yard);
+    Bake(Yard(-3));
+    const std::string otherMap = PayloadOf(Files().front());
+    fs::remove(Files().front());
+    const auto baked = Bake(yard);
     const fs::path file = Files().front();
     const std::string sound = PayloadOf(file);
-    // The lightmap ends the file: its width, height and format, then its bytes with their count.
+    // The tree, the light of the vertices with its count, and the lightmap: its width, height and format, then its
+    // bytes with their count.
     const std::size_t lightmap = sound.size() - expected->lightmap.bytes.size() - sizeof(std::uint64_t) - 3 * 4;
-    const std::string texture = "sprites/textures/grass";
-    const std::size_t path = sound.find(texture);
-    const std::size_t vertex =
-        sound.find(std::string_view(reinterpret_cast<const char*>(expected->vertices.data()), sizeof(StaticVertex)));
-    ASSERT_NE(path, std::string::npos);
-    ASSERT_NE(vertex, std::string::npos);
+    const std::size_t vertexLight = lightmap - baked->VertexLight().size() * sizeof(Vec4);
     const auto put = [](std::string& bytes, std::size_t at, const auto& value) {
         std::memcpy(bytes.data() + at, &value, sizeof(value));
     };
     const int height = expected->lightmap.height;
-    const std::pair<const char*, std::function<void(std::string&)>> crafted[] = {
+    const auto taller = [&](std::string& bytes) {
+        // One more row, with its pixels, so that the lightmap is whole but not the size of the map's charts.
+        put(bytes, lightmap + sizeof(int), height + 1);
+        const auto count = std::uint64_t(1024 * (height + 1) * 4);
+        put(bytes, lightmap + 3 * sizeof(int), count);
+        bytes.append(1024 * 4, '\x40');
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::string&)> craft;
+        const char* cause;
+    } crafted[] = {
         {"a lightmap of another width",
          [&](std::string& bytes) {
              put(bytes, lightmap, std::array{512, 2 * height});
-         }},
+         },
+         "lightmap"},
         {"a lightmap of another format",
          [&](std::string& bytes) {
-             put(bytes, lightmap, std::array{4096, height, int(PixelFormat::Single)});
-         }},
-        {"a texture from outside the map",
-         [&](std::string& bytes) { bytes.replace(path, texture.size(), "../../../../../etc/pas"); }},
-        {"a shading of no known kind",
-         [&](std::string& bytes) { put(bytes, path + texture.size() + 2 * sizeof(Vec2) + 4 + sizeof(Color), 7); }},
-        {"a vertex that is no number", [&](std::string& bytes) { put(bytes, vertex, std::nanf("")); }},
+             put(bytes, lightmap, std::array{1024, height, int(PixelFormat::Single)});
+         },
+         "lightmap"},
+        {"a lightmap a row taller than the map's charts", taller, "lightmap"},
+        {"a vertex lit with no number", [&](std::string& bytes) { put(bytes, vertexLight, std::nanf("")); },
+         "lit beyond"},
+        {"a vertex lit at the largest float", [&](std::string& bytes) { put(bytes, vertexLight + 4, 3e38f); },
+         "lit beyond"},
+        {"the light of one vertex more",
+         [&](std::string& bytes) {
+             put(bytes, vertexLight - sizeof(std::uint64_t), std::uint64_t(baked->VertexLight().size() + 1));
+             bytes.insert(lightmap, sizeof(Vec4), '\0');
+         },
+         "number of vertices"},
+        // The root's first box, which would let every ray into the tree.
+        {"a box of the tree at 1e30", [&](std::string& bytes) { put(bytes, sizeof(std::uint64_t), -1e30f); },
+         "shadow casters"},
+        {"the tree and light of another map", [&](std::string& bytes) { bytes = otherMap; }, "shadow casters"},
+        // The root's second child made its first, behind the root's two boxes of four numbers to a lane: a walk
+        // would go down it twice, and a tree of such nodes is walked without end.
+        {"a child that the root holds twice",
+         [&](std::string& bytes) {
+             int first = 0;
+             std::memcpy(&first, bytes.data() + sizeof(std::uint64_t) + 2 * 3 * 16, sizeof(first));
+             put(bytes, sizeof(std::uint64_t) + 2 * 3 * 16 + sizeof(int), first);
+         },
+         "unsound"},
+        {"two thousand batches behind the light", [&](std::string& bytes) { bytes.append(2000 * 40, '\x01'); },
+         "more than a bake"},
+        {"a lightmap cut short", [&](std::string& bytes) { bytes.resize(lightmap + 100); }, "cut short"},
     };
-    for (const auto& [what, craft] : crafted) {
+    for (const auto& [what, craft, cause] : crafted) {
         SCOPED_TRACE(what);
         std::string bytes = sound;
         craft(bytes);
         Reseal(file, bytes);
         const ino_t craftedFile = Inode(file);
+        log.Clear();
         ExpectSame(*Bake(yard)->GetMesh(), *expected);
         EXPECT_NE(Inode(file), craftedFile) << "not replaced";
+        EXPECT_EQ(log.Count("the stored light does not fit the map"), 1);
+        EXPECT_TRUE(log.Contains(cause)) << "the cause is not named";
     }
 }
 

@@ -54,12 +54,32 @@ TEST(PreparedTextureTest, DecodesWhatItEncodesAndRefusesAnythingElse) {
         std::memcpy(changed.data() + field * 4, &value, 4);
         return changed;
     };
-    for (const std::string& bad : {std::string(), bytes.substr(0, 19), bytes.substr(0, bytes.size() - 1), bytes + "x",
-                                   withHeader(0, 0x474e5089), withHeader(1, 2), withHeader(2, 0),
-                                   withHeader(2, 1u << 31), withHeader(3, 70000), withHeader(4, 4), withHeader(4, 0)}) {
+    // Fewer levels than the size gives, with the bytes of those levels alone.
+    std::vector<Level> twoLevels = PreparedTexture::Prepare(straight);
+    twoLevels.pop_back();
+    for (const std::string& bad :
+         {std::string(), bytes.substr(0, 19), bytes.substr(0, bytes.size() - 1), bytes + "x", withHeader(0, 0x474e5089),
+          withHeader(1, 2), withHeader(2, 0), withHeader(2, 1u << 31), withHeader(3, 70000), withHeader(4, 4),
+          withHeader(4, 0), PreparedTexture::Encode(twoLevels)}) {
         SCOPED_TRACE(bad.size());
         EXPECT_THROW(PreparedTexture::Decode(bad), std::runtime_error);
     }
+    EXPECT_THROW(PreparedTexture::Decode(bytes, 2), std::runtime_error) << "wider than the GPU takes";
+}
+
+TEST(PreparedTextureTest, NoneIsLargerThanTheGameDraws) {
+    // A row of 8192 pixels: whole, and with every level, but wider than any picture drawn.
+    const std::vector<Level> wide =
+        PreparedTexture::Prepare({8192, 1, std::vector<std::uint8_t>(8192 * 4, 90)}, 1 << 30);
+    ASSERT_EQ(wide.size(), 14u);
+    EXPECT_THROW(PreparedTexture::Decode(PreparedTexture::Encode(wide)), std::runtime_error);
+
+    // Made from such a picture, it keeps the levels that fit, each as it would be made from the one before.
+    const std::vector<Level> fitted = PreparedTexture::Prepare({8192, 1, std::vector<std::uint8_t>(8192 * 4, 90)});
+    ASSERT_EQ(fitted.size(), 13u);
+    EXPECT_EQ(fitted[0].width, PreparedTexture::LargestSide);
+    EXPECT_EQ(fitted[0].rgba, wide[1].rgba);
+    EXPECT_EQ(PreparedTexture::Decode(PreparedTexture::Encode(fitted)).size(), 13u);
 }
 
 } // namespace

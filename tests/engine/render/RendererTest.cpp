@@ -14,8 +14,15 @@
 #include "engine/render/StaticGeometry.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "support/CacheDamage.h"
 #include "support/Pictures.h"
 #include "support/WorldFixture.h"
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 
 namespace gloomers {
 namespace {
@@ -186,6 +193,34 @@ TEST_F(RenderPicture, APreparedPictureLooksAsItsPngDoesFromAfarAndAMissingOneIsN
     ball.material->mainTexture = Texture("sprites/nothing");
     EXPECT_EQ(Seen(Pictures::Take(), {-1, 1.5f, 1}), plain);
     EXPECT_EQ(log.TakeErrors("sprites/nothing.tex: the picture is missing"), 1);
+}
+
+TEST_F(RenderPicture, APreparedPictureThatIsRefusedIsMadeFromItsPng) {
+    const Texture star("sprites/effects/star");
+    auto& sprite = yard.CreateChild("Sprite", {2, 2.5f, 0}).AddComponent<SpriteRenderer>();
+    sprite.size = {0.6f, 0.6f};
+    sprite.sprite = Sprite(star);
+    const Bitmap expected = Pictures::Take();
+
+    // Beside the star, a copy of it whose prepared file lacks its smallest level: whole, but not what its size gives.
+    namespace fs = std::filesystem;
+    const std::string copy = fmt::format("sprites/effects/refused-star-{}", ::getpid());
+    const Texture refused(copy);
+    fs::copy_file(star.File(), refused.File(), fs::copy_options::overwrite_existing);
+    std::string prepared = ReadBytes(star.PreparedFile());
+    std::uint32_t levels = 0;
+    std::memcpy(&levels, prepared.data() + 16, 4);
+    --levels;
+    std::memcpy(prepared.data() + 16, &levels, 4);
+    prepared.resize(prepared.size() - 4);
+    std::ofstream(refused.PreparedFile(), std::ios::binary) << prepared;
+    sprite.sprite = Sprite(refused);
+    const Bitmap fromPng = Pictures::Take();
+    fs::remove(refused.File());
+    fs::remove(refused.PreparedFile());
+
+    EXPECT_EQ(fromPng.bytes, expected.bytes);
+    EXPECT_EQ(log.Count(copy + ".tex: the prepared picture is refused, as it does not hold the levels"), 1);
 }
 
 TEST_F(RenderPicture, ANearSolidSpriteHidesWhatIsBehindItButNotThroughItsHoles) {

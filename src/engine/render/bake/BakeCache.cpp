@@ -1,16 +1,10 @@
 #include "engine/render/bake/BakeCache.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/bake/Lightmap.h"
 #include "engine/storage/CacheFiles.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <limits>
+#include <future>
 #include <optional>
-#include <set>
-#include <span>
 
 namespace gloomers {
 namespace {
@@ -20,7 +14,7 @@ using CacheFiles::Writer;
 
 constexpr std::string_view Kind = "light";
 /// Raise it whenever the bake or what is stored of it changes, so that older files count as stale.
-constexpr std::uint32_t Format = 2;
+constexpr std::uint32_t Format = 3;
 
 /// False for a run-time texture, whose pixels are not in the key.
 bool WriteMaterial(Writer& out, const Material& material) {
@@ -40,24 +34,6 @@ bool WriteMaterial(Writer& out, const Material& material) {
     out.Value(material.outlineColor);
     out.Value(material.outlineWidth);
     return true;
-}
-
-Material ReadMaterial(Reader& in) {
-    Material material;
-    material.color = in.Value<Color>();
-    material.mainTexture = Texture(in.Text());
-    material.textureOffset = in.Value<Vec2>();
-    material.textureScale = in.Value<Vec2>();
-    material.tile = in.Value<float>();
-    material.flash = in.Value<Color>();
-    material.shading = in.Value<Shading>();
-    material.blend = in.Value<Blend>();
-    material.twoSided = in.Flag();
-    material.fog = in.Flag();
-    material.depthTest = in.Flag();
-    material.outlineColor = in.Value<Color>();
-    material.outlineWidth = in.Value<float>();
-    return material;
 }
 
 bool WriteKey(Writer& key, const BakeInput& input, const Lighting& lighting, const BakeSettings& settings);
@@ -96,123 +72,72 @@ bool WriteKey(Writer& key, const BakeInput& input, const Lighting& lighting, con
     return true;
 }
 
+/// What takes a bake its time; the rest is made again from the input (BakedScene::Light).
 void Write(const BakedScene& scene, Writer& out) {
-    const StaticMesh& mesh = *scene.GetMesh();
+    const Bitmap& lightmap = scene.GetMesh()->lightmap;
     scene.Rays().Write(out);
-    out.Array(mesh.vertices);
-    out.Array(mesh.indices);
-    out.Value(mesh.batches.size());
-    for (const StaticMesh::Batch& batch : mesh.batches) {
-        WriteMaterial(out, batch.material);
-        out.Value(batch.bounds);
-        out.Value(batch.isGround);
-        out.Value(batch.firstIndex);
-        out.Value(batch.indexCount);
-    }
-    out.Value(mesh.lightmap.width);
-    out.Value(mesh.lightmap.height);
-    out.Value(mesh.lightmap.format);
-    out.Array(mesh.lightmap.bytes);
+    out.Array(scene.VertexLight());
+    // The largest part last.
+    out.Value(lightmap.width);
+    out.Value(lightmap.height);
+    out.Value(lightmap.format);
+    out.Array(lightmap.bytes);
 }
 
-/// What a stored bake must agree with, as the input gives it.
-struct Expected {
-    explicit Expected(const BakeInput& input) {
-        for (const BakeInput::Piece& piece : input.pieces) {
-            indexCount += piece.mesh->TriangleCount() * 3;
-            textures.insert(piece.material.mainTexture.Path());
-        }
-    }
-
-    /// Every triangle of the input is in one batch, and every vertex serves one of them at least.
-    std::size_t indexCount = 0;
-    std::set<std::string, std::less<>> textures;
-};
-
-/// Written so that a NaN fails it.
-bool IsFinite(std::span<const float> numbers) {
-    return std::ranges::all_of(numbers,
-                               [](float number) { return std::abs(number) <= std::numeric_limits<float>::max(); });
-}
-
-template <class T>
-std::span<const float> Numbers(const std::vector<T>& values) {
-    static_assert(sizeof(T) % sizeof(float) == 0);
-    return {reinterpret_cast<const float*>(values.data()), values.size() * sizeof(T) / sizeof(float)};
-}
-
-bool IsSound(const Material& material, const Expected& expected) {
-    const bool known = static_cast<unsigned>(material.shading) <= static_cast<unsigned>(Shading::DistanceField) &&
-                       static_cast<unsigned>(material.blend) <= static_cast<unsigned>(Blend::Additive);
-    return known && expected.textures.contains(material.mainTexture.Path());
-}
-
-/// Null unless the bytes make a sound tree of shadow casters and a whole mesh whose indices all lie within it, of as
-/// many triangles as the input, with the input's own textures and a lightmap of the bake's width. What is stored is
-/// checked as outside input: its hash only shows that it is whole.
-std::unique_ptr<BakedScene> Read(std::string_view bytes, const BakeInput& input, Lighting& lighting,
+/// Throws BakedScene::Unfit, naming the cause, unless the bytes hold a sound tree of boxes, a whole lightmap and the
+/// light of vertices that all fit the input. The hash only shows that what is stored is whole: it is checked as any
+/// outside input is.
+std::unique_ptr<BakedScene> Read(std::string_view bytes, BakedScene::Placement placement, const Lighting& lighting,
                                  const BakeSettings& settings) {
-    const Expected expected(input);
     Reader in(bytes);
-    std::optional<RayScene> rays = RayScene::Read(in);
-    if (!rays)
-        return nullptr;
-    auto mesh = std::make_shared<StaticMesh>();
-    mesh->vertices = in.Array<StaticVertex>();
-    mesh->indices = in.Array<std::uint32_t>();
-    if (mesh->indices.size() != expected.indexCount || mesh->vertices.size() > expected.indexCount)
-        return nullptr;
-    const auto batchCount = in.Value<std::size_t>();
-    for (std::size_t i = 0; i < batchCount && !in.AtEnd(); ++i) {
-        StaticMesh::Batch& batch = mesh->batches.emplace_back();
-        batch.material = ReadMaterial(in);
-        batch.bounds = in.Value<Bounds>();
-        batch.isGround = in.Flag();
-        batch.firstIndex = in.Value<std::uint32_t>();
-        batch.indexCount = in.Value<std::uint32_t>();
-        if (std::size_t(batch.firstIndex) + batch.indexCount > mesh->indices.size() || batch.indexCount % 3 != 0 ||
-            !IsSound(batch.material, expected))
-            return nullptr;
+    BakedScene::Light light;
+    try {
+        std::optional<RayScene> rays = RayScene::Read(in);
+        if (!rays)
+            throw BakedScene::Unfit("its tree of shadow casters is unsound");
+        light.rays = std::move(*rays);
+        light.vertexLight = in.Array<Vec4>();
+        light.lightmap.width = in.Value<int>();
+        light.lightmap.height = in.Value<int>();
+        light.lightmap.format = in.Value<PixelFormat>();
+        light.lightmap.bytes = in.Array<std::uint8_t>();
+    } catch (const std::out_of_range&) {
+        throw BakedScene::Unfit("it is cut short");
     }
-    Bitmap& lightmap = mesh->lightmap;
-    lightmap.width = in.Value<int>();
-    lightmap.height = in.Value<int>();
-    lightmap.format = in.Value<PixelFormat>();
-    lightmap.bytes = in.Array<std::uint8_t>();
-    const bool whole = mesh->batches.size() == batchCount && in.AtEnd() && lightmap.width == Lightmap::Width &&
-                       lightmap.height >= 1 && lightmap.format == PixelFormat::Rgba &&
-                       lightmap.bytes.size() == std::size_t(lightmap.width) * lightmap.height * lightmap.Channels();
-    const bool inside =
-        std::ranges::all_of(mesh->indices, [&](std::uint32_t index) { return index < mesh->vertices.size(); });
-    const bool finite =
-        IsFinite(Numbers(mesh->vertices)) && std::ranges::all_of(mesh->batches, [](const StaticMesh::Batch& batch) {
-            return IsFinite(std::array{batch.bounds.min.x, batch.bounds.min.y, batch.bounds.min.z, batch.bounds.max.x,
-                                       batch.bounds.max.y, batch.bounds.max.z});
-        });
-    if (!whole || !inside || !finite)
-        return nullptr;
-    return std::make_unique<BakedScene>(std::move(lighting), settings, std::move(*rays), std::move(mesh));
+    if (!in.AtEnd())
+        throw BakedScene::Unfit("it holds more than a bake");
+    // The lighting is copied: a bake that does not fit is made again with it.
+    return std::make_unique<BakedScene>(std::move(placement), lighting, settings, std::move(light));
 }
 
 } // namespace
 
 std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, Lighting lighting, BakeSettings settings) {
+    return BakeOrReuse(input, {}, std::move(lighting), settings);
+}
+
+std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, std::future<BakedScene::Placement> placing,
+                                        Lighting lighting, BakeSettings settings) {
+    // Placing the map in the world takes about as long as finding and reading its stored light, and needs neither the
+    // World nor the cache, so the two go on at once.
+    if (!placing.valid())
+        placing = std::async(std::launch::async, [&input] { return BakedScene::Placement(input); });
     const std::optional<std::uint64_t> key = KeyOf(input, lighting, settings);
-    if (!key)
-        return std::make_unique<BakedScene>(input, std::move(lighting), settings);
-    if (const std::optional<std::string> stored = CacheFiles::Read(Kind, *key)) {
+    const std::optional<std::string> stored = key ? CacheFiles::Read(Kind, *key) : std::nullopt;
+    if (stored) {
         try {
-            if (auto scene = Read(*stored, input, lighting, settings))
-                return scene;
-        } catch (const std::out_of_range&) {
-            // Cut short: as damaged as any other fault.
+            return Read(*stored, placing.get(), lighting, settings);
+        } catch (const BakedScene::Unfit& unfit) {
+            Log::Warning("{}: the stored light does not fit the map, as {}; it is baked again",
+                         CacheFiles::FileOf(Kind, *key).string(), unfit.what());
         }
-        Log::Warning("{}: the stored light does not fit the map; it is baked again",
-                     CacheFiles::FileOf(Kind, *key).string());
     }
-    auto baked = std::make_unique<BakedScene>(input, std::move(lighting), settings);
+    // A placement that a stored light did not fit is used up: the bake places the map again.
+    auto baked = std::make_unique<BakedScene>(placing.valid() ? placing.get() : BakedScene::Placement(input),
+                                              std::move(lighting), settings);
     // Straight to the file: the baked mesh is large, and it is still held.
-    CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
+    if (key)
+        CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
     return baked;
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <future>
 #include <map>
 #include <numeric>
 #include <tuple>
@@ -35,6 +37,13 @@ struct Piece {
     std::vector<std::uint32_t> charts;
     /// The finished vertices. The faces' indices refer to these once they exist.
     std::vector<StaticVertex> vertices;
+    /// The finished vertices that are lit on their own, in order.
+    struct Sampled {
+        std::uint32_t vertex;
+        std::uint32_t source;
+        std::uint32_t face;
+    };
+    std::vector<Sampled> sampled;
 
     float Glow(std::uint32_t vertex) const {
         return source->material.shading == Shading::Lit ? mesh.vertices[vertex].glow : 1;
@@ -45,13 +54,15 @@ std::vector<Piece> PlacePieces(const BakeInput& input) {
     std::vector<Piece> pieces(input.pieces.size());
     ParallelFor(pieces.size(), [&](std::size_t i) {
         pieces[i].source = &input.pieces[i];
+        pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
+        pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
         pieces[i].faces = FindFaces(pieces[i].mesh);
     });
     return pieces;
 }
 
-RayScene CollectCasters(const std::vector<Piece>& pieces) {
+std::vector<RayScene::Triangle> CollectCasters(const std::vector<Piece>& pieces) {
     std::vector<RayScene::Triangle> triangles;
     for (const Piece& piece : pieces) {
         const Material& material = piece.source->material;
@@ -64,7 +75,7 @@ RayScene CollectCasters(const std::vector<Piece>& pieces) {
                 triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
         }
     }
-    return RayScene(triangles);
+    return triangles;
 }
 
 /// Whether a face is the underside of something that stands on the ground, or of the ground itself.
@@ -114,14 +125,12 @@ Vec4 LightSmallFace(const Piece& piece, const Vertex& vertex, const Face& face, 
     return glm::mix(lit, glowing, vertex.glow);
 }
 
+/// Everything of the vertices but the light of those lit on their own, which is left to LightVertices.
 void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
     const Material& material = piece.source->material;
-    Bounds box;
-    for (const Vertex& vertex : piece.mesh.vertices)
-        box.Add(vertex.position);
-    const std::vector<LocalLight> lamps = sampler.LampsNear(box);
 
-    const auto finish = [&](std::uint32_t index, const Face& face, std::uint32_t chart) {
+    const auto finish = [&](std::uint32_t index, std::uint32_t faceIndex, std::uint32_t chart) {
+        const Face& face = piece.faces[faceIndex];
         const Vertex& vertex = piece.mesh.vertices[index];
         const Vec2 uv =
             material.tile > 0 ? Geometry::ProjectAlongAxis(vertex.position, face.normal) / material.tile : vertex.uv;
@@ -131,7 +140,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
         } else if (material.shading == Shading::Lit) {
-            light = LightSmallFace(piece, vertex, face, sampler, lamps);
+            piece.sampled.push_back({static_cast<std::uint32_t>(piece.vertices.size()), index, faceIndex});
         }
         piece.vertices.push_back({vertex.position, vertex.normal,
                                   Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
@@ -139,6 +148,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
         return static_cast<std::uint32_t>(piece.vertices.size() - 1);
     };
 
+    piece.vertices.reserve(piece.mesh.vertices.size());
     // Faces share a vertex unless they need their own texture or lightmap coordinates.
     std::vector<std::uint32_t> finished(piece.mesh.vertices.size(), Unused);
     std::vector<std::size_t> finishedFor(piece.mesh.vertices.size());
@@ -146,12 +156,25 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
         const std::size_t owner = piece.charts[i] != Unused || material.tile > 0 ? i : piece.faces.size();
         for (std::uint32_t& index : piece.faces[i].indices) {
             if (finished[index] == Unused || finishedFor[index] != owner) {
-                finished[index] = finish(index, piece.faces[i], piece.charts[i]);
+                finished[index] = finish(index, static_cast<std::uint32_t>(i), piece.charts[i]);
                 finishedFor[index] = owner;
             }
             index = finished[index];
         }
     }
+}
+
+/// Lights the vertices that FinishVertices left to be lit on their own.
+void LightVertices(Piece& piece, const LightSampler& sampler) {
+    if (piece.sampled.empty())
+        return;
+    Bounds box;
+    for (const Vertex& vertex : piece.mesh.vertices)
+        box.Add(vertex.position);
+    const std::vector<LocalLight> lamps = sampler.LampsNear(box);
+    for (const Piece::Sampled& sampled : piece.sampled)
+        piece.vertices[sampled.vertex].light =
+            LightSmallFace(piece, piece.mesh.vertices[sampled.source], piece.faces[sampled.face], sampler, lamps);
 }
 
 /// What is left of a material once its colour and coordinates are in the vertices.
@@ -204,6 +227,8 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
                 group.push_back(base + index);
         }
     }
+    mesh.indices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                               [](const Piece& piece) { return piece.mesh.indices.size(); }));
     for (const auto& [key, indices] : groups) {
         StaticMesh::Batch batch{materials.shared[std::get<0>(key)],
                                 {},
@@ -219,13 +244,89 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 
 } // namespace
 
-BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSettings settings)
-    : lighting(std::move(lightingNow)), settings(settings) {
-    std::vector<Piece> pieces = PlacePieces(input);
-    rays = CollectCasters(pieces);
+struct BakedScene::Placement::Pieces {
+    std::vector<Piece> pieces;
+    std::vector<RayScene::Triangle> casters;
+};
+
+BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
+    pieces->pieces = PlacePieces(input);
+    pieces->casters = CollectCasters(pieces->pieces);
+}
+
+BakedScene::Placement::Placement(Placement&&) noexcept = default;
+BakedScene::Placement& BakedScene::Placement::operator=(Placement&&) noexcept = default;
+BakedScene::Placement::~Placement() = default;
+
+BakedScene::BakedScene(const BakeInput& input, Lighting lighting, BakeSettings settings)
+    : BakedScene(Placement(input), std::move(lighting), settings) {}
+
+BakedScene::BakedScene(Placement placement, Lighting lighting, BakeSettings settings)
+    : lighting(std::move(lighting)), settings(settings) {
+    Make(*placement.pieces, nullptr);
+}
+
+BakedScene::BakedScene(Placement placement, Lighting lighting, BakeSettings settings, Light stored)
+    : lighting(std::move(lighting)), settings(settings) {
+    Make(*placement.pieces, &stored);
+}
+
+void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
+    std::vector<Piece>& pieces = placed.pieces;
+    // A stored tree is compared with the casters while the rest is made. Until then it is only known to be a tree
+    // whose nodes a ray meets once at most, so that a crafted one costs at most a walk of its file for each ray.
+    std::future<bool> holdsCasters;
+    if (!stored) {
+        rays = RayScene(placed.casters);
+    } else {
+        rays = std::move(stored->rays);
+        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(placed.casters); });
+    }
     const LightSampler sampler{rays, lighting, settings};
-    Lightmap lightmap = Lightmap::Bake(ChooseCharts(pieces, rays), sampler);
+
+    const std::vector<const Face*> charted = ChooseCharts(pieces, rays);
+    Lightmap lightmap;
+    if (!stored) {
+        lightmap = Lightmap::Bake(charted, sampler);
+    } else {
+        lightmap = Lightmap::Lay(charted, settings.texelsPerMetre);
+        const Bitmap& picture = stored->lightmap;
+        if (picture.width != lightmap.bitmap.width || picture.height != lightmap.bitmap.height ||
+            picture.format != PixelFormat::Rgba ||
+            picture.bytes.size() != std::size_t(picture.width) * std::size_t(picture.height) * 4)
+            throw Unfit("its lightmap is not of the size that the map's charts take");
+        lightmap.bitmap = std::move(stored->lightmap);
+    }
     ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[i], lightmap, sampler); });
+
+    std::vector<std::size_t> firstSampled(pieces.size() + 1);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        firstSampled[i + 1] = firstSampled[i] + pieces[i].sampled.size();
+    if (!stored) {
+        ParallelFor(pieces.size(), [&](std::size_t i) { LightVertices(pieces[i], sampler); });
+        vertexLight.reserve(firstSampled.back());
+        for (const Piece& piece : pieces)
+            for (const Piece::Sampled& sampled : piece.sampled)
+                vertexLight.push_back(piece.vertices[sampled.vertex].light);
+    } else {
+        if (stored->vertexLight.size() != firstSampled.back())
+            throw Unfit("it lights another number of vertices than the map has");
+        // Written so that a NaN fails it.
+        const float brightest = sampler.Brightest();
+        const auto isLight = [&](Vec4 light) {
+            return std::abs(light.r) <= brightest && std::abs(light.g) <= brightest && std::abs(light.b) <= brightest &&
+                   std::abs(light.a) <= 1;
+        };
+        if (!std::ranges::all_of(stored->vertexLight, isLight))
+            throw Unfit("a vertex is lit beyond what the map's lights give");
+        vertexLight = std::move(stored->vertexLight);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            for (std::size_t j = 0; j < pieces[i].sampled.size(); ++j)
+                pieces[i].vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
+    }
+
+    if (holdsCasters.valid() && !holdsCasters.get())
+        throw Unfit("its shadow casters are not the map's");
 
     auto merged = std::make_shared<StaticMesh>();
     merged->vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
@@ -234,9 +335,6 @@ BakedScene::BakedScene(const BakeInput& input, Lighting lightingNow, BakeSetting
     merged->lightmap = std::move(lightmap.bitmap);
     mesh = std::move(merged);
 }
-
-BakedScene::BakedScene(Lighting lighting, BakeSettings settings, RayScene rays, std::shared_ptr<StaticMesh> mesh)
-    : lighting(std::move(lighting)), settings(settings), rays(std::move(rays)), mesh(std::move(mesh)) {}
 
 LightProbe BakedScene::Probe(Vec3 point) const {
     const LightSampler sampler{rays, lighting, settings};

@@ -4,49 +4,64 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <numeric>
 
 namespace gloomers {
 namespace {
 
-/// A triangle's corner, rounded so that corners of one face which coincide compare equal.
-struct CornerKey {
-    std::array<int, 6> placeAndNormal;
-    std::uint32_t triangle;
+/// A triangle's corner and normal, rounded so that corners of one face which coincide are equal.
+using CornerKey = std::array<int, 6>;
 
-    auto operator<=>(const CornerKey&) const = default;
-};
+std::size_t HashOf(const CornerKey& key) {
+    std::uint64_t hash = 0x9E3779B97F4A7C15u;
+    for (const int part : key)
+        hash = (hash ^ static_cast<std::uint32_t>(part)) * 0xBF58476D1CE4E5B9u;
+    return static_cast<std::size_t>(hash ^ (hash >> 31U));
+}
 
 Vec3 TriangleNormal(const Mesh& mesh, const std::uint32_t* corners) {
     return Geometry::FaceNormal(mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position,
                                 mesh.vertices[corners[2]].position);
 }
 
-/// For each triangle, the first triangle of its face.
+/// For each triangle, the first triangle of its face: of those that it is joined to by corners in one plane. Which
+/// corners are compared with which changes neither the faces nor which triangle comes first in each.
 std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
-    std::vector<CornerKey> keys;
-    for (std::uint32_t triangle = 0; triangle < mesh.TriangleCount(); ++triangle) {
-        const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[std::size_t{triangle} * 3]) * 200.0f));
-        for (std::uint32_t corner = 0; corner < 3; ++corner) {
-            const glm::ivec3 p(glm::round(mesh.vertices[mesh.indices[triangle * 3 + corner]].position * 500.0f));
-            keys.push_back({{p.x, p.y, p.z, n.x, n.y, n.z}, triangle});
-        }
-    }
-    std::sort(keys.begin(), keys.end());
-
-    std::vector<std::uint32_t> leader(mesh.TriangleCount());
+    const std::size_t triangles = mesh.TriangleCount();
+    std::vector<std::uint32_t> leader(triangles);
     std::iota(leader.begin(), leader.end(), 0u);
     const auto find = [&](std::uint32_t triangle) {
         while (leader[triangle] != triangle)
             triangle = leader[triangle] = leader[leader[triangle]];
         return triangle;
     };
-    for (std::size_t i = 1; i < keys.size(); ++i) {
-        if (keys[i].placeAndNormal != keys[i - 1].placeAndNormal)
-            continue;
-        const std::uint32_t a = find(keys[i].triangle);
-        const std::uint32_t b = find(keys[i - 1].triangle);
-        leader[std::max(a, b)] = std::min(a, b);
+
+    // Each corner met so far with the first triangle met there, in a table at most half full.
+    constexpr std::uint32_t Empty = ~0u;
+    struct Slot {
+        CornerKey key{};
+        std::uint32_t triangle = Empty;
+    };
+    const std::size_t mask = std::bit_ceil(std::max<std::size_t>(triangles * 6, 16)) - 1;
+    std::vector<Slot> table(mask + 1);
+    for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
+        const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[std::size_t{triangle} * 3]) * 200.0f));
+        for (std::uint32_t corner = 0; corner < 3; ++corner) {
+            const glm::ivec3 p(glm::round(mesh.vertices[mesh.indices[triangle * 3 + corner]].position * 500.0f));
+            const CornerKey key{p.x, p.y, p.z, n.x, n.y, n.z};
+            std::size_t at = HashOf(key) & mask;
+            while (table[at].triangle != Empty && table[at].key != key)
+                at = (at + 1) & mask;
+            if (table[at].triangle == Empty) {
+                table[at] = {key, triangle};
+                continue;
+            }
+            const std::uint32_t a = find(table[at].triangle);
+            const std::uint32_t b = find(triangle);
+            leader[std::max(a, b)] = std::min(a, b);
+        }
     }
     for (std::uint32_t triangle = 0; triangle < leader.size(); ++triangle)
         leader[triangle] = find(triangle);

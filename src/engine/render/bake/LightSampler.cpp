@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace gloomers {
 namespace {
@@ -86,6 +87,18 @@ Vec3 LightSampler::LampLight(Vec3 point, Vec3 normal, const std::vector<LocalLig
             sum += lamp.color * reach * std::sqrt(facing);
     }
     return sum;
+}
+
+float LightSampler::Brightest() const {
+    const auto most = [](Vec3 color) { return std::max({std::abs(color.r), std::abs(color.g), std::abs(color.b)}); };
+    // Ambient light varies by at most 7% with the direction, and its bounce by at most its own share.
+    float sum = 1.07f * std::max(most(lighting.ambientSky), most(lighting.ambientGround)) +
+                SunBounce * most(lighting.ambientSky) * std::abs(lighting.sunColor.g);
+    // A lamp's reach and the square root of its facing are at most 1.
+    for (const LocalLight& lamp : lighting.baked)
+        sum += most(lamp.color);
+    // What glows takes a light of about 1, whatever else there is; and a margin for rounding.
+    return std::max(sum, 1.0f) * 1.001f;
 }
 
 } // namespace gloomers

@@ -27,6 +27,8 @@ struct LightSampler {
     std::vector<LocalLight> LampsNear(const Bounds& box) const;
     bool SeesLamp(Vec3 point, const LocalLight& lamp) const;
     Vec3 LampLight(Vec3 point, Vec3 normal, const std::vector<LocalLight>& lamps) const;
+    /// More than any channel of the ambient light and the lamps' together can reach, wherever it is sampled.
+    float Brightest() const;
 };
 
 } // namespace gloomers

@@ -196,10 +196,17 @@ void WriteNeutralPatch(Bitmap& bitmap) {
 
 } // namespace
 
-Lightmap Lightmap::Bake(const std::vector<const Face*>& faces, const LightSampler& sampler) {
+Lightmap Lightmap::Lay(const std::vector<const Face*>& faces, float texelsPerMetre) {
     Lightmap lightmap;
-    lightmap.charts = SizeCharts(faces, sampler.settings.texelsPerMetre);
-    lightmap.bitmap = Bitmap(AtlasWidth, PackCharts(lightmap.charts));
+    lightmap.charts = SizeCharts(faces, texelsPerMetre);
+    lightmap.bitmap.width = AtlasWidth;
+    lightmap.bitmap.height = PackCharts(lightmap.charts);
+    return lightmap;
+}
+
+Lightmap Lightmap::Bake(const std::vector<const Face*>& faces, const LightSampler& sampler) {
+    Lightmap lightmap = Lay(faces, sampler.settings.texelsPerMetre);
+    lightmap.bitmap = Bitmap(AtlasWidth, lightmap.bitmap.height);
     WriteNeutralPatch(lightmap.bitmap);
     Log::Info("Baking a lightmap of {} faces, {} texels high", faces.size(), lightmap.bitmap.height);
 

@@ -22,6 +22,9 @@ struct Lightmap {
     /// In the order of the faces.
     std::vector<Chart> charts;
 
+    /// Lays the faces' charts out over a picture as tall as they need, whose pixels are left out: the layout alone is
+    /// quick, and the same for the same faces.
+    static Lightmap Lay(const std::vector<const Face*>& faces, float texelsPerMetre);
     static Lightmap Bake(const std::vector<const Face*>& faces, const LightSampler& sampler);
 
     /// The texture coordinates of a point of a face; `share` is as in Face::PointAt.

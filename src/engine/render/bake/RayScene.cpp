@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace gloomers {
 namespace {
@@ -46,6 +48,34 @@ Wide Minus(const Wide& a, Vec3 b) {
 float HalfArea(const Bounds& box) {
     const Vec3 size = box.Size();
     return size.x * size.y + size.y * size.z + size.z * size.x;
+}
+
+Bounds BoxOf(const RayScene::Triangle& triangle) {
+    const Vec3 low = glm::min(glm::min(triangle.edge1, triangle.edge2), 0.0f);
+    const Vec3 high = glm::max(glm::max(triangle.edge1, triangle.edge2), 0.0f);
+    return {triangle.corner + low, triangle.corner + high};
+}
+
+/// A triangle's numbers as they are stored, to be sorted and compared exactly.
+using TriangleBits = std::array<std::uint32_t, 9>;
+
+TriangleBits BitsOf(const RayScene::Triangle& triangle) {
+    TriangleBits bits{};
+    for (int axis = 0; axis < 3; ++axis) {
+        bits[axis] = std::bit_cast<std::uint32_t>(triangle.corner[axis]);
+        bits[3 + axis] = std::bit_cast<std::uint32_t>(triangle.edge1[axis]);
+        bits[6 + axis] = std::bit_cast<std::uint32_t>(triangle.edge2[axis]);
+    }
+    return bits;
+}
+
+/// An unused lane of a leaf is all zeros.
+bool IsUsed(const TriangleBits& bits) {
+    return std::ranges::any_of(bits, [](std::uint32_t word) { return word != 0; });
+}
+
+bool operator==(const Bounds& a, const Bounds& b) {
+    return a.min == b.min && a.max == b.max;
 }
 
 template <class Item>
@@ -152,11 +182,8 @@ void RayScene::Wide::Set(int lane, Vec3 vector) {
 RayScene::RayScene(std::span<const Triangle> triangles) {
     std::vector<Item> items;
     items.reserve(triangles.size());
-    for (const Triangle& triangle : triangles) {
-        const Vec3 low = glm::min(glm::min(triangle.edge1, triangle.edge2), 0.0f);
-        const Vec3 high = glm::max(glm::max(triangle.edge1, triangle.edge2), 0.0f);
-        items.push_back({{triangle.corner + low, triangle.corner + high}, &triangle});
-    }
+    for (const Triangle& triangle : triangles)
+        items.push_back({BoxOf(triangle), &triangle});
     if (!items.empty())
         AddNode(items, 0);
 }
@@ -170,8 +197,11 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
     RayScene scene;
     scene.nodes = in.Array<Node>();
     scene.leaves = in.Array<Leaf>();
-    // Each child comes after its parent, and the tree is shallow enough for the walk's stack.
+    // Each child comes after its parent and has no other, so that a walk meets each node once at most, and the tree
+    // is shallow enough for the walk's stack.
     std::vector<int> depths(scene.nodes.size(), 1);
+    std::vector<bool> nodeTaken(scene.nodes.size());
+    std::vector<bool> leafTaken(scene.leaves.size());
     for (std::size_t i = scene.nodes.size(); i-- > 0;) {
         const Node& node = scene.nodes[i];
         if (node.childCount < 1 || node.childCount > Lanes)
@@ -182,6 +212,11 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
                                          : std::size_t(child) > i && std::size_t(child) < scene.nodes.size();
             if (!sound)
                 return std::nullopt;
+            std::vector<bool>& taken = child < 0 ? leafTaken : nodeTaken;
+            const std::size_t at = child < 0 ? std::size_t(~child) : std::size_t(child);
+            if (taken[at])
+                return std::nullopt;
+            taken[at] = true;
             if (child >= 0)
                 depths[i] = std::max(depths[i], depths[std::size_t(child)] + 1);
         }
@@ -189,6 +224,74 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
     if (!depths.empty() && depths[0] * (Lanes - 1) + 1 > StackSize)
         return std::nullopt;
     return scene;
+}
+
+bool RayScene::Holds(std::span<const Triangle> triangles) const {
+    std::vector<TriangleBits> wanted;
+    wanted.reserve(triangles.size());
+    for (const Triangle& triangle : triangles)
+        if (const TriangleBits bits = BitsOf(triangle); IsUsed(bits))
+            wanted.push_back(bits);
+    std::vector<TriangleBits> held;
+    held.reserve(wanted.size());
+
+    // Children come after their parents, so that in the order of the nodes each is reached before its children are.
+    std::vector<bool> reachedNode(nodes.size());
+    std::vector<bool> reachedLeaf(leaves.size());
+    if (!nodes.empty())
+        reachedNode[0] = true;
+    // What lies below each node's lanes: the boxes that it must hold.
+    std::vector<std::array<Bounds, Lanes>> below(nodes.size());
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (!reachedNode[i])
+            continue;
+        const Node& node = nodes[i];
+        for (int lane = 0; lane < node.childCount; ++lane) {
+            const int child = node.children[lane];
+            if (child >= 0) {
+                if (reachedNode[std::size_t(child)])
+                    return false;
+                reachedNode[std::size_t(child)] = true;
+                continue;
+            }
+            const auto leafIndex = std::size_t(~child);
+            if (reachedLeaf[leafIndex])
+                return false;
+            reachedLeaf[leafIndex] = true;
+            const Leaf& leaf = leaves[leafIndex];
+            Bounds& box = below[i][std::size_t(lane)];
+            for (int at = 0; at < Lanes; ++at) {
+                const Triangle triangle{leaf.corner.Get(at), leaf.edge1.Get(at), leaf.edge2.Get(at)};
+                const TriangleBits bits = BitsOf(triangle);
+                if (!IsUsed(bits))
+                    continue;
+                held.push_back(bits);
+                box.Add(BoxOf(triangle));
+            }
+            if (box.IsEmpty() || held.size() > wanted.size())
+                return false;
+        }
+    }
+    // From the last node to the first, so that a child's boxes are known before its parent's are compared with them.
+    for (std::size_t i = nodes.size(); i-- > 0;) {
+        if (!reachedNode[i])
+            continue;
+        const Node& node = nodes[i];
+        for (int lane = 0; lane < node.childCount; ++lane) {
+            const int child = node.children[lane];
+            Bounds& box = below[i][std::size_t(lane)];
+            if (child >= 0) {
+                const Node& under = nodes[std::size_t(child)];
+                for (int inner = 0; inner < under.childCount; ++inner)
+                    box.Add(Bounds{under.min.Get(inner), under.max.Get(inner)});
+            }
+            if (!(Bounds{node.min.Get(lane), node.max.Get(lane)} == box))
+                return false;
+        }
+    }
+    std::ranges::sort(wanted);
+    std::ranges::sort(held);
+    return held == wanted;
 }
 
 int RayScene::AddNode(std::span<Item> items, int depth) {

@@ -30,6 +30,9 @@ public:
     /// The tree as bytes, and back. Read gives nothing for bytes that do not make a sound tree.
     void Write(CacheFiles::Writer& out) const;
     static std::optional<RayScene> Read(CacheFiles::Reader& in);
+    /// Whether the tree holds each of these triangles once and nothing else, under boxes that are each the one around
+    /// what lies below it: a tree that was read then answers as one built of them would.
+    bool Holds(std::span<const Triangle> triangles) const;
 
     /// Directions are unit vectors.
     bool Blocked(Vec3 origin, Vec3 direction, float maxDistance) const;

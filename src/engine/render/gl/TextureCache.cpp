@@ -8,11 +8,14 @@
 
 #include <GLES2/gl2ext.h>
 #include <fcntl.h>
+#include <stb_image.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <memory>
 #include <span>
 #include <stdexcept>
 
@@ -93,6 +96,32 @@ void UploadPrepared(std::span<const PreparedTexture::LevelView> levels, std::siz
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(count - 1));
 }
 
+/// An asset's levels made from its PNG, as the build makes them. The PNG is read as the prepared file is, and is no
+/// larger than a picture that the game draws.
+std::vector<PreparedTexture::Level> FromSource(const Texture& texture, int largestSide) {
+    const MappedFile file(texture.File());
+    const auto* const bytes = reinterpret_cast<const stbi_uc*>(file.Bytes().data());
+    const int length = static_cast<int>(std::min<std::size_t>(file.Bytes().size(), INT_MAX));
+    int width = 0;
+    int height = 0;
+    if (!stbi_info_from_memory(bytes, length, &width, &height, nullptr))
+        throw std::runtime_error("its PNG is missing or broken");
+    if (std::max(width, height) > PreparedTexture::LargestSide)
+        throw std::runtime_error("its PNG is larger than a picture that is drawn");
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
+        stbi_load_from_memory(bytes, length, &width, &height, nullptr, STBI_rgb_alpha), stbi_image_free);
+    if (!pixels)
+        throw std::runtime_error("its PNG is broken");
+    // Rows start at the bottom, as in the prepared file.
+    PreparedTexture::Level level{width, height,
+                                 std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
+    const std::size_t rowBytes = std::size_t(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::copy_n(pixels.get() + rowBytes * std::size_t(height - 1 - y), rowBytes,
+                    level.rgba.data() + rowBytes * std::size_t(y));
+    return PreparedTexture::Prepare(std::move(level), largestSide);
+}
+
 Bitmap White() {
     Bitmap white(1, 1);
     std::ranges::fill(white.bytes, 255);
@@ -118,6 +147,7 @@ TextureCache::TextureCache() : nothing(OutsideVertex, NoColour) {
 
 void TextureCache::BeginFrame(const Quality& quality, const DeviceLimits& limits) {
     ++frame;
+    largestSide = std::min(limits.maxTextureSize, PreparedTexture::LargestSide);
     // The software driver let go of the large pictures deleted a frame ago as it drew that frame. The heap would keep
     // their pages, and smaller things would soon split them, so that the next large picture took fresh ones.
     if (releasedLarge) {
@@ -201,18 +231,33 @@ void TextureCache::BindAsset(const Texture& texture, Sampling sampling, int fine
         Upload(White(), true);
         return;
     }
-    try {
-        const MappedFile file(texture.PreparedFile());
-        const std::vector<PreparedTexture::LevelView> levels = PreparedTexture::Decode(file.Bytes());
+    const auto use = [&](std::span<const PreparedTexture::LevelView> levels) {
         asset.isLarge = levels[0].width * levels[0].height > LargePixelCount;
         // The levels that no draw shows stay out of memory; the texture is filled again if a draw comes closer.
         asset.firstLevel = std::min(finestLevel, static_cast<int>(levels.size()) - 1);
         // A large sprite is shown only up close, where mipmaps would be a third more memory for nothing.
         UploadPrepared(levels, static_cast<std::size_t>(asset.firstLevel),
                        !asset.isLarge || sampling != Sampling::Clamped);
+    };
+    std::string refusal;
+    try {
+        const MappedFile file(texture.PreparedFile());
+        use(PreparedTexture::Decode(file.Bytes(), largestSide));
+        return;
     } catch (const std::exception& error) {
-        Log::Error("{}{}: the picture is missing or broken: {}", texture.Path(), PreparedTexture::Extension,
-                   error.what());
+        refusal = error.what();
+    }
+    try {
+        const std::vector<PreparedTexture::Level> levels = FromSource(texture, largestSide);
+        std::vector<PreparedTexture::LevelView> views;
+        for (const PreparedTexture::Level& level : levels)
+            views.push_back({level.width, level.height, level.rgba.data()});
+        use(views);
+        Log::Warning("{}{}: the prepared picture is refused, as {}; it is made from its PNG", texture.Path(),
+                     PreparedTexture::Extension, refusal);
+    } catch (const std::exception& error) {
+        Log::Error("{}{}: the picture is missing or broken: {}, and {}", texture.Path(), PreparedTexture::Extension,
+                   refusal, error.what());
         Upload(White(), true);
     }
 }

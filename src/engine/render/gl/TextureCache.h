@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/PreparedTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/render/gl/RenderTarget.h"
 #include "engine/render/gl/ShaderProgram.h"
@@ -68,6 +69,8 @@ private:
     GlVertexArray noVertices;
     RenderTarget pixel{{.depth = false}};
     long frame = 0;
+    /// The widest and tallest picture that this GPU takes and the game draws.
+    int largestSide = PreparedTexture::LargestSide;
     /// Whether a large asset was deleted at the start of the last frame.
     bool releasedLarge = false;
 };
