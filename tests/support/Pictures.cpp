@@ -6,6 +6,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <fstream>
 #include <stdexcept>
 
 namespace gloomers::Pictures {
@@ -62,9 +63,17 @@ Bitmap Take() {
 
 Bitmap Save(std::string_view name) {
     Bitmap picture = Take();
-    if (!picture.SavePng(ShotPath(name)))
-        throw std::runtime_error("Cannot write " + ShotPath(name).string());
+    SavePng(picture, ShotPath(name));
     return picture;
+}
+
+void SavePng(const Bitmap& picture, const std::filesystem::path& file) {
+    const std::string png = picture.Png();
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (png.empty() || !out)
+        throw std::runtime_error("Cannot write " + file.string());
 }
 
 Color ColorAt(const Bitmap& picture, Vec2 place) {

@@ -3,6 +3,7 @@
 #include "engine/core/Color.h"
 #include "engine/render/Renderer.h"
 
+#include <filesystem>
 #include <string_view>
 
 /// Drawing for tests and benchmarks, without a window or a display.
@@ -15,6 +16,8 @@ Renderer& AttachRenderer();
 Bitmap Take();
 /// The same, and saves it as build/shots/<name>.png.
 Bitmap Save(std::string_view name);
+/// Writes the picture as a PNG file, or throws.
+void SavePng(const Bitmap& picture, const std::filesystem::path& file);
 
 /// `place` runs from (0, 0) at the bottom left to (1, 1).
 Color ColorAt(const Bitmap& picture, Vec2 place);

@@ -76,8 +76,7 @@ void DrawSheet(const Options& options) {
         }
         DestroyImmediate(stand);
     }
-    if (!sheet.RunTimePixels()->bitmap.SavePng(options.output))
-        throw std::runtime_error("Cannot write " + options.output);
+    Pictures::SavePng(sheet.RunTimePixels()->bitmap, options.output);
 }
 
 } // namespace

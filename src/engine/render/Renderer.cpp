@@ -14,6 +14,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace gloomers {
 namespace {
@@ -175,12 +176,31 @@ const FrameStats& Renderer::Stats() const {
     return state->gpu.stats;
 }
 
-bool CaptureScreenshot(const std::string& file, int sizeFactor) {
+std::optional<std::string> ScreenshotPng(int sizeFactor) {
     Renderer* renderer = Renderer::Find();
+    if (!renderer) {
+        Log::Error("The screenshot could not be taken: nothing is being drawn");
+        return std::nullopt;
+    }
     const glm::ivec2 size = glm::ivec2(Screen::Size()) * std::max(sizeFactor, 1);
-    if (renderer && renderer->Capture(size.x, size.y).SavePng(file))
+    std::string png = renderer->Capture(size.x, size.y).Png();
+    if (png.empty()) {
+        Log::Error("The screenshot of {} x {} pixels could not be encoded", size.x, size.y);
+        return std::nullopt;
+    }
+    return png;
+}
+
+bool CaptureScreenshot(const std::string& file, int sizeFactor) {
+    const auto png = ScreenshotPng(sizeFactor);
+    if (!png)
+        return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png->data(), static_cast<std::streamsize>(png->size()));
+    out.close();
+    if (out)
         return true;
-    Log::Error("The screenshot {} could not be saved{}", file, renderer ? "" : ": nothing is being drawn");
+    Log::Error("The screenshot {} could not be saved", file);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace gloomers {
@@ -44,8 +45,12 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// Saves the screen as a PNG at `sizeFactor` times its size. Logs and returns false when there is no renderer or the
-/// file cannot be written.
+/// The screen at `sizeFactor` times its size, as the bytes of a PNG file for the caller to store. Logs and returns
+/// nothing when there is no renderer or the picture cannot be encoded.
+std::optional<std::string> ScreenshotPng(int sizeFactor = 1);
+/// Saves the screen as a PNG at `sizeFactor` times its size to a file named by its path, as a tool does; a file of the
+/// data folder goes through Storage instead. Logs and returns false when there is no renderer or the file cannot be
+/// written.
 bool CaptureScreenshot(const std::string& file, int sizeFactor = 1);
 
 } // namespace gloomers

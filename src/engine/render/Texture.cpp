@@ -69,10 +69,16 @@ Bitmap Bitmap::LoadPng(const std::string& file) {
     return bitmap;
 }
 
-bool Bitmap::SavePng(const std::string& file) const {
+std::string Bitmap::Png() const {
     Bitmap topDown(width, height, format);
     CopyUpsideDown(bytes.data(), topDown);
-    return stbi_write_png(file.c_str(), width, height, Channels(), topDown.bytes.data(), 0) != 0;
+    std::string png;
+    const auto add = [](void* to, void* data, int size) {
+        static_cast<std::string*>(to)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    };
+    if (stbi_write_png_to_func(add, &png, width, height, Channels(), topDown.bytes.data(), 0) == 0)
+        return {};
+    return png;
 }
 
 Texture::Texture(std::string assetPath) : path(std::move(assetPath)), id(path.empty() ? 0 : IdOfPath(path)) {}

@@ -26,7 +26,8 @@ struct Bitmap {
 
     /// Throws when the file is missing or is no PNG.
     static Bitmap LoadPng(const std::string& file);
-    [[nodiscard]] bool SavePng(const std::string& file) const;
+    /// The bytes of a PNG file of the picture, for the caller to store; empty when it cannot be encoded.
+    std::string Png() const;
 
     int Channels() const { return format == PixelFormat::Rgba ? 4 : 1; }
     std::uint8_t* At(int x, int y) { return bytes.data() + Offset(x, y); }

@@ -412,7 +412,8 @@ std::string WhyNot(const State& state) {
 }
 
 /// One file on its own: the rename alone makes it atomic.
-bool LandOne(State& state, std::string_view name, const std::string& key, const std::optional<std::string>& bytes) {
+bool LandOne(State& state, std::string_view name, const std::string& key, const std::optional<std::string>& bytes,
+             std::uintmax_t mostBytes = Disk::MostBytes) {
     const fs::path file = PathOf(key);
     bool landed = false;
     const auto failed = [&](const std::system_error& error) {
@@ -427,7 +428,7 @@ bool LandOne(State& state, std::string_view name, const std::string& key, const 
             Disk& disk = TheDisk();
             ClearPlaces(state, key);
             made = true;
-            disk.Write(staged, *bytes);
+            disk.Write(staged, *bytes, mostBytes);
             disk.Flush(staged);
             disk.Rename(staged, key);
             disk.Flush({});
@@ -837,13 +838,15 @@ std::optional<std::string> Read(std::string_view name) {
     }
 }
 
-bool Write(std::string_view name, std::string_view bytes) {
+bool Write(std::string_view name, std::string_view bytes, std::uintmax_t mostBytes) {
     State& state = Started();
     const auto key = Key(name);
-    if (!key || bytes.size() > Disk::MostBytes) {
+    // A change lands its files at the bound of those that are read back.
+    const std::uintmax_t bound = state.openChanges > 0 ? std::min(mostBytes, Disk::MostBytes) : mostBytes;
+    if (!key || bytes.size() > bound) {
         if (key)
-            Log::Error("Cannot write {}: its {} bytes are more than the {} that are read back", PathOf(*key).string(),
-                       bytes.size(), Disk::MostBytes);
+            Log::Error("Cannot write {}: its {} bytes are more than the {} that {}", PathOf(*key).string(),
+                       bytes.size(), bound, bound == Disk::MostBytes ? "are read back" : "it may hold");
         else
             Log::Error("Cannot write \"{}\": {}", Excerpt(name), Refusal(name));
         if (state.openChanges > 0)
@@ -856,7 +859,7 @@ bool Write(std::string_view name, std::string_view bytes) {
         state.pending[*key] = std::string(bytes);
         return true;
     }
-    return LandOne(state, name, *key, std::string(bytes));
+    return LandOne(state, name, *key, std::string(bytes), mostBytes);
 }
 
 bool Append(std::string_view name, std::string_view bytes) {

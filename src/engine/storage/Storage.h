@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/storage/Disk.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -56,7 +58,10 @@ bool HeldChange();
 void Hold(std::string_view name);
 /// Replaces the file in one step: whatever happens, it is afterwards whole, either old or new. Bytes that a Read would
 /// take for damage (more than Disk::MostBytes) are refused.
-bool Write(std::string_view name, std::string_view bytes);
+///
+/// A larger `mostBytes` is only for a file that the game writes and never reads back, such as a screenshot: a Read of
+/// it would still take it for damage. Such a file is written on its own, so a change refuses it.
+bool Write(std::string_view name, std::string_view bytes, std::uintmax_t mostBytes = Disk::MostBytes);
 /// For logs, where a torn last line does no harm. Only a regular file of one link is added to: anything else in its
 /// place is moved aside first.
 bool Append(std::string_view name, std::string_view bytes);

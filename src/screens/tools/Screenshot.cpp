@@ -12,9 +12,12 @@ namespace gloomers {
 void Screenshot::OnUpdate() {
     constexpr int NumberLimit = 999999;
     constexpr int SizeFactor = 2;
+    // Far beyond a PNG of the largest screen at twice its size, which the game never reads back.
+    constexpr std::uintmax_t MostBytes = std::uintmax_t{1} << 30U;
     if (Input::Current().WasPressed(Control::P)) {
         const std::string name = fmt::format("Screen_{}.png", Random::Range(0, NumberLimit));
-        CaptureScreenshot((Storage::Folder() / name).string(), SizeFactor);
+        if (const auto png = ScreenshotPng(SizeFactor))
+            Storage::Write(name, *png, MostBytes);
     }
 }
 

@@ -351,7 +351,8 @@ TEST_F(RenderPicture, AScreenshotIsSavedAtItsFactorOrReported) {
     EXPECT_EQ(Bitmap::LoadPng(file).bytes, Renderer::Find()->Capture(1280, 720).bytes);
     Relaunch();
     EXPECT_FALSE(CaptureScreenshot(file)) << "without a renderer";
-    EXPECT_EQ(log.TakeErrors("could not be saved"), 2);
+    EXPECT_EQ(log.TakeErrors("could not be saved"), 1);
+    EXPECT_EQ(log.TakeErrors("nothing is being drawn"), 1);
 }
 
 } // namespace

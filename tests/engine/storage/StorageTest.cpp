@@ -1075,17 +1075,23 @@ TEST_F(StorageFiles, AWriteIsRefusedWhereItsReadWouldBe) {
     std::vector<Storage::Cause> causes;
     Storage::Failed().Add([&](std::string_view, Storage::Cause seen) { causes.push_back(seen); });
     EXPECT_FALSE(Storage::Write("save.json", huge));
-    {
+    // A change holds only what is read back, whatever bound its write names.
+    for (const std::uintmax_t mostBytes : {Disk::MostBytes, huge.size()}) {
         Storage::Change change;
         Storage::Write("a.json", "a");
-        Storage::Write("save.json", huge);
+        Storage::Write("save.json", huge, mostBytes);
         EXPECT_FALSE(change.Commit());
     }
-    EXPECT_EQ(log.TakeErrors("more than the"), 2);
+    EXPECT_EQ(log.TakeErrors("more than the"), 3);
     log.TakeErrors("dropped whole");
-    EXPECT_EQ(causes.size(), 2U);
+    EXPECT_EQ(causes.size(), 3U);
     EXPECT_THAT(Storage::List(), testing::IsEmpty());
     EXPECT_TRUE(Storage::Write("save.json", std::string(Disk::MostBytes, ' ')));
+    // A file that is never read back may be larger where its own bound allows, and only there.
+    EXPECT_FALSE(Storage::Write("shot.png", huge, huge.size() - 1));
+    EXPECT_EQ(log.TakeErrors("more than the"), 1);
+    EXPECT_TRUE(Storage::Write("shot.png", huge, huge.size()));
+    EXPECT_EQ(fs::file_size(dataFolder / "shot.png"), huge.size());
     Relaunch();
     EXPECT_EQ(Storage::Read("save.json")->size(), Disk::MostBytes);
     Disk disk;
