@@ -96,7 +96,7 @@ TEST_F(CacheFilesTest, PruningKeepsTheFilesOfTheScenesThatTheGameKnowsAndDropsTh
           {"navigation", 3, "Gone", hours(1), false},
           {"navigation", 3, "HedgeMaze", hours(1), true}}},
         {"a leftover goes", {{"light", 5, "HedgeMaze", hours(0), false, false, ".999999999.new"}}},
-        {"a future-dated file is taken as now, and a map's oldest beyond a few go",
+        {"a map's oldest beyond a few go, and one dated in the future counts among the newest",
          {{"light", 5, "HedgeMaze", -hours(1000), true},
           {"light", 6, "HedgeMaze", hours(1), true},
           {"light", 7, "HedgeMaze", hours(2), false}}},
