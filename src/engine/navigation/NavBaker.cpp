@@ -3,6 +3,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavTileCheck.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/CacheFiles.h"
 
@@ -268,7 +269,9 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
     if (solids.empty())
         return nullptr;
     const std::uint64_t key = KeyOf(solids, links, settings);
-    if (const std::optional<std::string> stored = CacheFiles::Read(Kind, key)) {
+    // Stored as the navigation of the scene on show, which the cache keeps for as long as the game has that scene.
+    const std::string scene = World::Exists() ? Scenes::Current().ActiveName() : std::string();
+    if (const std::optional<std::string> stored = CacheFiles::Read(Kind, key, scene)) {
         // Detour trusts what it is given: the file's hash only shows that it is whole, not who made it.
         const Bounds extent = Extent(solids);
         const NavTileArea area{extent.min.x, extent.min.z, extent.max.x, extent.max.z};
@@ -279,13 +282,13 @@ DetourMesh BakeDetourMesh(std::span<const RoundedBox> solids, std::span<const Ba
         } catch (const std::runtime_error&) {
             // Detour refused it: baked again below, and stored anew.
         }
-        Log::Warning("{}: {}; it is baked again", CacheFiles::FileOf(Kind, key).string(),
+        Log::Warning("{}: {}; it is baked again", CacheFiles::FileOf(Kind, key, scene).string(),
                      fault.empty() ? "the navigation library refused it" : fault);
     }
     const std::string packed = Bake(solids, links, settings);
     if (packed.empty())
         return nullptr;
-    CacheFiles::Write(Kind, key, packed);
+    CacheFiles::Write(Kind, key, packed, scene);
     return Load(packed);
 }
 

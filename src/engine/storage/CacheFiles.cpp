@@ -1,6 +1,7 @@
 #include "engine/storage/CacheFiles.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "engine/storage/Disk.h"
 
@@ -15,6 +16,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstring>
+#include <map>
 #include <set>
 #include <system_error>
 
@@ -23,8 +25,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Files of one kind beyond this many lose the oldest: every map at two quality levels. A map's light takes a few MB.
+/// A scene's files of one kind beyond this many lose the oldest: its light at the two sets of quality settings that a
+/// player moves between. A map's light takes a few MB.
+constexpr std::size_t FilesOfAScene = 2;
+/// Files of one kind with no tag beyond this many lose the oldest, where the World knows no scenes to tell which are
+/// needed: every map at two quality levels.
 constexpr std::size_t FilesOfAKind = 20;
+/// What a stored file's name ends in, and the hex digits of its hash before that.
+constexpr std::string_view Ending = ".bin";
+constexpr std::size_t HashDigits = 16;
 constexpr std::uint64_t Magic = 0x31656863'6d6f6f6c; // "loomche1"
 /// What a write beside a file adds to its name, after the writer's process id.
 constexpr std::string_view StagedSuffix = ".new";
@@ -62,6 +71,46 @@ std::optional<pid_t> WriterOf(const std::string& name) {
     if (error != std::errc() || end != digits.data() + digits.size() || pid <= 0)
         return std::nullopt;
     return pid;
+}
+
+/// Letters, digits and '_' only, so that a tag can neither leave the folder nor be mistaken for the rest of a name.
+bool IsTag(std::string_view tag) {
+    return !tag.empty() && std::ranges::all_of(tag, [](char letter) {
+        return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') ||
+               (letter >= '0' && letter <= '9') || letter == '_';
+    });
+}
+
+/// The kind and tag (empty for none) of a stored file "<kind>-<hash>.bin" or "<kind>-<tag>-<hash>.bin".
+struct Stored {
+    std::string kind;
+    std::string tag;
+    auto operator<=>(const Stored&) const = default;
+};
+
+/// What a stored file's name says, or nothing for any other file, which is none of ours.
+std::optional<Stored> StoredOf(std::string_view name) {
+    if (!name.ends_with(Ending))
+        return std::nullopt;
+    name.remove_suffix(Ending.size());
+    if (name.size() < HashDigits + 2 || name[name.size() - HashDigits - 1] != '-')
+        return std::nullopt;
+    const bool isHash = std::ranges::all_of(name.substr(name.size() - HashDigits), [](char digit) {
+        return (digit >= '0' && digit <= '9') || (digit >= 'a' && digit <= 'f');
+    });
+    name.remove_suffix(HashDigits + 1);
+    const std::size_t dash = name.find('-');
+    Stored stored{std::string(name.substr(0, dash)),
+                  dash == std::string_view::npos ? "" : std::string(name.substr(dash + 1))};
+    if (!isHash || !IsTag(stored.kind) || (dash != std::string_view::npos && !IsTag(stored.tag)))
+        return std::nullopt;
+    return stored;
+}
+
+/// Whether a stored file is for none of the World's `scenes`: it has another tag or none. A World that knows no scenes
+/// cannot tell, and counts each file as needed.
+bool IsOfNoScene(const Stored& stored, const std::vector<std::string>& scenes) {
+    return !scenes.empty() && (stored.tag.empty() || std::ranges::find(scenes, stored.tag) == scenes.end());
 }
 
 /// Whether a staged file belongs to no write still under way: its process is gone, or it is far older than a bake.
@@ -106,32 +155,40 @@ void MakeFolder(Disk& disk) {
     disk.Flush({});
 }
 
-/// Drops the leftovers of writes that stopped, and the oldest files of `kind` beyond a few, of any kind if empty. A
-/// time in the future counts as now, and nothing used in this run goes.
-void Prune(std::string_view kind) {
+/// Drops the leftovers of writes that stopped, the files of no scene that the World knows, and the oldest files of a
+/// scene beyond a few. A time in the future counts as now, and nothing used in this run goes.
+void Prune() {
     Used& used = World::Current().Slot<Used>();
     used.pruned = true;
     Disk& disk = TheDisk();
     if (disk.StatusOf(FolderName).kind != Disk::Kind::Folder)
         return;
+    const std::vector<std::string> scenes = World::Current().Slot<Scenes>().Names();
     const std::int64_t now = Now();
-    std::vector<std::pair<std::int64_t, std::string>> files;
     std::vector<std::string> leftOver;
-    const std::string prefix = std::string(kind) + "-";
+    // The files of each kind and scene that may go, and how many of theirs this run holds on to.
+    std::map<Stored, std::vector<std::pair<std::int64_t, std::string>>> mayGo;
+    std::map<Stored, std::size_t> kept;
     for (const std::string& name : disk.List(FolderName)) {
         const Disk::Status status = disk.StatusOf(NameIn(name));
         const std::int64_t written = status.kind == Disk::Kind::Regular ? std::min(status.modified, now) : 0;
         if (const std::optional<pid_t> writer = WriterOf(name)) {
             if (IsLeftOver(*writer, written, now))
                 leftOver.push_back(name);
-        } else if (!kind.empty() && name.starts_with(prefix) && name.ends_with(".bin") && !used.names.contains(name)) {
-            files.emplace_back(written, name);
+        } else if (const std::optional<Stored> stored = StoredOf(name)) {
+            if (used.names.contains(name))
+                ++kept[*stored];
+            else if (IsOfNoScene(*stored, scenes))
+                leftOver.push_back(name);
+            else
+                mayGo[*stored].emplace_back(written, name);
         }
     }
-    const std::size_t usedOfKind = std::ranges::count_if(
-        used.names, [&](const std::string& name) { return name.starts_with(prefix) && name.ends_with(".bin"); });
-    const std::size_t room = FilesOfAKind > usedOfKind ? FilesOfAKind - usedOfKind : 0;
-    if (files.size() > room) {
+    for (auto& [stored, files] : mayGo) {
+        const std::size_t most = stored.tag.empty() ? FilesOfAKind : FilesOfAScene;
+        const std::size_t room = most > kept[stored] ? most - kept[stored] : 0;
+        if (files.size() <= room)
+            continue;
         std::ranges::sort(files);
         for (std::size_t i = 0; i + room < files.size(); ++i)
             leftOver.push_back(files[i].second);
@@ -177,8 +234,10 @@ void ClearPlace(Disk& disk, const std::string& name) {
     }
 }
 
-std::string NameOf(std::string_view kind, std::uint64_t key) {
-    return fmt::format("{}-{:016x}.bin", kind, WithProgram(key));
+std::string NameOf(std::string_view kind, std::uint64_t key, std::string_view tag) {
+    if (!IsTag(tag))
+        return fmt::format("{}-{:016x}{}", kind, WithProgram(key), Ending);
+    return fmt::format("{}-{}-{:016x}{}", kind, tag, WithProgram(key), Ending);
 }
 
 } // namespace
@@ -206,21 +265,23 @@ fs::path Folder() {
     return World::Current().Settings().dataFolder / FolderName;
 }
 
-fs::path FileOf(std::string_view kind, std::uint64_t key) {
+fs::path FileOf(std::string_view kind, std::uint64_t key, std::string_view tag) {
     const fs::path folder = Folder();
-    return folder.empty() ? fs::path() : folder / NameOf(kind, key);
+    return folder.empty() ? fs::path() : folder / NameOf(kind, key, tag);
 }
 
-std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
+std::optional<std::string> Read(std::string_view kind, std::uint64_t key, std::string_view tag) {
     if (Folder().empty())
         return std::nullopt;
-    const std::string name = NameOf(kind, key);
+    const std::string name = NameOf(kind, key, tag);
     const fs::path file = Folder() / name;
     try {
         Disk& disk = TheDisk();
         Used& used = World::Current().Slot<Used>();
+        // Held on to from the start: a file that fails to read is stored anew under the same name.
+        used.names.insert(name);
         if (!used.pruned)
-            Prune({}); // A write that stopped leaves its staged file behind even where the next run finds all it needs.
+            Prune(); // A run that finds all it needs writes nothing, and still leaves no leftovers behind.
         if (disk.StatusOf(FolderName).kind != Disk::Kind::Folder ||
             disk.StatusOf(NameIn(name)).kind == Disk::Kind::None)
             return std::nullopt;
@@ -233,7 +294,6 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
         if (header.magic != Magic || header.key != WithProgram(key) || header.size != payload.size() ||
             header.check != Hash(payload))
             return std::nullopt;
-        used.names.insert(name);
         // Recently used: the last to be pruned.
         disk.Touch(NameIn(name));
         bytes.erase(0, sizeof(Header));
@@ -246,14 +306,15 @@ std::optional<std::string> Read(std::string_view kind, std::uint64_t key) {
     return std::nullopt;
 }
 
-void Write(std::string_view kind, std::uint64_t key, std::string_view bytes) {
-    Write(kind, key, [&](Writer& out) { out.Raw(bytes); });
+void Write(std::string_view kind, std::uint64_t key, std::string_view bytes, std::string_view tag) {
+    Write(
+        kind, key, [&](Writer& out) { out.Raw(bytes); }, tag);
 }
 
-void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write) {
+void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write, std::string_view tag) {
     if (Folder().empty())
         return;
-    const std::string name = NameOf(kind, key);
+    const std::string name = NameOf(kind, key, tag);
     const std::string file = NameIn(name);
     // Another process may be writing the same result: each writes its own file, and the last rename wins whole.
     const std::string staged = file + fmt::format(".{}{}", ::getpid(), StagedSuffix);
@@ -278,7 +339,7 @@ void Write(std::string_view kind, std::uint64_t key, const std::function<void(Wr
         disk.Rename(staged, file);
         disk.Flush(FolderName);
         World::Current().Slot<Used>().names.insert(name);
-        Prune(kind);
+        Prune();
     } catch (const std::exception& error) {
         Log::Warning("{}: cannot be stored: {}", (Folder() / name).string(), error.what());
         if (made) {

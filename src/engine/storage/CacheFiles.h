@@ -33,18 +33,26 @@ inline constexpr std::uintmax_t MostBytes = std::uintmax_t{32} << 20U;
 /// The folder that holds the cache; empty where there is no World or it has no data folder.
 std::filesystem::path Folder();
 /// Where a result of `kind` ("light") for `key` is kept. The file's name also depends on the program itself, so that
-/// a new build never reads what an older one stored.
-std::filesystem::path FileOf(std::string_view kind, std::uint64_t key);
+/// a new build never reads what an older one stored, and it carries `tag`, the scene that the result is for.
+///
+/// A tag lets the cache tell what it still needs: a scene's file is kept while the World knows a scene of that name,
+/// along with its other most recent few (one for each set of quality settings in use), and dropped once no scene has
+/// it. Where the World knows scenes, a file with no tag, as an older build stored them, is of none; a World that knows
+/// no scenes cannot tell, and drops only the oldest beyond a few. A tag is made of letters, digits and '_'; any other
+/// is no tag.
+std::filesystem::path FileOf(std::string_view kind, std::uint64_t key, std::string_view tag = {});
 /// The bytes stored for `key`, when a sound file holds them.
-std::optional<std::string> Read(std::string_view kind, std::uint64_t key);
+std::optional<std::string> Read(std::string_view kind, std::uint64_t key, std::string_view tag = {});
 /// Stores `bytes` for `key` in one step (made new beside the file, flushed, renamed into place), replacing whatever
-/// file stood in its place, and drops the oldest files of that kind beyond a few and the leftovers of writes that
-/// stopped. A time in the future counts as now, and no file that this World wrote or read is dropped. Bytes beyond
-/// MostBytes, which a read would refuse, are not stored.
-void Write(std::string_view kind, std::uint64_t key, std::string_view bytes);
+/// file stood in its place, and drops what the cache no longer needs: the leftovers of writes that stopped, the files
+/// of no scene that the World knows, and a scene's oldest files beyond a few (files with no tag: a few tens of a kind,
+/// where the World knows no scenes). A time in the future counts as now, and no file
+/// that this World wrote or read is dropped. Bytes beyond MostBytes, which a read would refuse, are not stored.
+void Write(std::string_view kind, std::uint64_t key, std::string_view bytes, std::string_view tag = {});
 class Writer;
 /// The same for what `write` writes, gathered in memory behind the header.
-void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write);
+void Write(std::string_view kind, std::uint64_t key, const std::function<void(Writer&)>& write,
+           std::string_view tag = {});
 
 /// Whose bytes are all there is to it. GLM's vectors count, though their constructors make them not trivially copyable.
 template <class T>

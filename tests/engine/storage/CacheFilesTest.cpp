@@ -1,5 +1,6 @@
 #include "engine/storage/CacheFiles.h"
 
+#include "engine/scene/Scenes.h"
 #include "support/CacheDamage.h"
 #include "support/WorldFixture.h"
 
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 namespace gloomers {
 namespace {
@@ -64,6 +67,74 @@ TEST_F(CacheFilesTest, OnlyTheMostRecentFilesOfAKindAreKeptAndNoneUsedInThisRun)
     EXPECT_TRUE(CacheFiles::Read("navigation", 0));
     EXPECT_FALSE(CacheFiles::Read("light", 28));
     EXPECT_FALSE(CacheFiles::Read("light", 27));
+}
+
+/// A run of the game that knows ToyTown and HedgeMaze writes ToyTown's light, on a cache that earlier runs left.
+TEST_F(CacheFilesTest, PruningKeepsTheFilesOfTheScenesThatTheGameKnowsAndDropsTheRest) {
+    namespace fs = std::filesystem;
+    using std::chrono::hours;
+    /// A file that an earlier run left, written so long ago (in the future where negative), whether it is kept, and
+    /// whether this run reads it first.
+    struct Earlier {
+        std::string_view kind;
+        std::uint64_t key;
+        std::string_view tag;
+        hours age;
+        bool kept;
+        bool read = false;
+        std::string staged = {}; ///< What follows the file's name, for the leftover of a write.
+    };
+    struct Case {
+        const char* what;
+        std::vector<Earlier> files;
+    };
+    std::vector<Case> cases = {
+        {"another map's older bake survives a write", {{"light", 2, "HedgeMaze", hours(1000), true}}},
+        {"a file of no map goes",
+         {{"light", 3, "Gone", hours(1), false},
+          {"light", 4, "", hours(1), false},
+          {"navigation", 3, "Gone", hours(1), false},
+          {"navigation", 3, "HedgeMaze", hours(1), true}}},
+        {"a leftover goes", {{"light", 5, "HedgeMaze", hours(0), false, false, ".999999999.new"}}},
+        {"a map's oldest beyond a few go, and one dated in the future counts among the newest",
+         {{"light", 5, "HedgeMaze", -hours(1000), true},
+          {"light", 6, "HedgeMaze", hours(1), true},
+          {"light", 7, "HedgeMaze", hours(2), false}}},
+        {"a file of this run stays, beyond a map's few or of no map where it is the first read",
+         {{"light", 3, "Gone", hours(1), true, true},
+          {"light", 5, "ToyTown", hours(9), true, true},
+          {"light", 6, "ToyTown", hours(8), true, true}}},
+    };
+    // Files of no map, of the kind written, dated in the future: they go, and push out nothing.
+    for (Case& test : cases)
+        for (std::uint64_t key = 100; key < 125; ++key)
+            test.files.push_back({"light", key, "", -hours(87'600), false});
+    const auto fileOf = [](const Earlier& earlier) {
+        return fs::path(CacheFiles::FileOf(earlier.kind, earlier.key, earlier.tag).string() + earlier.staged);
+    };
+
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(dataFolder / "cache");
+        fs::create_directories(dataFolder / "cache");
+        for (const Earlier& earlier : test.files) {
+            if (earlier.read)
+                CacheFiles::Write(earlier.kind, earlier.key, "an earlier run's", earlier.tag);
+            else
+                std::ofstream(fileOf(earlier)) << "an earlier run's";
+            fs::last_write_time(fileOf(earlier), fs::file_time_type::clock::now() - earlier.age);
+        }
+        Relaunch();
+        for (const char* map : {"ToyTown", "HedgeMaze"})
+            Scenes::Current().Register(map, [] {});
+        for (const Earlier& earlier : test.files)
+            if (earlier.read)
+                EXPECT_EQ(CacheFiles::Read(earlier.kind, earlier.key, earlier.tag), "an earlier run's");
+        CacheFiles::Write("light", 1, "ToyTown's light", "ToyTown");
+        EXPECT_TRUE(CacheFiles::Read("light", 1, "ToyTown"));
+        for (const Earlier& earlier : test.files)
+            EXPECT_EQ(fs::exists(fs::symlink_status(fileOf(earlier))), earlier.kept) << fileOf(earlier).filename();
+    }
 }
 
 TEST_F(CacheFilesTest, WhateverStandsInAFilesPlaceIsAMissAndIsReplaced) {

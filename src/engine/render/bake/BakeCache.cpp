@@ -1,6 +1,8 @@
 #include "engine/render/bake/BakeCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/storage/CacheFiles.h"
 
 #include <future>
@@ -123,13 +125,15 @@ std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, std::future<Bake
     if (!placing.valid())
         placing = std::async(std::launch::async, [&input] { return BakedScene::Placement(input); });
     const std::optional<std::uint64_t> key = KeyOf(input, lighting, settings);
-    const std::optional<std::string> stored = key ? CacheFiles::Read(Kind, *key) : std::nullopt;
+    // Stored as the light of the scene on show, which the cache keeps for as long as the game has that scene.
+    const std::string scene = World::Exists() ? Scenes::Current().ActiveName() : std::string();
+    const std::optional<std::string> stored = key ? CacheFiles::Read(Kind, *key, scene) : std::nullopt;
     if (stored) {
         try {
             return Read(*stored, placing.get(), lighting, settings);
         } catch (const BakedScene::Unfit& unfit) {
             Log::Warning("{}: the stored light does not fit the map, as {}; it is baked again",
-                         CacheFiles::FileOf(Kind, *key).string(), unfit.what());
+                         CacheFiles::FileOf(Kind, *key, scene).string(), unfit.what());
         }
     }
     // A placement that a stored light did not fit is used up: the bake places the map again.
@@ -137,7 +141,8 @@ std::unique_ptr<BakedScene> BakeOrReuse(const BakeInput& input, std::future<Bake
                                               std::move(lighting), settings);
     // Straight to the file: the baked mesh is large, and it is still held.
     if (key)
-        CacheFiles::Write(Kind, *key, [&](Writer& out) { Write(*baked, out); });
+        CacheFiles::Write(
+            Kind, *key, [&](Writer& out) { Write(*baked, out); }, scene);
     return baked;
 }
 
