@@ -26,8 +26,8 @@
 /// read or written costs only that time on the next run. Nothing here throws.
 namespace gloomers::CacheFiles {
 
-/// The largest file that is read. The largest real one, CandyCanyon's light, takes 7 MB (a map's navigation some 100 KB);
-/// a file several times that is no bake of ours, and reading it whole could stall the load or exhaust the memory.
+/// The largest file that is read. The largest real one, CandyCanyon's light, takes 7 MB (a map's navigation some 100
+/// KB); a file several times that is no bake of ours, and reading it whole could stall the load or exhaust the memory.
 inline constexpr std::uintmax_t MostBytes = std::uintmax_t{32} << 20U;
 
 /// The folder that holds the cache; empty where there is no World or it has no data folder.
