@@ -96,6 +96,13 @@ std::optional<std::string> Key(std::string_view name) {
     return key;
 }
 
+/// A name that Key refused, for the log: an excerpt, with each NUL in it shown as "?", so that the log stays text.
+std::string Shown(std::string_view name) {
+    std::string shown = Excerpt(name);
+    std::ranges::replace(shown, '\0', '?');
+    return shown;
+}
+
 /// Why Key refused `name`, for the log.
 std::string_view Refusal(std::string_view name) {
     if (name.find('\0') != std::string_view::npos)
@@ -302,7 +309,7 @@ std::variant<Journal, std::string> ReadJournal(std::string_view text) {
             const std::string name = file.Get<std::string>("name");
             const auto key = Key(name);
             if (!key)
-                return fmt::format("it names \"{}\": {}", Excerpt(name), Refusal(name));
+                return fmt::format("it names \"{}\": {}", Shown(name), Refusal(name));
             if (!named.insert(*key).second)
                 return fmt::format("it names {} twice", *key);
             if (file.Get<bool>("delete", false)) {
@@ -848,7 +855,7 @@ bool Write(std::string_view name, std::string_view bytes, std::uintmax_t mostByt
             Log::Error("Cannot write {}: its {} bytes are more than the {} that {}", PathOf(*key).string(),
                        bytes.size(), bound, bound == Disk::MostBytes ? "are read back" : "it may hold");
         else
-            Log::Error("Cannot write \"{}\": {}", Excerpt(name), Refusal(name));
+            Log::Error("Cannot write \"{}\": {}", Shown(name), Refusal(name));
         if (state.openChanges > 0)
             state.refused = std::string(name);
         else if (key)
@@ -866,7 +873,7 @@ bool Append(std::string_view name, std::string_view bytes) {
     State& state = Started();
     const auto key = Key(name);
     if (!key) {
-        Log::Error("Cannot append to \"{}\": {}", Excerpt(name), Refusal(name));
+        Log::Error("Cannot append to \"{}\": {}", Shown(name), Refusal(name));
         return false;
     }
     if (!MayChange(state)) {
@@ -894,7 +901,7 @@ bool Delete(std::string_view name) {
     State& state = Started();
     const auto key = Key(name);
     if (!key) {
-        Log::Error("Cannot delete \"{}\": {}", Excerpt(name), Refusal(name));
+        Log::Error("Cannot delete \"{}\": {}", Shown(name), Refusal(name));
         if (state.openChanges > 0)
             state.refused = std::string(name);
         return false;
@@ -912,7 +919,7 @@ std::optional<std::string> KeepAside(std::string_view name, std::string_view byt
     State& state = Started();
     const auto key = Key(name);
     if (!key) {
-        Log::Error("Cannot keep \"{}\" aside: {}", Excerpt(name), Refusal(name));
+        Log::Error("Cannot keep \"{}\" aside: {}", Shown(name), Refusal(name));
         return std::nullopt;
     }
     // On its own, whether or not a change is open: the copy must be safe before anything replaces the file.

@@ -1041,6 +1041,12 @@ TEST_F(StorageFiles, ANameWithANulIsRefusedEverywhere) {
     EXPECT_FALSE(Storage::Append(name, "x"));
     EXPECT_FALSE(Storage::Exists(name));
     EXPECT_EQ(Storage::Read(name), std::nullopt);
+    // Nor does the name's NUL reach the log, which would then read as binary.
+    const auto noNul = [&] {
+        for (const Log::Line& line : log.Lines())
+            EXPECT_EQ(line.text.find('\0'), std::string::npos) << line.text;
+    };
+    noNul();
     EXPECT_EQ(log.TakeErrors("holds a NUL"), 3);
 
     // A journal of either version that names it is damage: the lock stays, and stays held.
@@ -1062,6 +1068,7 @@ TEST_F(StorageFiles, ANameWithANulIsRefusedEverywhere) {
         Relaunch();
         EXPECT_EQ(Storage::Own(), Storage::Ownership::Owned);
         EXPECT_EQ(log.Count("torn or damaged"), 1);
+        noNul();
         EXPECT_TRUE(fs::exists(dataFolder / "storage.lock"));
         const int other = ::open((dataFolder / "storage.lock").c_str(), O_RDONLY | O_CLOEXEC);
         EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "a second game could start";
