@@ -9,7 +9,6 @@
 #include <future>
 #include <map>
 #include <numeric>
-#include <tuple>
 
 namespace gloomers {
 namespace {
@@ -50,32 +49,49 @@ struct Piece {
     }
 };
 
-std::vector<Piece> PlacePieces(const BakeInput& input) {
+/// The numbers below `count` from the largest `size` to the smallest: the order in which to hand work of those sizes
+/// to the cores, so that none is left with a large one at the end.
+template <class Size>
+std::vector<std::size_t> LargestFirst(std::size_t count, const Size& size) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::ranges::greater(), size);
+    return order;
+}
+
+/// Adds the piece's triangles that cast shadows.
+void CollectCasters(const Piece& piece, std::vector<RayScene::Triangle>& triangles) {
+    const Material& material = piece.source->material;
+    if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
+        return;
+    const std::vector<std::uint32_t>& indices = piece.mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
+        if (piece.Glow(indices[i]) < ShadowlessGlow)
+            triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
+    }
+}
+
+/// Each piece in the world, cut into faces, on all cores; and the casters of them all, in the order of the pieces.
+std::vector<Piece> PlacePieces(const BakeInput& input, std::vector<RayScene::Triangle>& casters) {
     std::vector<Piece> pieces(input.pieces.size());
-    ParallelFor(pieces.size(), [&](std::size_t i) {
+    std::vector<std::vector<RayScene::Triangle>> casterParts(pieces.size());
+    const std::vector<std::size_t> largestFirst =
+        LargestFirst(pieces.size(), [&](std::size_t i) { return input.pieces[i].mesh->indices.size(); });
+    ParallelFor(pieces.size(), [&](std::size_t at) {
+        const std::size_t i = largestFirst[at];
         pieces[i].source = &input.pieces[i];
         pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
         pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
         pieces[i].faces = FindFaces(pieces[i].mesh);
+        CollectCasters(pieces[i], casterParts[i]);
     });
+    casters.reserve(std::transform_reduce(casterParts.begin(), casterParts.end(), std::size_t{0}, std::plus(),
+                                          [](const auto& part) { return part.size(); }));
+    for (const std::vector<RayScene::Triangle>& part : casterParts)
+        casters.insert(casters.end(), part.begin(), part.end());
     return pieces;
-}
-
-std::vector<RayScene::Triangle> CollectCasters(const std::vector<Piece>& pieces) {
-    std::vector<RayScene::Triangle> triangles;
-    for (const Piece& piece : pieces) {
-        const Material& material = piece.source->material;
-        if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
-            continue;
-        const std::vector<std::uint32_t>& indices = piece.mesh.indices;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
-            if (piece.Glow(indices[i]) < ShadowlessGlow)
-                triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
-        }
-    }
-    return triangles;
 }
 
 /// Whether a face is the underside of something that stands on the ground, or of the ground itself.
@@ -90,14 +106,35 @@ bool IsUnderside(const Face& face, const RayScene& rays) {
 }
 
 std::vector<const Face*> ChooseCharts(std::vector<Piece>& pieces, const RayScene& rays) {
+    constexpr std::uint32_t Wanted = 0;
+    // The faces that would want a chart if they were not undersides, which only rays tell. The rays are cast on all
+    // cores, face by face, since a few pieces hold most of the faces; the charts are then numbered in order.
+    std::vector<std::pair<Piece*, std::size_t>> facingDown;
+    for (Piece& piece : pieces) {
+        piece.charts.assign(piece.faces.size(), Unused);
+        for (std::size_t i = 0; i < piece.faces.size(); ++i) {
+            const Face& face = piece.faces[i];
+            if (piece.source->isBackdrop || !(std::max(face.size.x, face.size.y) >= SmallestChart) ||
+                piece.Glow(face.indices[0]) != 0)
+                continue;
+            if (face.normal.y > -0.95f)
+                piece.charts[i] = Wanted;
+            else
+                facingDown.emplace_back(&piece, i);
+        }
+    }
+    ParallelFor(facingDown.size(), [&](std::size_t i) {
+        const auto [piece, face] = facingDown[i];
+        if (!IsUnderside(piece->faces[face], rays))
+            piece->charts[face] = Wanted;
+    });
     std::vector<const Face*> charted;
     for (Piece& piece : pieces) {
-        for (const Face& face : piece.faces) {
-            const bool wanted = !piece.source->isBackdrop && std::max(face.size.x, face.size.y) >= SmallestChart &&
-                                piece.Glow(face.indices[0]) == 0 && !IsUnderside(face, rays);
-            piece.charts.push_back(wanted ? static_cast<std::uint32_t>(charted.size()) : Unused);
-            if (wanted)
-                charted.push_back(&face);
+        for (std::size_t i = 0; i < piece.faces.size(); ++i) {
+            if (piece.charts[i] == Unused)
+                continue;
+            piece.charts[i] = static_cast<std::uint32_t>(charted.size());
+            charted.push_back(&piece.faces[i]);
         }
     }
     return charted;
@@ -128,6 +165,7 @@ Vec4 LightSmallFace(const Piece& piece, const Vertex& vertex, const Face& face, 
 /// Everything of the vertices but the light of those lit on their own, which is left to LightVertices.
 void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
     const Material& material = piece.source->material;
+    const Vec4 materialColor = material.color.Rgba();
 
     const auto finish = [&](std::uint32_t index, std::uint32_t faceIndex, std::uint32_t chart) {
         const Face& face = piece.faces[faceIndex];
@@ -144,7 +182,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
         }
         piece.vertices.push_back({vertex.position, vertex.normal,
                                   Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
-                                  vertex.color.Rgba() * material.color.Rgba(), light});
+                                  vertex.color.Rgba() * materialColor, light});
         return static_cast<std::uint32_t>(piece.vertices.size() - 1);
     };
 
@@ -209,36 +247,69 @@ MaterialGroups GroupByMaterial(const std::vector<Piece>& pieces) {
     return groups;
 }
 
+/// Where a face's triangles are drawn: batches come in the order of these.
+struct BatchKey {
+    std::size_t material;
+    bool isGround;
+    int cellX;
+    int cellZ;
+
+    auto operator<=>(const BatchKey&) const = default;
+};
+
+/// Lays each piece's vertices after the last's, and the faces' indices out batch by batch: batches in the order of
+/// their keys, and in each the faces in the order of the pieces and of their faces. The batches are counted first, so
+/// that each index is written once, straight to its place.
 void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
     const MaterialGroups materials = GroupByMaterial(pieces);
-    std::map<std::tuple<std::size_t, bool, int, int>, std::vector<std::uint32_t>> groups;
+    std::map<BatchKey, std::uint32_t> batchOf;
+    std::vector<std::uint32_t> sizes;
+    // The batch of each face, piece after piece.
+    std::vector<std::uint32_t> faceBatches;
+    faceBatches.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                              [](const Piece& piece) { return piece.faces.size(); }));
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
         const std::size_t slot = materials.ofPiece[i];
         const bool byCell =
             materials.triangleCounts[slot] > LargestWholeBatch || materials.shared[slot].IsTransparent();
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
-        for (const Face& face : piece.faces) {
+        for (const Face& face : pieces[i].faces) {
             const Vec3 cell = byCell ? glm::floor(face.PointAt(Vec2(0.5f)) / CellSize) : Vec3(0);
             const bool isGround = face.normal.y > 0.9f && face.size.x * face.size.y >= SmallestGround;
-            std::vector<std::uint32_t>& group = groups[{slot, isGround, int(cell.x), int(cell.z)}];
-            for (const std::uint32_t index : face.indices)
-                group.push_back(base + index);
+            const auto [at, added] = batchOf.try_emplace({slot, isGround, int(cell.x), int(cell.z)},
+                                                         static_cast<std::uint32_t>(sizes.size()));
+            if (added)
+                sizes.push_back(0);
+            sizes[at->second] += static_cast<std::uint32_t>(face.indices.size());
+            faceBatches.push_back(at->second);
         }
     }
-    mesh.indices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
-                                               [](const Piece& piece) { return piece.mesh.indices.size(); }));
-    for (const auto& [key, indices] : groups) {
-        StaticMesh::Batch batch{materials.shared[std::get<0>(key)],
-                                {},
-                                std::get<1>(key),
-                                static_cast<std::uint32_t>(mesh.indices.size()),
-                                static_cast<std::uint32_t>(indices.size())};
-        for (const std::uint32_t index : indices)
-            batch.bounds.Add(mesh.vertices[index].position);
-        mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
-        mesh.batches.push_back(std::move(batch));
+
+    // Where each batch starts, in the order of the keys.
+    std::vector<std::uint32_t> next(sizes.size());
+    std::uint32_t total = 0;
+    for (const auto& [key, batch] : batchOf) {
+        next[batch] = total;
+        mesh.batches.push_back({materials.shared[key.material], {}, key.isGround, total, sizes[batch]});
+        total += sizes[batch];
+    }
+    std::vector<std::uint32_t> order(sizes.size());
+    for (std::uint32_t rank = 0; const auto& entry : batchOf)
+        order[entry.second] = rank++;
+
+    mesh.indices.resize(total);
+    std::size_t face = 0;
+    for (const Piece& piece : pieces) {
+        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
+        mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        for (const Face& pieceFace : piece.faces) {
+            const std::uint32_t batch = faceBatches[face++];
+            Bounds& bounds = mesh.batches[order[batch]].bounds;
+            std::uint32_t& at = next[batch];
+            for (const std::uint32_t index : pieceFace.indices) {
+                mesh.indices[at++] = base + index;
+                bounds.Add(piece.vertices[index].position);
+            }
+        }
     }
 }
 
@@ -250,8 +321,7 @@ struct BakedScene::Placement::Pieces {
 };
 
 BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
-    pieces->pieces = PlacePieces(input);
-    pieces->casters = CollectCasters(pieces->pieces);
+    pieces->pieces = PlacePieces(input, pieces->casters);
 }
 
 BakedScene::Placement::Placement(Placement&&) noexcept = default;
@@ -297,7 +367,9 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
             throw Unfit("its lightmap is not of the size that the map's charts take");
         lightmap.bitmap = std::move(stored->lightmap);
     }
-    ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[i], lightmap, sampler); });
+    const std::vector<std::size_t> largestFirst =
+        LargestFirst(pieces.size(), [&](std::size_t i) { return pieces[i].mesh.indices.size(); });
+    ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[largestFirst[i]], lightmap, sampler); });
 
     std::vector<std::size_t> firstSampled(pieces.size() + 1);
     for (std::size_t i = 0; i < pieces.size(); ++i)

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <future>
 
 namespace gloomers {
 namespace {
@@ -232,8 +233,11 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
     for (const Triangle& triangle : triangles)
         if (const TriangleBits bits = BitsOf(triangle); IsUsed(bits))
             wanted.push_back(bits);
+    // The wanted triangles are put in order while the tree is walked; an early return waits for it too.
+    const std::size_t wantedCount = wanted.size();
+    std::future<void> sortingWanted = std::async(std::launch::async, [&wanted] { std::ranges::sort(wanted); });
     std::vector<TriangleBits> held;
-    held.reserve(wanted.size());
+    held.reserve(wantedCount);
 
     // Children come after their parents, so that in the order of the nodes each is reached before its children are.
     std::vector<bool> reachedNode(nodes.size());
@@ -268,7 +272,7 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
                 held.push_back(bits);
                 box.Add(BoxOf(triangle));
             }
-            if (box.IsEmpty() || held.size() > wanted.size())
+            if (box.IsEmpty() || held.size() > wantedCount)
                 return false;
         }
     }
@@ -289,8 +293,8 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
                 return false;
         }
     }
-    std::ranges::sort(wanted);
     std::ranges::sort(held);
+    sortingWanted.get();
     return held == wanted;
 }
 
