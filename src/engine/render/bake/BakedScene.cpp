@@ -9,6 +9,7 @@
 #include <future>
 #include <map>
 #include <numeric>
+#include <optional>
 
 namespace gloomers {
 namespace {
@@ -106,35 +107,14 @@ bool IsUnderside(const Face& face, const RayScene& rays) {
 }
 
 std::vector<const Face*> ChooseCharts(std::vector<Piece>& pieces, const RayScene& rays) {
-    constexpr std::uint32_t Wanted = 0;
-    // The faces that would want a chart if they were not undersides, which only rays tell. The rays are cast on all
-    // cores, face by face, since a few pieces hold most of the faces; the charts are then numbered in order.
-    std::vector<std::pair<Piece*, std::size_t>> facingDown;
-    for (Piece& piece : pieces) {
-        piece.charts.assign(piece.faces.size(), Unused);
-        for (std::size_t i = 0; i < piece.faces.size(); ++i) {
-            const Face& face = piece.faces[i];
-            if (piece.source->isBackdrop || !(std::max(face.size.x, face.size.y) >= SmallestChart) ||
-                piece.Glow(face.indices[0]) != 0)
-                continue;
-            if (face.normal.y > -0.95f)
-                piece.charts[i] = Wanted;
-            else
-                facingDown.emplace_back(&piece, i);
-        }
-    }
-    ParallelFor(facingDown.size(), [&](std::size_t i) {
-        const auto [piece, face] = facingDown[i];
-        if (!IsUnderside(piece->faces[face], rays))
-            piece->charts[face] = Wanted;
-    });
     std::vector<const Face*> charted;
     for (Piece& piece : pieces) {
-        for (std::size_t i = 0; i < piece.faces.size(); ++i) {
-            if (piece.charts[i] == Unused)
-                continue;
-            piece.charts[i] = static_cast<std::uint32_t>(charted.size());
-            charted.push_back(&piece.faces[i]);
+        for (const Face& face : piece.faces) {
+            const bool wanted = !piece.source->isBackdrop && std::max(face.size.x, face.size.y) >= SmallestChart &&
+                                piece.Glow(face.indices[0]) == 0 && !IsUnderside(face, rays);
+            piece.charts.push_back(wanted ? static_cast<std::uint32_t>(charted.size()) : Unused);
+            if (wanted)
+                charted.push_back(&face);
         }
     }
     return charted;
@@ -318,10 +298,13 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 struct BakedScene::Placement::Pieces {
     std::vector<Piece> pieces;
     std::vector<RayScene::Triangle> casters;
+    /// What a stored tree must hold, in the order in which it is compared.
+    std::optional<RayScene::Sorted> sortedCasters;
 };
 
 BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
     pieces->pieces = PlacePieces(input, pieces->casters);
+    pieces->sortedCasters.emplace(pieces->casters);
 }
 
 BakedScene::Placement::Placement(Placement&&) noexcept = default;
@@ -350,7 +333,7 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
         rays = RayScene(placed.casters);
     } else {
         rays = std::move(stored->rays);
-        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(placed.casters); });
+        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(*placed.sortedCasters); });
     }
     const LightSampler sampler{rays, lighting, settings};
 
@@ -367,9 +350,9 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
             throw Unfit("its lightmap is not of the size that the map's charts take");
         lightmap.bitmap = std::move(stored->lightmap);
     }
-    const std::vector<std::size_t> largestFirst =
-        LargestFirst(pieces.size(), [&](std::size_t i) { return pieces[i].mesh.indices.size(); });
-    ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[largestFirst[i]], lightmap, sampler); });
+    // A few tens of thousands of vertices take less time on one core than waking the others would.
+    for (Piece& piece : pieces)
+        FinishVertices(piece, lightmap, sampler);
 
     std::vector<std::size_t> firstSampled(pieces.size() + 1);
     for (std::size_t i = 0; i < pieces.size(); ++i)

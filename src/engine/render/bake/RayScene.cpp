@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <future>
 
 namespace gloomers {
 namespace {
@@ -227,15 +226,17 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
     return scene;
 }
 
-bool RayScene::Holds(std::span<const Triangle> triangles) const {
-    std::vector<TriangleBits> wanted;
-    wanted.reserve(triangles.size());
+RayScene::Sorted::Sorted(std::span<const Triangle> triangles) {
+    bits.reserve(triangles.size());
     for (const Triangle& triangle : triangles)
-        if (const TriangleBits bits = BitsOf(triangle); IsUsed(bits))
-            wanted.push_back(bits);
-    // The wanted triangles are put in order while the tree is walked; an early return waits for it too.
+        if (const TriangleBits triangleBits = BitsOf(triangle); IsUsed(triangleBits))
+            bits.push_back(triangleBits);
+    std::ranges::sort(bits);
+}
+
+bool RayScene::Holds(const Sorted& triangles) const {
+    const std::vector<TriangleBits>& wanted = triangles.bits;
     const std::size_t wantedCount = wanted.size();
-    std::future<void> sortingWanted = std::async(std::launch::async, [&wanted] { std::ranges::sort(wanted); });
     std::vector<TriangleBits> held;
     held.reserve(wantedCount);
 
@@ -294,7 +295,6 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
         }
     }
     std::ranges::sort(held);
-    sortingWanted.get();
     return held == wanted;
 }
 
