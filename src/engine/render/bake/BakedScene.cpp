@@ -35,9 +35,7 @@ struct Piece {
     std::vector<Face> faces;
     /// For each face, its chart in the lightmap or `Unused`.
     std::vector<std::uint32_t> charts;
-    /// The finished vertices. The faces' indices refer to these once they exist.
-    std::vector<StaticVertex> vertices;
-    /// The finished vertices that are lit on their own, in order.
+    /// The finished vertices that are lit on their own, in order, by their place among all the finished vertices.
     struct Sampled {
         std::uint32_t vertex;
         std::uint32_t source;
@@ -142,8 +140,10 @@ Vec4 LightSmallFace(const Piece& piece, const Vertex& vertex, const Face& face, 
     return glm::mix(lit, glowing, vertex.glow);
 }
 
-/// Everything of the vertices but the light of those lit on their own, which is left to LightVertices.
-void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
+/// Everything of the vertices but the light of those lit on their own, which is left to LightVertices. They go after
+/// the ones in `finishedVertices`, and the faces' indices then refer to them there.
+void FinishVertices(Piece& piece, std::vector<StaticVertex>& finishedVertices, const Lightmap& lightmap,
+                    const LightSampler& sampler) {
     const Material& material = piece.source->material;
     const Vec4 materialColor = material.color.Rgba();
 
@@ -158,15 +158,14 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
         } else if (material.shading == Shading::Lit) {
-            piece.sampled.push_back({static_cast<std::uint32_t>(piece.vertices.size()), index, faceIndex});
+            piece.sampled.push_back({static_cast<std::uint32_t>(finishedVertices.size()), index, faceIndex});
         }
-        piece.vertices.push_back({vertex.position, vertex.normal,
-                                  Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
-                                  vertex.color.Rgba() * materialColor, light});
-        return static_cast<std::uint32_t>(piece.vertices.size() - 1);
+        finishedVertices.push_back({vertex.position, vertex.normal,
+                                    Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
+                                    vertex.color.Rgba() * materialColor, light});
+        return static_cast<std::uint32_t>(finishedVertices.size() - 1);
     };
 
-    piece.vertices.reserve(piece.mesh.vertices.size());
     // Faces share a vertex unless they need their own texture or lightmap coordinates.
     std::vector<std::uint32_t> finished(piece.mesh.vertices.size(), Unused);
     std::vector<std::size_t> finishedFor(piece.mesh.vertices.size());
@@ -183,7 +182,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
 }
 
 /// Lights the vertices that FinishVertices left to be lit on their own.
-void LightVertices(Piece& piece, const LightSampler& sampler) {
+void LightVertices(Piece& piece, std::vector<StaticVertex>& finishedVertices, const LightSampler& sampler) {
     if (piece.sampled.empty())
         return;
     Bounds box;
@@ -191,7 +190,7 @@ void LightVertices(Piece& piece, const LightSampler& sampler) {
         box.Add(vertex.position);
     const std::vector<LocalLight> lamps = sampler.LampsNear(box);
     for (const Piece::Sampled& sampled : piece.sampled)
-        piece.vertices[sampled.vertex].light =
+        finishedVertices[sampled.vertex].light =
             LightSmallFace(piece, piece.mesh.vertices[sampled.source], piece.faces[sampled.face], sampler, lamps);
 }
 
@@ -237,7 +236,7 @@ struct BatchKey {
     auto operator<=>(const BatchKey&) const = default;
 };
 
-/// Lays each piece's vertices after the last's, and the faces' indices out batch by batch: batches in the order of
+/// Lays the faces' indices out batch by batch, over the finished vertices of all the pieces: batches in the order of
 /// their keys, and in each the faces in the order of the pieces and of their faces. The batches are counted first, so
 /// that each index is written once, straight to its place.
 void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
@@ -279,15 +278,13 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
     mesh.indices.resize(total);
     std::size_t face = 0;
     for (const Piece& piece : pieces) {
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
         for (const Face& pieceFace : piece.faces) {
             const std::uint32_t batch = faceBatches[face++];
             Bounds& bounds = mesh.batches[order[batch]].bounds;
             std::uint32_t& at = next[batch];
             for (const std::uint32_t index : pieceFace.indices) {
-                mesh.indices[at++] = base + index;
-                bounds.Add(piece.vertices[index].position);
+                mesh.indices[at++] = index;
+                bounds.Add(mesh.vertices[index].position);
             }
         }
     }
@@ -350,19 +347,24 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
             throw Unfit("its lightmap is not of the size that the map's charts take");
         lightmap.bitmap = std::move(stored->lightmap);
     }
-    // A few tens of thousands of vertices take less time on one core than waking the others would.
+    // The vertices are finished straight into the merged mesh, piece after piece. A few tens of thousands of them take
+    // less time on one core than waking the others would.
+    auto merged = std::make_shared<StaticMesh>();
+    std::vector<StaticVertex>& vertices = merged->vertices;
+    vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                           [](const Piece& piece) { return piece.mesh.vertices.size(); }));
     for (Piece& piece : pieces)
-        FinishVertices(piece, lightmap, sampler);
+        FinishVertices(piece, vertices, lightmap, sampler);
 
     std::vector<std::size_t> firstSampled(pieces.size() + 1);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         firstSampled[i + 1] = firstSampled[i] + pieces[i].sampled.size();
     if (!stored) {
-        ParallelFor(pieces.size(), [&](std::size_t i) { LightVertices(pieces[i], sampler); });
+        ParallelFor(pieces.size(), [&](std::size_t i) { LightVertices(pieces[i], vertices, sampler); });
         vertexLight.reserve(firstSampled.back());
         for (const Piece& piece : pieces)
             for (const Piece::Sampled& sampled : piece.sampled)
-                vertexLight.push_back(piece.vertices[sampled.vertex].light);
+                vertexLight.push_back(vertices[sampled.vertex].light);
     } else {
         if (stored->vertexLight.size() != firstSampled.back())
             throw Unfit("it lights another number of vertices than the map has");
@@ -377,15 +379,12 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
         vertexLight = std::move(stored->vertexLight);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             for (std::size_t j = 0; j < pieces[i].sampled.size(); ++j)
-                pieces[i].vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
+                vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
     }
 
     if (holdsCasters.valid() && !holdsCasters.get())
         throw Unfit("its shadow casters are not the map's");
 
-    auto merged = std::make_shared<StaticMesh>();
-    merged->vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
-                                                   [](const Piece& piece) { return piece.vertices.size(); }));
     Merge(pieces, *merged);
     merged->lightmap = std::move(lightmap.bitmap);
     mesh = std::move(merged);
