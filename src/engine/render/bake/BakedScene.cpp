@@ -9,7 +9,7 @@
 #include <future>
 #include <map>
 #include <numeric>
-#include <tuple>
+#include <optional>
 
 namespace gloomers {
 namespace {
@@ -35,9 +35,7 @@ struct Piece {
     std::vector<Face> faces;
     /// For each face, its chart in the lightmap or `Unused`.
     std::vector<std::uint32_t> charts;
-    /// The finished vertices. The faces' indices refer to these once they exist.
-    std::vector<StaticVertex> vertices;
-    /// The finished vertices that are lit on their own, in order.
+    /// The finished vertices that are lit on their own, in order, by their place among all the finished vertices.
     struct Sampled {
         std::uint32_t vertex;
         std::uint32_t source;
@@ -50,32 +48,49 @@ struct Piece {
     }
 };
 
-std::vector<Piece> PlacePieces(const BakeInput& input) {
+/// The numbers below `count` from the largest `size` to the smallest: the order in which to hand work of those sizes
+/// to the cores, so that none is left with a large one at the end.
+template <class Size>
+std::vector<std::size_t> LargestFirst(std::size_t count, const Size& size) {
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, std::ranges::greater(), size);
+    return order;
+}
+
+/// Adds the piece's triangles that cast shadows.
+void CollectCasters(const Piece& piece, std::vector<RayScene::Triangle>& triangles) {
+    const Material& material = piece.source->material;
+    if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
+        return;
+    const std::vector<std::uint32_t>& indices = piece.mesh.indices;
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
+        if (piece.Glow(indices[i]) < ShadowlessGlow)
+            triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
+    }
+}
+
+/// Each piece in the world, cut into faces, on all cores; and the casters of them all, in the order of the pieces.
+std::vector<Piece> PlacePieces(const BakeInput& input, std::vector<RayScene::Triangle>& casters) {
     std::vector<Piece> pieces(input.pieces.size());
-    ParallelFor(pieces.size(), [&](std::size_t i) {
+    std::vector<std::vector<RayScene::Triangle>> casterParts(pieces.size());
+    const std::vector<std::size_t> largestFirst =
+        LargestFirst(pieces.size(), [&](std::size_t i) { return input.pieces[i].mesh->indices.size(); });
+    ParallelFor(pieces.size(), [&](std::size_t at) {
+        const std::size_t i = largestFirst[at];
         pieces[i].source = &input.pieces[i];
         pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
         pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
         pieces[i].faces = FindFaces(pieces[i].mesh);
+        CollectCasters(pieces[i], casterParts[i]);
     });
+    casters.reserve(std::transform_reduce(casterParts.begin(), casterParts.end(), std::size_t{0}, std::plus(),
+                                          [](const auto& part) { return part.size(); }));
+    for (const std::vector<RayScene::Triangle>& part : casterParts)
+        casters.insert(casters.end(), part.begin(), part.end());
     return pieces;
-}
-
-std::vector<RayScene::Triangle> CollectCasters(const std::vector<Piece>& pieces) {
-    std::vector<RayScene::Triangle> triangles;
-    for (const Piece& piece : pieces) {
-        const Material& material = piece.source->material;
-        if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
-            continue;
-        const std::vector<std::uint32_t>& indices = piece.mesh.indices;
-        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
-            if (piece.Glow(indices[i]) < ShadowlessGlow)
-                triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
-        }
-    }
-    return triangles;
 }
 
 /// Whether a face is the underside of something that stands on the ground, or of the ground itself.
@@ -125,9 +140,12 @@ Vec4 LightSmallFace(const Piece& piece, const Vertex& vertex, const Face& face, 
     return glm::mix(lit, glowing, vertex.glow);
 }
 
-/// Everything of the vertices but the light of those lit on their own, which is left to LightVertices.
-void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& sampler) {
+/// Everything of the vertices but the light of those lit on their own, which is left to LightVertices. They go after
+/// the ones in `finishedVertices`, and the faces' indices then refer to them there.
+void FinishVertices(Piece& piece, std::vector<StaticVertex>& finishedVertices, const Lightmap& lightmap,
+                    const LightSampler& sampler) {
     const Material& material = piece.source->material;
+    const Vec4 materialColor = material.color.Rgba();
 
     const auto finish = [&](std::uint32_t index, std::uint32_t faceIndex, std::uint32_t chart) {
         const Face& face = piece.faces[faceIndex];
@@ -140,15 +158,14 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
             lightmapUv = lightmap.Coordinates(chart, face.ShareOf(vertex.position));
             light.a = sampler.SunFacing(vertex.normal);
         } else if (material.shading == Shading::Lit) {
-            piece.sampled.push_back({static_cast<std::uint32_t>(piece.vertices.size()), index, faceIndex});
+            piece.sampled.push_back({static_cast<std::uint32_t>(finishedVertices.size()), index, faceIndex});
         }
-        piece.vertices.push_back({vertex.position, vertex.normal,
-                                  Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
-                                  vertex.color.Rgba() * material.color.Rgba(), light});
-        return static_cast<std::uint32_t>(piece.vertices.size() - 1);
+        finishedVertices.push_back({vertex.position, vertex.normal,
+                                    Vec4(uv * material.textureScale + material.textureOffset, lightmapUv),
+                                    vertex.color.Rgba() * materialColor, light});
+        return static_cast<std::uint32_t>(finishedVertices.size() - 1);
     };
 
-    piece.vertices.reserve(piece.mesh.vertices.size());
     // Faces share a vertex unless they need their own texture or lightmap coordinates.
     std::vector<std::uint32_t> finished(piece.mesh.vertices.size(), Unused);
     std::vector<std::size_t> finishedFor(piece.mesh.vertices.size());
@@ -165,7 +182,7 @@ void FinishVertices(Piece& piece, const Lightmap& lightmap, const LightSampler& 
 }
 
 /// Lights the vertices that FinishVertices left to be lit on their own.
-void LightVertices(Piece& piece, const LightSampler& sampler) {
+void LightVertices(Piece& piece, std::vector<StaticVertex>& finishedVertices, const LightSampler& sampler) {
     if (piece.sampled.empty())
         return;
     Bounds box;
@@ -173,7 +190,7 @@ void LightVertices(Piece& piece, const LightSampler& sampler) {
         box.Add(vertex.position);
     const std::vector<LocalLight> lamps = sampler.LampsNear(box);
     for (const Piece::Sampled& sampled : piece.sampled)
-        piece.vertices[sampled.vertex].light =
+        finishedVertices[sampled.vertex].light =
             LightSmallFace(piece, piece.mesh.vertices[sampled.source], piece.faces[sampled.face], sampler, lamps);
 }
 
@@ -209,36 +226,67 @@ MaterialGroups GroupByMaterial(const std::vector<Piece>& pieces) {
     return groups;
 }
 
+/// Where a face's triangles are drawn: batches come in the order of these.
+struct BatchKey {
+    std::size_t material;
+    bool isGround;
+    int cellX;
+    int cellZ;
+
+    auto operator<=>(const BatchKey&) const = default;
+};
+
+/// Lays the faces' indices out batch by batch, over the finished vertices of all the pieces: batches in the order of
+/// their keys, and in each the faces in the order of the pieces and of their faces. The batches are counted first, so
+/// that each index is written once, straight to its place.
 void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
     const MaterialGroups materials = GroupByMaterial(pieces);
-    std::map<std::tuple<std::size_t, bool, int, int>, std::vector<std::uint32_t>> groups;
+    std::map<BatchKey, std::uint32_t> batchOf;
+    std::vector<std::uint32_t> sizes;
+    // The batch of each face, piece after piece.
+    std::vector<std::uint32_t> faceBatches;
+    faceBatches.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                              [](const Piece& piece) { return piece.faces.size(); }));
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Piece& piece = pieces[i];
         const std::size_t slot = materials.ofPiece[i];
         const bool byCell =
             materials.triangleCounts[slot] > LargestWholeBatch || materials.shared[slot].IsTransparent();
-        const auto base = static_cast<std::uint32_t>(mesh.vertices.size());
-        mesh.vertices.insert(mesh.vertices.end(), piece.vertices.begin(), piece.vertices.end());
-        for (const Face& face : piece.faces) {
+        for (const Face& face : pieces[i].faces) {
             const Vec3 cell = byCell ? glm::floor(face.PointAt(Vec2(0.5f)) / CellSize) : Vec3(0);
             const bool isGround = face.normal.y > 0.9f && face.size.x * face.size.y >= SmallestGround;
-            std::vector<std::uint32_t>& group = groups[{slot, isGround, int(cell.x), int(cell.z)}];
-            for (const std::uint32_t index : face.indices)
-                group.push_back(base + index);
+            const auto [at, added] = batchOf.try_emplace({slot, isGround, int(cell.x), int(cell.z)},
+                                                         static_cast<std::uint32_t>(sizes.size()));
+            if (added)
+                sizes.push_back(0);
+            sizes[at->second] += static_cast<std::uint32_t>(face.indices.size());
+            faceBatches.push_back(at->second);
         }
     }
-    mesh.indices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
-                                               [](const Piece& piece) { return piece.mesh.indices.size(); }));
-    for (const auto& [key, indices] : groups) {
-        StaticMesh::Batch batch{materials.shared[std::get<0>(key)],
-                                {},
-                                std::get<1>(key),
-                                static_cast<std::uint32_t>(mesh.indices.size()),
-                                static_cast<std::uint32_t>(indices.size())};
-        for (const std::uint32_t index : indices)
-            batch.bounds.Add(mesh.vertices[index].position);
-        mesh.indices.insert(mesh.indices.end(), indices.begin(), indices.end());
-        mesh.batches.push_back(std::move(batch));
+
+    // Where each batch starts, in the order of the keys.
+    std::vector<std::uint32_t> next(sizes.size());
+    std::uint32_t total = 0;
+    for (const auto& [key, batch] : batchOf) {
+        next[batch] = total;
+        mesh.batches.push_back({materials.shared[key.material], {}, key.isGround, total, sizes[batch]});
+        total += sizes[batch];
+    }
+    std::vector<std::uint32_t> order(sizes.size());
+    for (std::uint32_t rank = 0; const auto& entry : batchOf)
+        order[entry.second] = rank++;
+
+    mesh.indices.resize(total);
+    std::size_t face = 0;
+    for (const Piece& piece : pieces) {
+        for (const Face& pieceFace : piece.faces) {
+            const std::uint32_t batch = faceBatches[face++];
+            Bounds& bounds = mesh.batches[order[batch]].bounds;
+            std::uint32_t& at = next[batch];
+            for (const std::uint32_t index : pieceFace.indices) {
+                mesh.indices[at++] = index;
+                bounds.Add(mesh.vertices[index].position);
+            }
+        }
     }
 }
 
@@ -247,11 +295,13 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 struct BakedScene::Placement::Pieces {
     std::vector<Piece> pieces;
     std::vector<RayScene::Triangle> casters;
+    /// What a stored tree must hold, in the order in which it is compared.
+    std::optional<RayScene::Sorted> sortedCasters;
 };
 
 BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
-    pieces->pieces = PlacePieces(input);
-    pieces->casters = CollectCasters(pieces->pieces);
+    pieces->pieces = PlacePieces(input, pieces->casters);
+    pieces->sortedCasters.emplace(pieces->casters);
 }
 
 BakedScene::Placement::Placement(Placement&&) noexcept = default;
@@ -280,7 +330,7 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
         rays = RayScene(placed.casters);
     } else {
         rays = std::move(stored->rays);
-        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(placed.casters); });
+        holdsCasters = std::async(std::launch::async, [&] { return rays.Holds(*placed.sortedCasters); });
     }
     const LightSampler sampler{rays, lighting, settings};
 
@@ -297,17 +347,24 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
             throw Unfit("its lightmap is not of the size that the map's charts take");
         lightmap.bitmap = std::move(stored->lightmap);
     }
-    ParallelFor(pieces.size(), [&](std::size_t i) { FinishVertices(pieces[i], lightmap, sampler); });
+    // The vertices are finished straight into the merged mesh, piece after piece. A few tens of thousands of them take
+    // less time on one core than waking the others would.
+    auto merged = std::make_shared<StaticMesh>();
+    std::vector<StaticVertex>& vertices = merged->vertices;
+    vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
+                                           [](const Piece& piece) { return piece.mesh.vertices.size(); }));
+    for (Piece& piece : pieces)
+        FinishVertices(piece, vertices, lightmap, sampler);
 
     std::vector<std::size_t> firstSampled(pieces.size() + 1);
     for (std::size_t i = 0; i < pieces.size(); ++i)
         firstSampled[i + 1] = firstSampled[i] + pieces[i].sampled.size();
     if (!stored) {
-        ParallelFor(pieces.size(), [&](std::size_t i) { LightVertices(pieces[i], sampler); });
+        ParallelFor(pieces.size(), [&](std::size_t i) { LightVertices(pieces[i], vertices, sampler); });
         vertexLight.reserve(firstSampled.back());
         for (const Piece& piece : pieces)
             for (const Piece::Sampled& sampled : piece.sampled)
-                vertexLight.push_back(piece.vertices[sampled.vertex].light);
+                vertexLight.push_back(vertices[sampled.vertex].light);
     } else {
         if (stored->vertexLight.size() != firstSampled.back())
             throw Unfit("it lights another number of vertices than the map has");
@@ -322,15 +379,12 @@ void BakedScene::Make(Placement::Pieces& placed, Light* stored) {
         vertexLight = std::move(stored->vertexLight);
         for (std::size_t i = 0; i < pieces.size(); ++i)
             for (std::size_t j = 0; j < pieces[i].sampled.size(); ++j)
-                pieces[i].vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
+                vertices[pieces[i].sampled[j].vertex].light = vertexLight[firstSampled[i] + j];
     }
 
     if (holdsCasters.valid() && !holdsCasters.get())
         throw Unfit("its shadow casters are not the map's");
 
-    auto merged = std::make_shared<StaticMesh>();
-    merged->vertices.reserve(std::transform_reduce(pieces.begin(), pieces.end(), std::size_t{0}, std::plus(),
-                                                   [](const Piece& piece) { return piece.vertices.size(); }));
     Merge(pieces, *merged);
     merged->lightmap = std::move(lightmap.bitmap);
     mesh = std::move(merged);

@@ -103,11 +103,16 @@ Vec2 Face::ShareOf(Vec3 point) const {
 std::vector<Face> FindFaces(const Mesh& mesh) {
     const std::vector<std::uint32_t> leaders = GroupTriangles(mesh);
     std::vector<std::size_t> faceOfLeader(leaders.size());
+    // The triangles of each face are counted first, so that each face's indices are allocated once.
+    std::vector<std::uint32_t> triangleCounts(leaders.size());
+    for (const std::uint32_t leader : leaders)
+        ++triangleCounts[leader];
     std::vector<Face> faces;
+    faces.reserve(leaders.size() - static_cast<std::size_t>(std::ranges::count(triangleCounts, 0u)));
     for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle) {
         if (leaders[triangle] == triangle) {
             faceOfLeader[triangle] = faces.size();
-            faces.emplace_back();
+            faces.emplace_back().indices.reserve(std::size_t{triangleCounts[triangle]} * 3);
         }
         std::vector<std::uint32_t>& indices = faces[faceOfLeader[leaders[triangle]]].indices;
         const std::uint32_t* corners = &mesh.indices[triangle * 3];

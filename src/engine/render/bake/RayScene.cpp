@@ -226,14 +226,19 @@ std::optional<RayScene> RayScene::Read(CacheFiles::Reader& in) {
     return scene;
 }
 
-bool RayScene::Holds(std::span<const Triangle> triangles) const {
-    std::vector<TriangleBits> wanted;
-    wanted.reserve(triangles.size());
+RayScene::Sorted::Sorted(std::span<const Triangle> triangles) {
+    bits.reserve(triangles.size());
     for (const Triangle& triangle : triangles)
-        if (const TriangleBits bits = BitsOf(triangle); IsUsed(bits))
-            wanted.push_back(bits);
+        if (const TriangleBits triangleBits = BitsOf(triangle); IsUsed(triangleBits))
+            bits.push_back(triangleBits);
+    std::ranges::sort(bits);
+}
+
+bool RayScene::Holds(const Sorted& triangles) const {
+    const std::vector<TriangleBits>& wanted = triangles.bits;
+    const std::size_t wantedCount = wanted.size();
     std::vector<TriangleBits> held;
-    held.reserve(wanted.size());
+    held.reserve(wantedCount);
 
     // Children come after their parents, so that in the order of the nodes each is reached before its children are.
     std::vector<bool> reachedNode(nodes.size());
@@ -268,7 +273,7 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
                 held.push_back(bits);
                 box.Add(BoxOf(triangle));
             }
-            if (box.IsEmpty() || held.size() > wanted.size())
+            if (box.IsEmpty() || held.size() > wantedCount)
                 return false;
         }
     }
@@ -289,7 +294,6 @@ bool RayScene::Holds(std::span<const Triangle> triangles) const {
                 return false;
         }
     }
-    std::ranges::sort(wanted);
     std::ranges::sort(held);
     return held == wanted;
 }

@@ -3,6 +3,8 @@
 #include "engine/render/Geometry.h"
 #include "engine/storage/CacheFiles.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -30,9 +32,21 @@ public:
     /// The tree as bytes, and back. Read gives nothing for bytes that do not make a sound tree.
     void Write(CacheFiles::Writer& out) const;
     static std::optional<RayScene> Read(CacheFiles::Reader& in);
+    /// Triangles in the order in which Holds compares them. Putting them in order takes most of its time and needs no
+    /// tree, so it can be done beforehand, on another thread.
+    class Sorted {
+    public:
+        explicit Sorted(std::span<const Triangle> triangles);
+
+    private:
+        friend class RayScene;
+        std::vector<std::array<std::uint32_t, 9>> bits;
+    };
+
     /// Whether the tree holds each of these triangles once and nothing else, under boxes that are each the one around
     /// what lies below it: a tree that was read then answers as one built of them would.
-    bool Holds(std::span<const Triangle> triangles) const;
+    bool Holds(std::span<const Triangle> triangles) const { return Holds(Sorted(triangles)); }
+    bool Holds(const Sorted& triangles) const;
 
     /// Directions are unit vectors.
     bool Blocked(Vec3 origin, Vec3 direction, float maxDistance) const;
