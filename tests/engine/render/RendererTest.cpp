@@ -67,6 +67,14 @@ protected:
         return ball;
     }
 
+    /// A small sprite of `picture` at (2, 2.5, 0), in front of the camera.
+    SpriteRenderer& AddSprite(const Texture& picture) {
+        auto& sprite = yard.CreateChild("Sprite", {2, 2.5f, 0}).AddComponent<SpriteRenderer>();
+        sprite.size = {0.6f, 0.6f};
+        sprite.sprite = Sprite(picture);
+        return sprite;
+    }
+
     Color Seen(const Bitmap& picture, Vec3 point) const {
         return Pictures::ColorAt(picture, camera.WorldToViewportPoint(point));
     }
@@ -171,9 +179,7 @@ TEST_F(RenderPicture, ASpriteFacesTheCameraAndAMaskHidesIt) {
 
 TEST_F(RenderPicture, APreparedPictureLooksAsItsPngDoesFromAfarAndAMissingOneIsNamed) {
     const Texture prepared("sprites/effects/star");
-    auto& sprite = yard.CreateChild("Sprite", {2, 2.5f, 0}).AddComponent<SpriteRenderer>();
-    sprite.size = {0.6f, 0.6f};
-    sprite.sprite = Sprite(prepared);
+    SpriteRenderer& sprite = AddSprite(prepared);
     const Bitmap fromPrepared = Pictures::Take();
     // A run-time texture is premultiplied and mipmapped by the GPU.
     sprite.sprite = Sprite(Texture(Bitmap::LoadPng(prepared.File())));
@@ -197,9 +203,7 @@ TEST_F(RenderPicture, APreparedPictureLooksAsItsPngDoesFromAfarAndAMissingOneIsN
 
 TEST_F(RenderPicture, APreparedPictureThatIsRefusedIsMadeFromItsPng) {
     const Texture star("sprites/effects/star");
-    auto& sprite = yard.CreateChild("Sprite", {2, 2.5f, 0}).AddComponent<SpriteRenderer>();
-    sprite.size = {0.6f, 0.6f};
-    sprite.sprite = Sprite(star);
+    SpriteRenderer& sprite = AddSprite(star);
     const Bitmap expected = Pictures::Take();
 
     // Beside the star, a copy of it whose prepared file lacks its smallest level: whole, but not what its size gives.

@@ -3,6 +3,7 @@
 #include "engine/storage/Hash.h"
 #include "engine/storage/Preferences.h"
 #include "support/FaultyDisk.h"
+#include "support/OutsideFolder.h"
 #include "support/WorldFixture.h"
 
 #include <fcntl.h>
@@ -525,19 +526,10 @@ TEST_F(StorageFiles, NamesThatStorageKeepsOrThatLeaveTheFolderAreRefused) {
 /// A link planted in the folder: to a file outside it, or in place of a subfolder.
 class StorageLinks : public WorldFixture {
 protected:
-    StorageLinks() {
-        fs::create_directories(outside);
-        std::ofstream(outside / "precious") << "precious";
-    }
-    ~StorageLinks() override { fs::remove_all(outside); }
+    std::string Outside() const { return outsideFolder.Bytes(); }
 
-    std::string Outside() const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(outside / "precious").rdbuf();
-        return bytes.str();
-    }
-
-    const fs::path outside = dataFolder.string() + "-outside";
+    const OutsideFolder outsideFolder{dataFolder.string() + "-outside"};
+    const fs::path& outside = outsideFolder.folder;
 };
 
 TEST_F(StorageLinks, ALinkInAFilesPlaceIsDamageAndNothingReachesItsTarget) {

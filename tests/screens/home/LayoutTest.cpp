@@ -10,18 +10,13 @@
 #include "screens/tools/SaveNotice.h"
 #include "services/local/LocalConsent.h"
 #include "support/HomeFixture.h"
+#include "support/ScreenShape.h"
 
 namespace gloomers {
 namespace {
 
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-};
-
 /// Walks through every page and popup, and leaves a picture of each in build/shots.
-class HomeLayout : public HomeFixture, public testing::WithParamInterface<Shape> {
+class HomeLayout : public HomeFixture, public testing::WithParamInterface<ScreenShape> {
 protected:
     /// The buttons in front, but for those in scrolling lists, are whole on the screen, large enough and apart.
     void Check(const std::string& screen) {
@@ -134,7 +129,8 @@ TEST_P(HomeLayout, TheLogoAndTheBarFitAtLaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HomeShapes, HomeLayout,
-                         testing::Values(Shape{"16x9", 1280, 720}, Shape{"20x9", 1600, 720}, Shape{"4x3", 1024, 768}),
+                         testing::Values(ScreenShape{"16x9", 1280, 720}, ScreenShape{"20x9", 1600, 720},
+                                         ScreenShape{"4x3", 1024, 768}),
                          [](const auto& shape) { return shape.param.name; });
 
 } // namespace

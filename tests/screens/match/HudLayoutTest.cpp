@@ -2,24 +2,15 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/match/HudFixture.h"
 #include "screens/match/UIRewardIngame.h"
+#include "support/ScreenShape.h"
 
 namespace gloomers {
 namespace {
 
-struct Display {
-    const char* name;
-    int width;
-    int height;
-    float notch;
-};
-
-class HudLayout : public HudFixture, public ::testing::WithParamInterface<Display> {
+class HudLayout : public HudFixture, public ::testing::WithParamInterface<ScreenShape> {
 protected:
     HudLayout() {
-        Screen& screen = Screen::Current();
-        screen.width = GetParam().width;
-        screen.height = GetParam().height;
-        screen.insetBottomLeft = screen.insetTopRight = {GetParam().notch, 0};
+        UseShape(GetParam());
         arena.humans = 7;
         Data().playerModel.endLevelCoinTutorial = true;
     }
@@ -93,8 +84,8 @@ TEST_P(HudLayout, PopupsAndEndScreensFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hud, HudLayout,
-                         ::testing::Values(Display{"16by9", 1280, 720, 0}, Display{"20by9", 1600, 720, 60},
-                                           Display{"4by3", 1024, 768, 0}),
+                         ::testing::Values(ScreenShape{"16by9", 1280, 720, 0}, ScreenShape{"20by9", 1600, 720, 60},
+                                           ScreenShape{"4by3", 1024, 768, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

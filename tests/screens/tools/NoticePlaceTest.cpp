@@ -10,23 +10,10 @@
 #include "screens/tools/SaveNotice.h"
 #include "services/local/LocalAdServer.h"
 #include "support/HomeFixture.h"
+#include "support/ScreenShape.h"
 
 namespace gloomers {
 namespace {
-
-struct Shape {
-    const char* name;
-    int width;
-    int height;
-    float notch;
-};
-
-void UseShape(const Shape& shape) {
-    Screen& screen = Screen::Current();
-    screen.width = shape.width;
-    screen.height = shape.height;
-    screen.insetBottomLeft = screen.insetTopRight = {shape.notch, 0};
-}
 
 /// The screen rectangle of the lines of a text, which may be smaller than its own rectangle or run over it.
 Rect InkOf(const ShownGraphic& shown, Text& text) {
@@ -85,7 +72,7 @@ void ExpectNoticesClear(UiDriver& ui, const std::string& screen) {
     }
 }
 
-class MatchNotices : public HudFixture, public testing::WithParamInterface<Shape> {
+class MatchNotices : public HudFixture, public testing::WithParamInterface<ScreenShape> {
 protected:
     MatchNotices() {
         UseShape(GetParam());
@@ -122,11 +109,11 @@ TEST_P(MatchNotices, ClearTheTextOfTheHudAndItsDeathResultAndPresentScreens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, MatchNotices,
-                         testing::Values(Shape{"16by9", 1280, 720, 0}, Shape{"20by9", 1600, 720, 60},
-                                         Shape{"4by3", 1024, 768, 0}),
+                         testing::Values(ScreenShape{"16by9", 1280, 720, 0}, ScreenShape{"20by9", 1600, 720, 60},
+                                         ScreenShape{"4by3", 1024, 768, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-class HomeNotices : public HomeFixture, public testing::WithParamInterface<Shape> {
+class HomeNotices : public HomeFixture, public testing::WithParamInterface<ScreenShape> {
 protected:
     HomeNotices() { UseShape(GetParam()); }
 
@@ -152,8 +139,8 @@ TEST_P(HomeNotices, ClearTheTextOfThePagesAndPopupsWithOffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, HomeNotices,
-                         testing::Values(Shape{"16by9", 1280, 720, 0}, Shape{"20by9", 1600, 720, 60},
-                                         Shape{"4by3", 1024, 768, 0}),
+                         testing::Values(ScreenShape{"16by9", 1280, 720, 0}, ScreenShape{"20by9", 1600, 720, 60},
+                                         ScreenShape{"4by3", 1024, 768, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "screens/tools/Screenshot.h"
 #include "screens/tools/UICanvasScaler.h"
 #include "screens/tools/UISafeArea.h"
+#include "support/OutsideFolder.h"
 #include "support/Pictures.h"
 #include "support/WorldFixture.h"
 
@@ -90,10 +91,7 @@ protected:
         Screen::Current().SetResolution(160, 90);
         Pictures::AttachRenderer();
         SceneObject::Create("Tool").AddComponent<Screenshot>();
-        fs::create_directories(outside);
-        std::ofstream(outside / "precious") << "precious";
     }
-    ~ScreenshotKey() override { fs::remove_all(outside); }
 
     /// The name that the next press stores under, drawn from a copy of the World's numbers as the tool draws it.
     std::string NextName() const {
@@ -107,13 +105,10 @@ protected:
                 files.push_back(file.path());
         return files;
     }
-    std::string Outside() const {
-        std::ostringstream bytes;
-        bytes << std::ifstream(outside / "precious").rdbuf();
-        return bytes.str();
-    }
+    std::string Outside() const { return outsideFolder.Bytes(); }
 
-    const fs::path outside = dataFolder.string() + "-outside";
+    const OutsideFolder outsideFolder{dataFolder.string() + "-outside"};
+    const fs::path& outside = outsideFolder.folder;
 };
 
 TEST_F(ScreenshotKey, NoLinkInItsPlaceIsWrittenThrough) {
