@@ -100,7 +100,9 @@ void World::SetPaused(bool value) {
 }
 
 bool World::CheckForQuit() {
-    if (!quitRequested && quitWatch && quitWatch())
+    // The watch may take the platform's events in, which only the thread that runs the frames may do; work on another
+    // thread, such as a bake's own, learns of a quit once that thread has.
+    if (!quitRequested && quitWatch && std::this_thread::get_id() == thread && quitWatch())
         quitRequested = true;
     return quitRequested;
 }

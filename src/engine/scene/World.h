@@ -4,10 +4,12 @@
 #include "engine/core/RandomGenerator.h"
 #include "engine/core/Routine.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace gloomers {
@@ -85,6 +87,7 @@ public:
     bool IsFocused() const { return focused; }
     bool IsPaused() const { return paused; }
 
+    /// From any thread.
     void RequestQuit() { quitRequested = true; }
     bool IsQuitRequested() const { return quitRequested; }
     /// How the World learns of a quit that arrives while a long step keeps the frame from ending: a signal, or the
@@ -94,7 +97,7 @@ public:
     /// the work there, with nothing of it kept, and then the game.
     void StopIfQuitting();
     /// The same without a throw: whether the game is to end, with what the watch says taken in. Never while the World
-    /// itself is ending.
+    /// itself is ending. From any thread; on another than the World's own, the watch is not asked.
     bool CheckForQuit();
     /// True while a scene or the whole World is being destroyed. No singleton may be created then.
     bool IsTearingDown() const;
@@ -133,8 +136,11 @@ private:
     std::vector<std::unique_ptr<std::function<void()>>> phases[static_cast<std::size_t>(Phase::Count)];
     bool focused = true;
     bool paused = false;
-    bool quitRequested = false;
+    /// Read by work on other threads.
+    std::atomic<bool> quitRequested = false;
     bool quitting = false;
+    /// The World's own thread, the one that made it: the only one on which the quit watch runs.
+    std::thread::id thread = std::this_thread::get_id();
     std::function<bool()> quitWatch;
 };
 

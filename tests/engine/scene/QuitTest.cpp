@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 
 namespace gloomers {
 namespace {
@@ -103,6 +104,25 @@ TEST_F(QuitDuringWork, ParallelWorkEndsSoonAfterAQuitAndThrows) {
     done = 0;
     ParallelFor(Jobs, job); // Without a World, nothing asks for a quit.
     EXPECT_EQ(done, Jobs);
+}
+
+TEST_F(QuitDuringWork, WorkOnAnotherThreadLeavesTheWatchAloneAndLearnsOfAQuitThatTheWorldHasSeen) {
+    // The watch takes the platform's events in, which only the World's own thread may do.
+    std::atomic<int> asked = 0;
+    world->WatchForQuit([&] { return ++asked > 1000; });
+    const auto elsewhere = [](std::size_t jobs) {
+        return std::async(std::launch::async, [=] {
+            std::atomic<std::size_t> done = 0;
+            ParallelFor(jobs, [&](std::size_t) { done.fetch_add(1, std::memory_order_relaxed); });
+            return done.load();
+        });
+    };
+    EXPECT_EQ(elsewhere(10'000).get(), 10'000u);
+    EXPECT_EQ(asked, 0);
+
+    world->RequestQuit();
+    EXPECT_THROW(elsewhere(10'000).get(), Quitting);
+    EXPECT_EQ(asked, 0);
 }
 
 } // namespace

@@ -33,6 +33,8 @@ struct Piece {
     /// In world space.
     Mesh mesh;
     std::vector<Face> faces;
+    /// What the faces' indices are parts of.
+    std::vector<std::uint32_t> faceIndices;
     /// For each face, its chart in the lightmap or `Unused`.
     std::vector<std::uint32_t> charts;
     /// The finished vertices that are lit on their own, in order, by their place among all the finished vertices.
@@ -64,6 +66,7 @@ void CollectCasters(const Piece& piece, std::vector<RayScene::Triangle>& triangl
     if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
         return;
     const std::vector<std::uint32_t>& indices = piece.mesh.indices;
+    triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
         if (piece.Glow(indices[i]) < ShadowlessGlow)
@@ -83,7 +86,7 @@ std::vector<Piece> PlacePieces(const BakeInput& input, std::vector<RayScene::Tri
         pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
         pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
         pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
-        pieces[i].faces = FindFaces(pieces[i].mesh);
+        pieces[i].faces = FindFaces(pieces[i].mesh, pieces[i].faceIndices);
         CollectCasters(pieces[i], casterParts[i]);
     });
     casters.reserve(std::transform_reduce(casterParts.begin(), casterParts.end(), std::size_t{0}, std::plus(),
@@ -107,6 +110,7 @@ bool IsUnderside(const Face& face, const RayScene& rays) {
 std::vector<const Face*> ChooseCharts(std::vector<Piece>& pieces, const RayScene& rays) {
     std::vector<const Face*> charted;
     for (Piece& piece : pieces) {
+        piece.charts.reserve(piece.faces.size());
         for (const Face& face : piece.faces) {
             const bool wanted = !piece.source->isBackdrop && std::max(face.size.x, face.size.y) >= SmallestChart &&
                                 piece.Glow(face.indices[0]) == 0 && !IsUnderside(face, rays);

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace gloomers {
 namespace {
@@ -100,23 +101,26 @@ Vec2 Face::ShareOf(Vec3 point) const {
     return Vec2(glm::dot(point - origin, axisU), glm::dot(point - origin, axisV)) / size;
 }
 
-std::vector<Face> FindFaces(const Mesh& mesh) {
+std::vector<Face> FindFaces(const Mesh& mesh, std::vector<std::uint32_t>& indices) {
     const std::vector<std::uint32_t> leaders = GroupTriangles(mesh);
-    std::vector<std::size_t> faceOfLeader(leaders.size());
-    // The triangles of each face are counted first, so that each face's indices are allocated once.
-    std::vector<std::uint32_t> triangleCounts(leaders.size());
+    // The triangles of each face are counted first, so that each face's indices go straight to their place.
+    std::vector<std::uint32_t> firstOfLeader(leaders.size());
     for (const std::uint32_t leader : leaders)
-        ++triangleCounts[leader];
+        ++firstOfLeader[leader];
     std::vector<Face> faces;
-    faces.reserve(leaders.size() - static_cast<std::size_t>(std::ranges::count(triangleCounts, 0u)));
+    faces.reserve(leaders.size() - static_cast<std::size_t>(std::ranges::count(firstOfLeader, 0u)));
+    indices.resize(leaders.size() * 3);
+    std::uint32_t next = 0;
+    for (std::uint32_t& first : firstOfLeader) {
+        const std::uint32_t count = std::exchange(first, next) * 3;
+        if (count > 0)
+            faces.emplace_back().indices = std::span(indices).subspan(next, count);
+        next += count;
+    }
     for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle) {
-        if (leaders[triangle] == triangle) {
-            faceOfLeader[triangle] = faces.size();
-            faces.emplace_back().indices.reserve(std::size_t{triangleCounts[triangle]} * 3);
-        }
-        std::vector<std::uint32_t>& indices = faces[faceOfLeader[leaders[triangle]]].indices;
         const std::uint32_t* corners = &mesh.indices[triangle * 3];
-        indices.insert(indices.end(), corners, corners + 3);
+        std::copy(corners, corners + 3, indices.begin() + firstOfLeader[leaders[triangle]]);
+        firstOfLeader[leaders[triangle]] += 3;
     }
     for (Face& face : faces)
         FitRectangle(face, mesh);

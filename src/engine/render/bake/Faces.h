@@ -2,14 +2,15 @@
 
 #include "engine/render/Mesh.h"
 
+#include <span>
 #include <vector>
 
 namespace gloomers {
 
 /// Triangles of one mesh that touch and lie in one plane, with the rectangle around them.
 struct Face {
-    /// Three for each triangle.
-    std::vector<std::uint32_t> indices;
+    /// Three for each triangle, in the array that FindFaces filled.
+    std::span<std::uint32_t> indices;
     Vec3 normal{0};
     /// The rectangle: a corner, two unit axes, and the metres along each.
     Vec3 origin{0};
@@ -22,6 +23,10 @@ struct Face {
     Vec2 ShareOf(Vec3 point) const;
 };
 
-std::vector<Face> FindFaces(const Mesh& mesh);
+/// The faces of the mesh, in the order of their first triangles. `indices` is filled with the mesh's indices face after
+/// face, and each face's indices are its part of it: one array for all of them, so that a map of a few thousand faces
+/// takes a few allocations rather than one for each face. It must be kept, and not be changed in size, while the faces
+/// are in use.
+std::vector<Face> FindFaces(const Mesh& mesh, std::vector<std::uint32_t>& indices);
 
 } // namespace gloomers

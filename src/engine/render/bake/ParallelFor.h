@@ -12,7 +12,8 @@ namespace gloomers {
 
 /// Calls `work` with each index below `count`, on all cores, and returns when all calls have. `work` must not throw,
 /// nor touch the World. The calling thread looks for a quit before the first call and after each of its own: once
-/// there is one, no call begins any more, and the ones under way end before Quitting is thrown.
+/// there is one, no call begins any more, and the ones under way end before Quitting is thrown. On another thread than
+/// the World's, it learns only of a quit that the World has seen.
 template <class Work>
 void ParallelFor(std::size_t count, const Work& work) {
     constexpr std::size_t MaxThreads = 8;
