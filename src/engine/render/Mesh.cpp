@@ -19,16 +19,27 @@ void Mesh::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint3
 
 void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     const auto base = static_cast<std::uint32_t>(vertices.size());
+    const std::size_t firstIndex = indices.size();
+    vertices.resize(base + other.vertices.size());
+    indices.resize(firstIndex + other.TriangleCount() * 3);
+    other.WriteMoved(matrix, std::span(vertices).subspan(base), std::span(indices).subspan(firstIndex), base);
+}
+
+void Mesh::WriteMoved(const Mat4& matrix, std::span<Vertex> movedVertices, std::span<std::uint32_t> movedIndices,
+                      std::uint32_t base) const {
     const glm::mat3 normalMatrix = Geometry::NormalMatrix(matrix);
-    for (Vertex vertex : other.vertices) {
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        Vertex vertex = vertices[i];
         vertex.position = Geometry::MovePoint(matrix, vertex.position);
         vertex.normal = Geometry::UnitOr(normalMatrix * vertex.normal, vertex.normal);
-        vertices.push_back(vertex);
+        movedVertices[i] = vertex;
     }
     const bool mirrors = Geometry::Mirrors(matrix);
-    for (std::size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-        const std::uint32_t* corner = &other.indices[i];
-        AddTriangle(base + corner[0], base + corner[mirrors ? 2 : 1], base + corner[mirrors ? 1 : 2]);
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const std::uint32_t* corner = &indices[i];
+        movedIndices[i] = base + corner[0];
+        movedIndices[i + 1] = base + corner[mirrors ? 2 : 1];
+        movedIndices[i + 2] = base + corner[mirrors ? 1 : 2];
     }
 }
 

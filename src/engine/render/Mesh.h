@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace gloomers {
@@ -31,6 +32,10 @@ struct Mesh {
     void AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d);
     /// Adds a moved copy of `other`. A mirroring matrix keeps the fronts outside.
     void Append(const Mesh& other, const Mat4& matrix = Mat4(1));
+    /// Writes the copy that Append adds, with `base` added to each index: as many vertices as the mesh has, and three
+    /// indices for each of its triangles.
+    void WriteMoved(const Mat4& matrix, std::span<Vertex> movedVertices, std::span<std::uint32_t> movedIndices,
+                    std::uint32_t base = 0) const;
 
     Mesh& Paint(Color color, float gloss = 0, float glow = 0);
     /// Gives each triangle its own vertices and normal.

@@ -19,7 +19,7 @@ int LampBlur(int resolution) {
 } // namespace
 
 struct StaticGeometry::Placing {
-    std::future<BakedScene::Placement> placement;
+    std::future<PreparedBake> prepared;
 };
 
 StaticGeometry::StaticGeometry() : input(std::make_unique<BakeInput>()) {}
@@ -47,21 +47,19 @@ const BakedScene& StaticGeometry::Baked() {
     const BakeSettings settings{texelsPerMetre, occlusionStrength, occlusionDistance, pipeline.additionalLightShadows,
                                 LampBlur(pipeline.additionalLightShadowResolution)};
     if (!baked || baked->Settings() != settings) {
-        std::future<BakedScene::Placement> placement =
-            placing ? std::move(placing->placement) : std::future<BakedScene::Placement>();
+        std::future<PreparedBake> prepared = placing ? std::move(placing->prepared) : std::future<PreparedBake>();
         placing.reset();
-        baked = BakeOrReuse(*input, std::move(placement), Lighting::Gather(), settings);
+        baked = BakeOrReuse(*input, std::move(prepared), Lighting::Gather(), settings);
     }
     return *baked;
 }
 
 void StaticGeometry::OnEnable() {
     RenderScene::Get().staticGeometry.push_back(this);
-    // Placing the map for its light needs neither the lights nor the cache, so it goes on beside the rest of the
-    // load, and the first draw takes it.
+    // What the light makes of the map alone needs neither the lights nor the cache, so it goes on beside the rest of
+    // the load, and the first draw takes it.
     if (!baked && !placing && Renderer::Find())
-        placing = std::make_unique<Placing>(
-            Placing{std::async(std::launch::async, [&input = *input] { return BakedScene::Placement(input); })});
+        placing = std::make_unique<Placing>(Placing{PrepareBake(*input)});
 }
 
 void StaticGeometry::OnDisable() {

@@ -106,6 +106,16 @@ TEST_F(LightBakeCache, ABakeIsStoredAndReusedUntilWhatItCameFromChanges) {
     settings.texelsPerMetre = 2;
     ExpectSame(*Bake(yard)->GetMesh(), *BakeWithoutCache(yard));
     EXPECT_EQ(Files().size(), 4u);
+
+    // A mesh that several pieces show is hashed once, and which mesh a later piece shows still tells the bakes apart.
+    BakeInput twoWalls = Yard(3);
+    twoWalls.pieces.push_back(twoWalls.pieces[1]);
+    twoWalls.pieces.back().toWorld = At({-6, 1.5f, 0});
+    BakeInput wallAndSlab = twoWalls;
+    wallAndSlab.pieces.back().mesh = wallAndSlab.pieces[0].mesh;
+    ExpectSame(*Bake(twoWalls)->GetMesh(), *BakeWithoutCache(twoWalls));
+    ExpectSame(*Bake(wallAndSlab)->GetMesh(), *BakeWithoutCache(wallAndSlab));
+    EXPECT_EQ(Files().size(), 6u);
 }
 
 TEST_F(LightBakeCache, ADamagedOrStaleFileIsBakedAgainAndReplaced) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <span>
 
 namespace gloomers {
 namespace {
@@ -27,14 +28,30 @@ constexpr float VertexOcclusionDistance = 1;
 constexpr float ShadowlessGlow = 0.5f;
 constexpr std::uint32_t Unused = ~0u;
 
+/// A piece's triangles in world space: its part of the arrays that the placement keeps for all the pieces.
+struct PlacedMesh {
+    std::span<Vertex> vertices;
+    std::span<std::uint32_t> indices;
+
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+    operator MeshView() const { return {vertices, indices}; }
+};
+
+/// What the pieces' parts are parts of: one array of each kind for them all. A map is placed while the rest of its load
+/// goes on, and the two take their memory from the same heaps, so an allocation for each of hundreds of pieces would
+/// keep the load waiting.
+struct PlacedArrays {
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> faceIndices;
+    std::vector<Face> faces;
+};
+
 /// One piece of the input on its way through the bake.
 struct Piece {
     const BakeInput::Piece* source = nullptr;
-    /// In world space.
-    Mesh mesh;
-    std::vector<Face> faces;
-    /// What the faces' indices are parts of.
-    std::vector<std::uint32_t> faceIndices;
+    PlacedMesh mesh;
+    std::span<Face> faces;
     /// For each face, its chart in the lightmap or `Unused`.
     std::vector<std::uint32_t> charts;
     /// The finished vertices that are lit on their own, in order, by their place among all the finished vertices.
@@ -60,39 +77,64 @@ std::vector<std::size_t> LargestFirst(std::size_t count, const Size& size) {
     return order;
 }
 
-/// Adds the piece's triangles that cast shadows.
-void CollectCasters(const Piece& piece, std::vector<RayScene::Triangle>& triangles) {
+/// Writes the piece's triangles that cast shadows to the start of `casters`, which has room for all its triangles, and
+/// gives how many there are.
+std::size_t CollectCasters(const Piece& piece, std::span<RayScene::Triangle> casters) {
     const Material& material = piece.source->material;
     if (!piece.source->castsShadows || material.IsTransparent() || material.blend == Blend::Cutout)
-        return;
-    const std::vector<std::uint32_t>& indices = piece.mesh.indices;
-    triangles.reserve(indices.size() / 3);
+        return 0;
+    const std::span<const std::uint32_t> indices = piece.mesh.indices;
+    std::size_t count = 0;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto corner = [&](std::size_t at) { return piece.mesh.vertices[indices[i + at]].position; };
         if (piece.Glow(indices[i]) < ShadowlessGlow)
-            triangles.push_back({corner(0), corner(1) - corner(0), corner(2) - corner(0)});
+            casters[count++] = {corner(0), corner(1) - corner(0), corner(2) - corner(0)};
     }
+    return count;
 }
 
 /// Each piece in the world, cut into faces, on all cores; and the casters of them all, in the order of the pieces.
-std::vector<Piece> PlacePieces(const BakeInput& input, std::vector<RayScene::Triangle>& casters) {
+std::vector<Piece> PlacePieces(const BakeInput& input, PlacedArrays& arrays, std::vector<RayScene::Triangle>& casters) {
     std::vector<Piece> pieces(input.pieces.size());
-    std::vector<std::vector<RayScene::Triangle>> casterParts(pieces.size());
+    // Where each piece's part of the arrays begins, in vertices and in triangles.
+    std::vector<std::size_t> firstVertex(pieces.size() + 1);
+    std::vector<std::size_t> firstTriangle(pieces.size() + 1);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        firstVertex[i + 1] = firstVertex[i] + input.pieces[i].mesh->vertices.size();
+        firstTriangle[i + 1] = firstTriangle[i] + input.pieces[i].mesh->TriangleCount();
+    }
+    arrays.vertices.resize(firstVertex.back());
+    arrays.indices.resize(firstTriangle.back() * 3);
+    arrays.faceIndices.resize(firstTriangle.back() * 3);
+    arrays.faces.resize(firstTriangle.back());
+    casters.resize(firstTriangle.back());
+    std::vector<std::size_t> casterCounts(pieces.size());
+
     const std::vector<std::size_t> largestFirst =
         LargestFirst(pieces.size(), [&](std::size_t i) { return input.pieces[i].mesh->indices.size(); });
     ParallelFor(pieces.size(), [&](std::size_t at) {
         const std::size_t i = largestFirst[at];
-        pieces[i].source = &input.pieces[i];
-        pieces[i].mesh.vertices.reserve(input.pieces[i].mesh->vertices.size());
-        pieces[i].mesh.indices.reserve(input.pieces[i].mesh->indices.size());
-        pieces[i].mesh.Append(*input.pieces[i].mesh, input.pieces[i].toWorld);
-        pieces[i].faces = FindFaces(pieces[i].mesh, pieces[i].faceIndices);
-        CollectCasters(pieces[i], casterParts[i]);
+        const BakeInput::Piece& source = input.pieces[i];
+        const std::size_t triangles = firstTriangle[i + 1] - firstTriangle[i];
+        Piece& piece = pieces[i];
+        piece.source = &source;
+        piece.mesh = {std::span(arrays.vertices).subspan(firstVertex[i], firstVertex[i + 1] - firstVertex[i]),
+                      std::span(arrays.indices).subspan(firstTriangle[i] * 3, triangles * 3)};
+        source.mesh->WriteMoved(source.toWorld, piece.mesh.vertices, piece.mesh.indices);
+        const std::span<Face> room = std::span(arrays.faces).subspan(firstTriangle[i], triangles);
+        piece.faces = room.first(
+            FindFaces(piece.mesh, std::span(arrays.faceIndices).subspan(firstTriangle[i] * 3, triangles * 3), room));
+        casterCounts[i] = CollectCasters(piece, std::span(casters).subspan(firstTriangle[i], triangles));
     });
-    casters.reserve(std::transform_reduce(casterParts.begin(), casterParts.end(), std::size_t{0}, std::plus(),
-                                          [](const auto& part) { return part.size(); }));
-    for (const std::vector<RayScene::Triangle>& part : casterParts)
-        casters.insert(casters.end(), part.begin(), part.end());
+    // Each piece's casters moved down after the previous piece's.
+    std::size_t casterCount = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const auto first = casters.begin() + static_cast<std::ptrdiff_t>(firstTriangle[i]);
+        std::copy(first, first + static_cast<std::ptrdiff_t>(casterCounts[i]),
+                  casters.begin() + static_cast<std::ptrdiff_t>(casterCount));
+        casterCount += casterCounts[i];
+    }
+    casters.resize(casterCount);
     return pieces;
 }
 
@@ -297,6 +339,7 @@ void Merge(const std::vector<Piece>& pieces, StaticMesh& mesh) {
 } // namespace
 
 struct BakedScene::Placement::Pieces {
+    PlacedArrays arrays;
     std::vector<Piece> pieces;
     std::vector<RayScene::Triangle> casters;
     /// What a stored tree must hold, in the order in which it is compared.
@@ -304,7 +347,7 @@ struct BakedScene::Placement::Pieces {
 };
 
 BakedScene::Placement::Placement(const BakeInput& input) : pieces(std::make_unique<Pieces>()) {
-    pieces->pieces = PlacePieces(input, pieces->casters);
+    pieces->pieces = PlacePieces(input, pieces->arrays, pieces->casters);
     pieces->sortedCasters.emplace(pieces->casters);
 }
 

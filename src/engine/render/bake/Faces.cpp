@@ -22,16 +22,40 @@ std::size_t HashOf(const CornerKey& key) {
     return static_cast<std::size_t>(hash ^ (hash >> 31U));
 }
 
-Vec3 TriangleNormal(const Mesh& mesh, const std::uint32_t* corners) {
+Vec3 TriangleNormal(MeshView mesh, const std::uint32_t* corners) {
     return Geometry::FaceNormal(mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position,
                                 mesh.vertices[corners[2]].position);
 }
 
+constexpr std::uint32_t Empty = ~0u;
+
+/// A corner met so far, with the first triangle met there.
+struct Slot {
+    CornerKey key{};
+    std::uint32_t triangle = Empty;
+};
+
+/// What FindFaces needs only while it works, kept for the thread's next mesh: a map is hundreds of meshes, and while
+/// it loads, every allocation can wait for one on another thread. What a large mesh needed is let go.
+struct Scratch {
+    std::vector<Slot> table;
+    std::vector<std::uint32_t> leaders;
+    std::vector<std::uint32_t> firstOfLeader;
+
+    void LetGoOfLarge() {
+        constexpr std::size_t LargestKept = std::size_t{1} << 16U;
+        if (table.capacity() > LargestKept)
+            *this = {};
+    }
+};
+
+thread_local Scratch scratch;
+
 /// For each triangle, the first triangle of its face: of those that it is joined to by corners in one plane. Which
 /// corners are compared with which changes neither the faces nor which triangle comes first in each.
-std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
+void GroupTriangles(MeshView mesh, std::vector<std::uint32_t>& leader) {
     const std::size_t triangles = mesh.TriangleCount();
-    std::vector<std::uint32_t> leader(triangles);
+    leader.resize(triangles);
     std::iota(leader.begin(), leader.end(), 0u);
     const auto find = [&](std::uint32_t triangle) {
         while (leader[triangle] != triangle)
@@ -39,14 +63,10 @@ std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
         return triangle;
     };
 
-    // Each corner met so far with the first triangle met there, in a table at most half full.
-    constexpr std::uint32_t Empty = ~0u;
-    struct Slot {
-        CornerKey key{};
-        std::uint32_t triangle = Empty;
-    };
+    // A table at most half full.
     const std::size_t mask = std::bit_ceil(std::max<std::size_t>(triangles * 6, 16)) - 1;
-    std::vector<Slot> table(mask + 1);
+    std::vector<Slot>& table = scratch.table;
+    table.assign(mask + 1, Slot{});
     for (std::uint32_t triangle = 0; triangle < triangles; ++triangle) {
         const glm::ivec3 n(glm::round(TriangleNormal(mesh, &mesh.indices[std::size_t{triangle} * 3]) * 200.0f));
         for (std::uint32_t corner = 0; corner < 3; ++corner) {
@@ -66,11 +86,10 @@ std::vector<std::uint32_t> GroupTriangles(const Mesh& mesh) {
     }
     for (std::uint32_t triangle = 0; triangle < leader.size(); ++triangle)
         leader[triangle] = find(triangle);
-    return leader;
 }
 
 /// Takes the smallest rectangle that runs along an edge of the first triangle.
-void FitRectangle(Face& face, const Mesh& mesh) {
+void FitRectangle(Face& face, MeshView mesh) {
     const auto corner = [&](std::size_t i) { return mesh.vertices[face.indices[i]].position; };
     face.normal = TriangleNormal(mesh, face.indices.data());
     float smallest = std::numeric_limits<float>::max();
@@ -101,30 +120,31 @@ Vec2 Face::ShareOf(Vec3 point) const {
     return Vec2(glm::dot(point - origin, axisU), glm::dot(point - origin, axisV)) / size;
 }
 
-std::vector<Face> FindFaces(const Mesh& mesh, std::vector<std::uint32_t>& indices) {
-    const std::vector<std::uint32_t> leaders = GroupTriangles(mesh);
+std::size_t FindFaces(MeshView mesh, std::span<std::uint32_t> indices, std::span<Face> faces) {
+    std::vector<std::uint32_t>& leaders = scratch.leaders;
+    GroupTriangles(mesh, leaders);
     // The triangles of each face are counted first, so that each face's indices go straight to their place.
-    std::vector<std::uint32_t> firstOfLeader(leaders.size());
+    std::vector<std::uint32_t>& firstOfLeader = scratch.firstOfLeader;
+    firstOfLeader.assign(leaders.size(), 0);
     for (const std::uint32_t leader : leaders)
         ++firstOfLeader[leader];
-    std::vector<Face> faces;
-    faces.reserve(leaders.size() - static_cast<std::size_t>(std::ranges::count(firstOfLeader, 0u)));
-    indices.resize(leaders.size() * 3);
+    std::size_t count = 0;
     std::uint32_t next = 0;
     for (std::uint32_t& first : firstOfLeader) {
-        const std::uint32_t count = std::exchange(first, next) * 3;
-        if (count > 0)
-            faces.emplace_back().indices = std::span(indices).subspan(next, count);
-        next += count;
+        const std::uint32_t size = std::exchange(first, next) * 3;
+        if (size > 0)
+            faces[count++] = {.indices = indices.subspan(next, size)};
+        next += size;
     }
     for (std::size_t triangle = 0; triangle < leaders.size(); ++triangle) {
         const std::uint32_t* corners = &mesh.indices[triangle * 3];
         std::copy(corners, corners + 3, indices.begin() + firstOfLeader[leaders[triangle]]);
         firstOfLeader[leaders[triangle]] += 3;
     }
-    for (Face& face : faces)
+    scratch.LetGoOfLarge();
+    for (Face& face : faces.first(count))
         FitRectangle(face, mesh);
-    return faces;
+    return count;
 }
 
 } // namespace gloomers

@@ -23,10 +23,18 @@ struct Face {
     Vec2 ShareOf(Vec3 point) const;
 };
 
-/// The faces of the mesh, in the order of their first triangles. `indices` is filled with the mesh's indices face after
-/// face, and each face's indices are its part of it: one array for all of them, so that a map of a few thousand faces
-/// takes a few allocations rather than one for each face. It must be kept, and not be changed in size, while the faces
-/// are in use.
-std::vector<Face> FindFaces(const Mesh& mesh, std::vector<std::uint32_t>& indices);
+/// Triangles over vertices that other arrays hold.
+struct MeshView {
+    std::span<const Vertex> vertices;
+    std::span<const std::uint32_t> indices;
+
+    std::size_t TriangleCount() const { return indices.size() / 3; }
+};
+
+/// Writes the faces of the mesh, in the order of their first triangles, to the start of `faces`, which has room for one
+/// for each triangle, and gives how many there are. `indices`, as long as the mesh's, is filled with the mesh's indices
+/// face after face, and each face's indices are its part of it, so that a face takes no allocation of its own: that
+/// array must outlive the faces.
+std::size_t FindFaces(MeshView mesh, std::span<std::uint32_t> indices, std::span<Face> faces);
 
 } // namespace gloomers
