@@ -14,16 +14,6 @@
 namespace gloomers {
 namespace {
 
-/// Where the lines of a text stand on the screen, which may be well inside its rectangle or run over it.
-Rect InkOf(const ShownGraphic& shown, Text& text) {
-    const TextLayout& layout = text.Layout();
-    const Rect box = shown.rect.LocalRect();
-    const Vec2 min = box.min + (box.Size() - layout.Size()) * layout.Style().alignment;
-    const Vec2 a = Vec2(shown.matrix * Vec4(min, 0, 1));
-    const Vec2 b = Vec2(shown.matrix * Vec4(min + layout.Size(), 0, 1));
-    return Rect{glm::min(a, b), glm::max(a, b)}.Intersection(shown.clip);
-}
-
 float AreaOf(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
 }
@@ -68,7 +58,7 @@ std::vector<Rect> Toast::TextsAround() const {
         auto* text = dynamic_cast<Text*>(&shown.graphic);
         if (!text || text->text.empty() || shown.tint.a * text->color.a <= 0 || text->GetTransform().IsChildOf(own))
             return;
-        if (const Rect ink = InkOf(shown, *text); !ink.IsEmpty())
+        if (const Rect ink = text->InkOn(shown); !ink.IsEmpty())
             texts.push_back(ink);
     });
     return texts;

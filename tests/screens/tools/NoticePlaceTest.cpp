@@ -15,16 +15,6 @@
 namespace gloomers {
 namespace {
 
-/// The screen rectangle of the lines of a text, which may be smaller than its own rectangle or run over it.
-Rect InkOf(const ShownGraphic& shown, Text& text) {
-    const TextLayout& layout = text.Layout();
-    const Rect box = shown.rect.LocalRect();
-    const Vec2 min = box.min + (box.Size() - layout.Size()) * layout.Style().alignment;
-    const Vec4 from = shown.matrix * Vec4(min, 0, 1);
-    const Vec4 to = shown.matrix * Vec4(min + layout.Size(), 0, 1);
-    return Rect{glm::min(Vec2(from), Vec2(to)), glm::max(Vec2(from), Vec2(to))}.Intersection(shown.clip);
-}
-
 /// Asks the ad library for a rewarded ad that cannot be ready, with the notice, as every offer in the game does.
 void AskForAMissingAd() {
     for (KEVO::AdUnitData& unit : KEVO::KEVO_Data::Current().adUnits[KEVO::AD_TYPE::Reward])
@@ -61,7 +51,7 @@ void ExpectNoticesClear(UiDriver& ui, const std::string& screen) {
                 auto* text = dynamic_cast<Text*>(&shown.graphic);
                 if (!text || text->text.empty() || shown.tint.a <= 0)
                     return;
-                const Rect ink = InkOf(shown, *text);
+                const Rect ink = text->InkOn(shown);
                 EXPECT_FALSE(ink.Overlaps(place)) << "covers \"" << text->text << "\" after " << wait << " s";
             });
             EXPECT_TRUE(plateOpaque) << "after " << wait << " s";
